@@ -766,10 +766,23 @@ const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
 {
     TZLKangoKiroku2* record = Selected();
     const TZBRiyosyaDataEnv* env = record != nullptr ? record->DataEnv() : nullptr;
-    if (env == nullptr || FCareKirokuM == nullptr || env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->IsNull())
+    if (env == nullptr || FCareKirokuM == nullptr)
         return nullptr;
-    return FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
-                                     env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->Number());
+    const int project = record->ZXOpenKey()->ZXUnyoProjectID()->Number();
+    const TZBCKKomoku* item = nullptr;
+    // The combined call takes the item of the care-given entry's first condition.
+    const bool combined = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    if (combined && FJissiKangoNaiyoEntry != nullptr && FJissiKangoNaiyoEntry->JissiKangoNaiyoList->Count() > 0)
+        if (const TZBRiyosyaDataSakuseiCK* first =
+                FJissiKangoNaiyoEntry->Condition(*FJissiKangoNaiyoEntry->JissiKangoNaiyoList, 0);
+            first != nullptr && !first->CareKirokuKomokuID->IsNull())
+            item = FCareKirokuM->GetCKKomoku(project, first->CareKirokuKomokuID->Number());
+    // The new layout's settings name their own item, which wins where it is found.
+    if (env->YosikiKbn->Number() == 2 && !env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->IsNull())
+        if (const TZBCKKomoku* named =
+                FCareKirokuM->GetCKKomoku(project, env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->Number()))
+            item = named;
+    return item;
 }
 
 void TfrmKangoKiroku2::ReloadJissiNaiyoChoices()
@@ -1101,6 +1114,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     if (FNewLayout) {
         sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
+        // The search of the record before does not narrow this one's choices.
+        edtJissiNaiyo->clear();
         ReloadJissiNaiyoChoices();
         edtBiko1_P1->SetZXObject(ARecord.Biko);
         edtBiko2_P1->SetZXObject(ARecord.Biko2);
@@ -1152,7 +1167,9 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku
         return;
     ARecord.NextHomonDate->Assign(ARecord.HomonDate);
     if (FKanjyaJyotaiEntry != nullptr && ARecord.KanjyaJyotaiList->Count() == 0) {
-        const TZXList& conditions = *FKanjyaJyotaiEntry->RiyosyaDataSakuseiCKList;
+        // The patient-state entry keeps its conditions in its own list (the vital signs of
+        // the new layout's settings among them).
+        const TZXList& conditions = *FKanjyaJyotaiEntry->KanjyaJyotaiList;
         for (int index = 0; index < conditions.Count(); ++index) {
             const TZBRiyosyaDataSakuseiCK* condition = FKanjyaJyotaiEntry->Condition(conditions, index);
             if (condition == nullptr)
@@ -1854,6 +1871,7 @@ void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
         AErrorMsg.clear();
         pgcKiroku->setCurrentWidget(tabKihon);
         pgcKihon->setCurrentWidget(tabSeikyu);
+        ZXFocusControl = clbSanteiKomokuList;
     }
 }
 

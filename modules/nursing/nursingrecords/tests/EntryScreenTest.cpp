@@ -2131,6 +2131,149 @@ TEST_P(EntryScreenTest, ChoosingAnotherOrganisationReloadsItsContentKindsAndTake
     });
 }
 
+// A new record starts with one value per patient-state condition of its environment: the
+// conditions the settings keep for the kind-70 entry in the old layout, the vital signs of the
+// new layout's settings in the new one.
+TEST_P(EntryScreenTest, ANewRecordStartsWithAValueOfEveryPatientStateCondition)
+{
+    const struct {
+        const char* name;
+        int yosiki;
+    } cases[] = {{"old layout", 1}, {"new layout", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.yosiki == 1) {
+            environment(1, {{70, "1"}}, [](TZBRiyosyaDataEnv& env) {
+                auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->Items(0));
+                for (int item : {21, 22}) {
+                    auto& condition = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+                    condition.CareKirokuJyokenID->SetNumber(item - 20);
+                    condition.CareKirokuKomokuID->SetNumber(item);
+                    condition.DispKomokuName->SetText(QStringLiteral("項目%1").arg(item));
+                }
+            });
+        } else {
+            environment(2, {}, [](TZBRiyosyaDataEnv& env) {
+                env.ZBKiroku2NewEnv->CKKomokuID_Taion->SetNumber(21);
+                env.ZBKiroku2NewEnv->CKKomokuDispName_Taion->SetText(QStringLiteral("項目21"));
+                env.ZBKiroku2NewEnv->CKKomokuID_Myakuhaku->SetNumber(22);
+                env.ZBKiroku2NewEnv->CKKomokuDispName_Myakuhaku->SetText(QStringLiteral("項目22"));
+            });
+        }
+        withScreen([&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            ASSERT_EQ(r->DataStatus(), dsNewData);
+            EXPECT_EQ(form.IsNewLayout(), c.yosiki == 2);
+            ASSERT_EQ(r->KanjyaJyotaiList->Count(), 2);
+            for (int index = 0; index < 2; ++index) {
+                const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(r->KanjyaJyotaiList->Items(index));
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(value->CareKirokuKomokuID->Number(), 21 + index);
+                EXPECT_FALSE(value->CareKirokuJyokenID->IsNull());
+            }
+            TZXMultiGrid* grid = c.yosiki == 2 ? form.sdgKanjyaJyotai_P1 : form.sdgKanjyaJyotai;
+            EXPECT_EQ(grid->RowObjectCount(), 2);
+        });
+    }
+}
+
+// The care given of the combined call is chosen from the item of the care-given entry's first
+// condition; the new layout's own care-given item wins where the settings name one.
+TEST_P(EntryScreenTest, TheCombinedCallChoosesTheCareGivenFromTheFirstConditionsItem)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (720, 11, 1)"));
+    const char* const entries[] = {"(710, 101, '清拭', 1)", "(710, 102, '洗髪', 2)", "(720, 201, '入浴', 1)"};
+    for (const char* entry : entries)
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) values ") +
+                 QString::fromUtf8(entry));
+    for (const auto& [item, general] : {std::pair{310, 710}, std::pair{320, 720}})
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
+                                "ケア記録分類ID, 順位) values (1, 2, %1, %2, '実施内容%1', 3, 1)")
+                     .arg(item)
+                     .arg(general));
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 11), "2");
+    const struct {
+        const char* name;
+        int option;
+        int yosiki;
+        int newLayoutItem;  // 0: none named
+        QStringList offered;
+    } cases[] = {
+        {"combined call, old settings", 1, 1, 0, {QStringLiteral("清拭"), QStringLiteral("洗髪")}},
+        {"combined call, new settings naming an item", 1, 2, 320, {QStringLiteral("入浴")}},
+        {"new settings naming an item", 0, 2, 320, {QStringLiteral("入浴")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        environment(c.yosiki, {{80, "1", "", {310}}}, [&](TZBRiyosyaDataEnv& env) {
+            if (c.newLayoutItem != 0)
+                env.ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->SetNumber(c.newLayoutItem);
+        });
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                ASSERT_NE(form.Selected(), nullptr);
+                ASSERT_TRUE(form.IsNewLayout());
+                const auto names = [&form] {
+                    QStringList texts;
+                    for (int i = 0; i < form.sdgSelJissiKangoNaiyo_P1->count(); ++i)
+                        texts << form.sdgSelJissiKangoNaiyo_P1->item(i)->text();
+                    return texts;
+                };
+                EXPECT_EQ(names(), c.offered);
+                // A search narrows this record's choices only: another record starts unsearched.
+                form.edtJissiNaiyo->setText(QStringLiteral("該当なし"));
+                EXPECT_TRUE(names().isEmpty());
+                selectRow(form, form.sdgRirekiList->Grid().Row() == 1 ? 2 : 1);
+                EXPECT_EQ(form.edtJissiNaiyo->text(), QString());
+                EXPECT_EQ(names(), c.offered);
+            },
+            {}, c.option);
+    }
+}
+
+// Two claimed items of one exclusion group refuse the save after the warning naming both,
+// on the claim page with the item list to be corrected.
+TEST_P(EntryScreenTest, ClaimedItemsOfOneExclusionGroupRefuseTheSaveAtTheItemList)
+{
+    TMasterInfo master;
+    std::vector<std::unique_ptr<TKasan>> items;
+    for (const auto& [code, name] : {std::pair{10, "緊急時訪問看護加算"}, std::pair{12, "24時間対応体制加算"}}) {
+        auto item = std::make_unique<TKasan>();
+        item->SigenCD = 130;
+        item->SanteiKomokuCD = code;
+        item->SanteiName = QString::fromUtf8(name);
+        item->JufukuCheck = 3;
+        master.TukiKasanList.push_back(item.get());
+        items.push_back(std::move(item));
+    }
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        r->SetMaster(&master);
+        r->AddSanteiKomoku(QStringLiteral("10"));
+        r->AddSanteiKomoku(QStringLiteral("12"));
+        form.pgcKiroku->setCurrentWidget(form.tabSoap);
+        bool error = false;
+        QString message;
+        host.messages().clear();
+        form.ZXFormSetCheck(error, message);
+        EXPECT_TRUE(error);
+        EXPECT_EQ(message, QString()) << "the item check has told the user itself";
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("下記加減算項目は同時算定できません")));
+        EXPECT_EQ(form.pgcKiroku->currentWidget(), form.tabKihon);
+        EXPECT_EQ(form.pgcKihon->currentWidget(), form.tabSeikyu);
+        EXPECT_EQ(form.ZXFocusControl.data(), form.clbSanteiKomokuList);
+        r->SetMaster(nullptr);
+    });
+    master.TukiKasanList.clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
