@@ -50,6 +50,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -69,6 +70,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <stdexcept>
 
 TZXModuleRuntime& ZXModuleRuntime();
@@ -640,33 +642,52 @@ void TfrmKangoKiroku2::SetupHistoryList()
             continue;
         owned->SetZXControlOwner(sdgRirekiList);
     }
-    for (TZXMultiGrid* values : {sdgKanjyaJyotai_P1, sdgJissiKangoNaiyo_P1, sdgKanjyaJyotai, sdgJissiKangoNaiyo}) {
-        values->SetZXColCount(3);
-        values->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-            if (ACol == 0) {
-                ASet.Width = 30;
-                ASet.ColKind = ckNo;
-            } else if (ACol == 1) {
-                ASet.Title = QStringLiteral("記録項目");
-                ASet.Width = 200;
-            } else {
-                ASet.Title = QStringLiteral("記録値");
-                ASet.Width = 300;
-            }
+    // The value grids: classification, item, value and special note, the new layout's
+    // vital signs with item and value only; the new layout's care given numbers its rows.
+    const struct {
+        TZXMultiGrid* grid;
+        std::array<int, 4> widths;
+    } valueGrids[] = {{sdgKanjyaJyotai, {120, 150, 290, 180}},
+                      {sdgJissiKangoNaiyo, {120, 150, 290, 180}},
+                      {sdgKanjyaJyotai_P1, {0, 110, 180, 0}}};
+    for (const auto& g : valueGrids) {
+        g.grid->SetZXColCount(4);
+        g.grid->OnZXColSet = [widths = g.widths](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+            static const char* const titles[] = {"記録分類", "記録項目", "記録値", "特記事項"};
+            ASet.Title = QString::fromUtf8(titles[ACol]);
+            ASet.Width = widths[ACol];
         };
+    }
+    sdgJissiKangoNaiyo_P1->SetZXColCount(3);
+    sdgJissiKangoNaiyo_P1->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        if (ACol == 0) {
+            ASet.Width = 40;
+            ASet.ColKind = ckNo;
+        } else if (ACol == 1) {
+            ASet.Width = 0;
+        } else {
+            ASet.Title = QStringLiteral("実施内容");
+            ASet.Width = 300;
+        }
+    };
+    for (TZXMultiGrid* values : {sdgKanjyaJyotai_P1, sdgJissiKangoNaiyo_P1, sdgKanjyaJyotai, sdgJissiKangoNaiyo}) {
         // A chosen entry's picture with its name beside it; the patient state's rows grow
         // to hold it.
         const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
-        values->OnZXCellSet = [this, patientState](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
+        values->OnZXCellSet = [this, patientState, values](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
                                                    bool&) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
             if (value == nullptr)
                 return;
             QString pictured;
-            if (ACol == 1)
+            if (ACol == 0 && values != sdgJissiKangoNaiyo_P1)
+                AText = ValueBunruiName(*value);
+            else if (ACol == 1)
                 AText = ValueItemName(*value, patientState);
             else if (ACol == 2)
                 AText = ValuePicture(*value, pictured).isNull() ? ValueDisplayText(*value) : QString();
+            else if (ACol == 3)
+                AText = value->Tokki->Text();
         };
         values->OnZXAfterDraw = [this, patientState](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                      int ACol, int ARow, const QRect& ARect, TObject* AObject) {
@@ -747,6 +768,15 @@ QString TfrmKangoKiroku2::ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool
     }
     const TZBCKKomoku* item = ValueItem(AValue);
     return item != nullptr ? item->CKKomokuName()->Text() : QString();
+}
+
+QString TfrmKangoKiroku2::ValueBunruiName(const TZVRiyosyaCareKiroku& AValue) const
+{
+    const TZBCKKomoku* item = ValueItem(AValue);
+    if (item == nullptr || FBunruiView == nullptr || item->CKBunruiID()->IsNull())
+        return QString();
+    const TZBCareKirokuBunrui* bunrui = FBunruiView->FindBunrui(item->CKBunruiID()->Number());
+    return bunrui != nullptr ? bunrui->CareKirokuBunruiName()->Text() : QString();
 }
 
 QString TfrmKangoKiroku2::ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const
@@ -958,6 +988,9 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FCareKirokuM = std::make_unique<TZBCareKirokuM>();
     FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
     FCareKirokuM->LoadFromDB();
+    FBunruiView = std::make_unique<TZBCareKirokuBunruiView>();
+    FBunruiView->OpenKeyAssign(rireki->ZXOpenKey());
+    FBunruiView->LoadFromDB();
     FResources->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));

@@ -26,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TZBCareKirokuBunruiView;
 class TZBCareKirokuM;
 class TZBCKKomoku;
 class TZBIryouKikanListView;
@@ -303,6 +304,8 @@ private:
     // condition's, else the item's) and the value as its item writes it.
     QString ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool APatientState) const;
     QString ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const;
+    // The classification of a value's care-record item; empty without one.
+    QString ValueBunruiName(const TZVRiyosyaCareKiroku& AValue) const;
     // Loads the organisations the record may name: those of the history's operation
     // project, with their service-type codes, when the project lists any.
     void LoadServiceOrganisations(const TZXOpenKey& AKey);
@@ -310,6 +313,7 @@ private:
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     std::unique_ptr<TZBSvcKikanMListView> FSvcKikanList;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
+    std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXResourceCtrl> FResources;

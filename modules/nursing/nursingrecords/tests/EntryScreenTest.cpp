@@ -1771,6 +1771,57 @@ TEST_P(EntryScreenTest, AStoredRecordsValuesAreShownInTheValueGrids)
     });
 }
 
+// The old layout's value grids show each value's classification, item, value and special
+// note; the new layout's vital signs show item and value only.
+TEST_P(EntryScreenTest, TheValueGridsShowClassificationItemValueAndNoteByLayout)
+{
+    textItems({21, 25});
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
+                            "values (1, 2, 4, 'バイタル', 1)"));
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 4 where ケア記録項目ID = 21"));
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        const struct {
+            TZXList* list;
+            int item;
+            const char* text;
+            const char* note;
+        } values[] = {{r.KanjyaJyotaiList, 21, "食欲あり", "夕食は半分"}, {r.JissiKangoNaiyoList, 25, "清拭", ""}};
+        for (const auto& v : values) {
+            auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(v.list->ZXAdd());
+            value->CareKirokuKomokuID->SetNumber(v.item);
+            value->SetClassTypeName(1);
+            value->ValueText()->SetText(QString::fromUtf8(v.text));
+            value->Tokki->SetText(QString::fromUtf8(v.note));
+        }
+    });
+    const auto row = [](TZXMultiGrid* AGrid) {
+        QStringList cells;
+        for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
+            cells << (AGrid->Grid().isColumnHidden(col) ? QStringLiteral("-") : AGrid->Grid().Cells(col, 1));
+        return cells;
+    };
+    const auto titles = [](TZXMultiGrid* AGrid) {
+        QStringList cells;
+        for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
+            cells << AGrid->Grid().Cells(col, 0);
+        return cells;
+    };
+    environment(1, {{70, "1", "", {21}}, {80, "1", "", {25}}});
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_FALSE(form.IsNewLayout());
+        EXPECT_EQ(titles(form.sdgKanjyaJyotai), (QStringList{"記録分類", "記録項目", "記録値", "特記事項"}));
+        EXPECT_EQ(row(form.sdgKanjyaJyotai), (QStringList{"バイタル", "項目21", "食欲あり", "夕食は半分"}));
+        EXPECT_EQ(row(form.sdgJissiKangoNaiyo), (QStringList{"", "項目25", "清拭", ""}));
+    });
+    environment(2, {{70, "1", "", {21}}, {80, "1", "", {25}}});
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.IsNewLayout());
+        EXPECT_EQ(row(form.sdgKanjyaJyotai_P1), (QStringList{"-", "項目21", "食欲あり", "-"}));
+    });
+}
+
 TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRenewsTheBoundItems)
 {
     host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
