@@ -1122,8 +1122,14 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
 {
     sdgRirekiList->setEnabled(false);
     ApplyDefaults(ARecord);
-    if (TZBRiyosyaDataEnv* env = ARecord.DataEnv())
+    if (TZBRiyosyaDataEnv* env = ARecord.DataEnv()) {
         ApplyRiyosyaDataEnv(env, ARecord.SyosikiKbn->Text());
+    } else {
+        // The layout stays as it was; the entries belonged to the environment of the record
+        // before, which this one does not share (and which goes when that record goes).
+        FKanjyaJyotaiEntry = nullptr;
+        FJissiKangoNaiyoEntry = nullptr;
+    }
     FApprovalCheck = ShowString(2) == QStringLiteral("1");
 
     rgServiceStatus->SetCodeValue(ARecord.ServiceStatus);

@@ -2230,6 +2230,38 @@ TEST_P(EntryScreenTest, ANewRecordStartsWithAValueOfEveryPatientStateCondition)
     }
 }
 
+// The patient-state and care-given entries belong to the selected record's environment: a
+// record of a version without environment has none, never the entries of the record before.
+TEST_P(EntryScreenTest, ARecordWithoutEnvironmentKeepsNoEntriesOfTheRecordBefore)
+{
+    environment(1, {{70, "1", "", {21}}, {80, "1", "", {23}}});
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) { r.ZXOpenKey()->ZXEnvVersion()->SetNumber(2); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        const auto rowOf = [&form](int AEventID) {
+            for (int row = 1; row <= form.sdgRirekiList->RowObjectCount(); ++row)
+                if (zx::zx_cast<TZLKangoKiroku2>(form.sdgRirekiList->GetRowObject(row))->ZXOpenKey()->ZXEventID()->Number() ==
+                    AEventID)
+                    return row;
+            return 0;
+        };
+        selectRow(form, rowOf(1));
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_NE(form.Selected()->DataEnv(), nullptr);
+        EXPECT_NE(form.KanjyaJyotaiEntry(), nullptr);
+        EXPECT_NE(form.JissiKangoNaiyoEntry(), nullptr);
+        selectRow(form, rowOf(2));
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+        EXPECT_EQ(form.Selected()->DataEnv(), nullptr);
+        EXPECT_EQ(form.KanjyaJyotaiEntry(), nullptr);
+        EXPECT_EQ(form.JissiKangoNaiyoEntry(), nullptr);
+        selectRow(form, rowOf(1));
+        EXPECT_NE(form.KanjyaJyotaiEntry(), nullptr);
+    });
+}
+
 // The care given of the combined call is chosen from the item of the care-given entry's first
 // condition; the new layout's own care-given item wins where the settings name one.
 TEST_P(EntryScreenTest, TheCombinedCallChoosesTheCareGivenFromTheFirstConditionsItem)
