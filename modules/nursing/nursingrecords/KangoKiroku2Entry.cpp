@@ -1374,15 +1374,13 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     kikan.Assign(record->KikanID);
     if (!kikan.LoadFromDB())
         return;
-    // The recipient's calculation settings give the kind again; without one the kind
-    // chosen so far stays.
+    // The recipient's calculation settings give the kind again; without one the kind is
+    // emptied, so that a kind the visitor before brought along is never claimed for this one.
     const QString kind = GetDefaultKaigoNaiyoKbn(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), kikan.SigenCD(),
                                                  record->HomonDate->Date(), kikan.KikanID());
-    if (!kind.isEmpty()) {
-        record->KaigoNaiyoKbn->SetNumberText(kind);
-        ShowContentKind(*record);
-        cboKaigoNaiyoKbnZXChange();
-    }
+    record->KaigoNaiyoKbn->SetNumberText(kind);
+    ShowContentKind(*record);
+    cboKaigoNaiyoKbnZXChange();
     const QString benefit = kikan.HokenKyufuKbn();
     const bool nurseKinds = qualification == QStringLiteral("4") || qualification == QStringLiteral("5") ||
                             qualification == QStringLiteral("6");

@@ -1646,8 +1646,8 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
         int kikan;
         int visitor;
         const char* qualification;
-        int kind;
-    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 12}, {kKikan130, kNurse, "2", 12}};
+        int kind;  // 0: emptied, the recipient having no calculation setting
+    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 0}, {kKikan130, kNurse, "2", 0}};
     int eventID = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.visitor));
@@ -1667,6 +1667,7 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
             EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
             EXPECT_EQ(r->MainHomonsyaSikakuID->Text(), QString::fromUtf8(c.qualification));
             EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->GetDataText(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(r->KaigoNaiyoKbn->IsNull(), c.kind == 0);
             EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
             EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
         });
@@ -1674,7 +1675,7 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
 }
 
 // The recipient's content-kind setting of the organisation's resource gives the kind again
-// when the main visitor changes; without one the kind chosen so far stays; a nurse of 4 to 6
+// when the main visitor changes; without one the kind is emptied; a nurse of 4 to 6
 // at an organisation of benefit kind 1 or 2 still makes it 50. The recipient's ID is stored
 // as the application stores it, filled to its length with "*".
 TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAgain)
@@ -1695,16 +1696,18 @@ TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAga
         int settingSigen;  // 0: no setting
         int settingKikan;
         const char* settingFrom;
-        int kind;
+        int kind;  // 0: emptied
     } cases[] = {
         {"the setting's kind", kKikan140, kHelper, 140, -1, "2024/04/01", 110},
         {"the setting of the record's organisation", kKikan140, kHelper, 140, kKikan140, "2024/04/01", 110},
         {"the setting's kind for a visitor of no bound kind", kKikan130, kNurse, 130, -1, "2024/04/01", 110},
         {"a nurse of 5 at benefit kind 1 after the setting", kKikan130, kHelper, 130, -1, "2024/04/01", 50},
-        {"a setting of another resource", kKikan140, kHelper, 130, -1, "2024/04/01", 12},
-        {"a setting of another organisation", kKikan140, kHelper, 140, kKikan130, "2024/04/01", 12},
-        {"a setting starting after the visit", kKikan140, kHelper, 140, -1, "2024/05/11", 12},
-        {"no setting keeps the kind", kKikan140, kHelper, 0, -1, "", 12},
+        {"a nurse of 5 at benefit kind 1 without setting", kKikan130, kHelper, 0, -1, "", 50},
+        {"a setting of another resource empties the kind", kKikan140, kHelper, 130, -1, "2024/04/01", 0},
+        {"a setting of another organisation empties the kind", kKikan140, kHelper, 140, kKikan130, "2024/04/01", 0},
+        {"a setting starting after the visit empties the kind", kKikan140, kHelper, 140, -1, "2024/05/11", 0},
+        {"no setting empties the kind", kKikan140, kHelper, 0, -1, "", 0},
+        {"no setting empties the kind for a visitor of no bound kind", kKikan130, kNurse, 0, -1, "", 0},
     };
     int eventID = 0;
     for (const auto& c : cases) {
@@ -1733,7 +1736,12 @@ TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAga
             line->setFocus();
             QTest::keyClicks(line, QString::number(c.visitor));
             EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
-            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            if (c.kind == 0) {
+                EXPECT_TRUE(r->KaigoNaiyoKbn->IsNull()) << r->KaigoNaiyoKbn->Number();
+                EXPECT_EQ(form.cboKaigoNaiyoKbn->GetSelText(), QString());
+            } else {
+                EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            }
         });
     }
 }
