@@ -17,6 +17,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/system/movements/ZBIdoInfo.h"
 #include "framework/system/movements/ZBIdoInfoView.h"
@@ -788,8 +789,17 @@ QString TfrmKangoKiroku2::ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) c
     const TZBCKKomoku* item = ValueItem(AValue);
     QString text;
     if (item != nullptr && item->HanyoKomoku() != nullptr)
-        item->GetDispText(&AValue, QString(), text);
+        item->GetDispText(&AValue, ValueUnitName(*item), text);
     return text;
+}
+
+QString TfrmKangoKiroku2::ValueUnitName(const TZBCKKomoku& AItem) const
+{
+    const TZXHanyoKomoku* general = AItem.HanyoKomoku();
+    if (general == nullptr || FMeisyoM == nullptr || general->TaniCD()->Text().isEmpty())
+        return QString();
+    const TZBKakusyuMeisyo* unit = FMeisyoM->FindByCode(QStringLiteral("単位"), general->TaniCD()->Text(), QString());
+    return unit != nullptr ? unit->Name()->Text() : QString();
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
@@ -991,6 +1001,10 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FBunruiView = std::make_unique<TZBCareKirokuBunruiView>();
     FBunruiView->OpenKeyAssign(rireki->ZXOpenKey());
     FBunruiView->LoadFromDB();
+    FMeisyoM = std::make_unique<TZBKakusyuMeisyoM>();
+    FMeisyoM->OpenKeyAssign(rireki->ZXOpenKey());
+    FMeisyoM->_CKubun->SetText(QStringLiteral("単位"));
+    FMeisyoM->LoadFromDB();
     FResources->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));

@@ -30,6 +30,7 @@ class TZBCareKirokuBunruiView;
 class TZBCareKirokuM;
 class TZBCKKomoku;
 class TZBIryouKikanListView;
+class TZBKakusyuMeisyoM;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZBSvcKikanMListView;
@@ -304,6 +305,8 @@ private:
     // condition's, else the item's) and the value as its item writes it.
     QString ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool APatientState) const;
     QString ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const;
+    // The unit name ("単位" of the names master) of the item's general item; empty without.
+    QString ValueUnitName(const TZBCKKomoku& AItem) const;
     // The classification of a value's care-record item; empty without one.
     QString ValueBunruiName(const TZVRiyosyaCareKiroku& AValue) const;
     // Loads the organisations the record may name: those of the history's operation
@@ -314,6 +317,7 @@ private:
     std::unique_ptr<TZBSvcKikanMListView> FSvcKikanList;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
+    std::unique_ptr<TZBKakusyuMeisyoM> FMeisyoM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXResourceCtrl> FResources;

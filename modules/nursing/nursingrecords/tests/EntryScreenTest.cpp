@@ -1787,7 +1787,16 @@ TEST_P(EntryScreenTest, TheValueGridsShowClassificationItemValueAndNoteByLayout)
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
                             "values (1, 2, 4, 'バイタル', 1)"));
     host.run(QStringLiteral("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 4 where ケア記録項目ID = 21"));
+    // Item 27 takes a number in the unit "℃".
+    host.run(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 単位ID) values (627, 3, 1, '1')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
+                            "values (1, 2, 27, 627, '体温')"));
     add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        auto* temperature = zx::zx_cast<TZVRiyosyaCareKiroku>(r.KanjyaJyotaiList->ZXAdd());
+        temperature->CareKirokuKomokuID->SetNumber(27);
+        temperature->SetClassTypeName(3);
+        temperature->ValueNumber()->SetNumber(36);
         const struct {
             TZXList* list;
             int item;
@@ -1802,12 +1811,13 @@ TEST_P(EntryScreenTest, TheValueGridsShowClassificationItemValueAndNoteByLayout)
             value->Tokki->SetText(QString::fromUtf8(v.note));
         }
     });
-    const auto row = [](TZXMultiGrid* AGrid) {
+    const auto rowAt = [](TZXMultiGrid* AGrid, int ARow) {
         QStringList cells;
         for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
-            cells << (AGrid->Grid().isColumnHidden(col) ? QStringLiteral("-") : AGrid->Grid().Cells(col, 1));
+            cells << (AGrid->Grid().isColumnHidden(col) ? QStringLiteral("-") : AGrid->Grid().Cells(col, ARow));
         return cells;
     };
+    const auto row = [&rowAt](TZXMultiGrid* AGrid) { return rowAt(AGrid, 1); };
     const auto titles = [](TZXMultiGrid* AGrid) {
         QStringList cells;
         for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
@@ -1819,14 +1829,15 @@ TEST_P(EntryScreenTest, TheValueGridsShowClassificationItemValueAndNoteByLayout)
         ASSERT_NE(form.Selected(), nullptr);
         ASSERT_FALSE(form.IsNewLayout());
         EXPECT_EQ(titles(form.sdgKanjyaJyotai), (QStringList{"記録分類", "記録項目", "記録値", "特記事項"}));
-        EXPECT_EQ(row(form.sdgKanjyaJyotai), (QStringList{"バイタル", "項目21", "食欲あり", "夕食は半分"}));
+        EXPECT_EQ(row(form.sdgKanjyaJyotai), (QStringList{"", "体温", "36℃", ""}));
+        EXPECT_EQ(rowAt(form.sdgKanjyaJyotai, 2), (QStringList{"バイタル", "項目21", "食欲あり", "夕食は半分"}));
         EXPECT_EQ(row(form.sdgJissiKangoNaiyo), (QStringList{"", "項目25", "清拭", ""}));
     });
     environment(2, {{70, "1", "", {21}}, {80, "1", "", {25}}});
     withScreen([&](TfrmKangoKiroku2& form) {
         ASSERT_NE(form.Selected(), nullptr);
         ASSERT_TRUE(form.IsNewLayout());
-        EXPECT_EQ(row(form.sdgKanjyaJyotai_P1), (QStringList{"-", "項目21", "食欲あり", "-"}));
+        EXPECT_EQ(rowAt(form.sdgKanjyaJyotai_P1, 2), (QStringList{"-", "項目21", "食欲あり", "-"}));
     });
 }
 
