@@ -17,6 +17,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/system/movements/ZBIdoInfo.h"
 #include "framework/system/movements/ZBIdoInfoView.h"
@@ -50,6 +51,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -69,6 +71,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <stdexcept>
 
 TZXModuleRuntime& ZXModuleRuntime();
@@ -640,33 +643,52 @@ void TfrmKangoKiroku2::SetupHistoryList()
             continue;
         owned->SetZXControlOwner(sdgRirekiList);
     }
-    for (TZXMultiGrid* values : {sdgKanjyaJyotai_P1, sdgJissiKangoNaiyo_P1, sdgKanjyaJyotai, sdgJissiKangoNaiyo}) {
-        values->SetZXColCount(3);
-        values->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-            if (ACol == 0) {
-                ASet.Width = 30;
-                ASet.ColKind = ckNo;
-            } else if (ACol == 1) {
-                ASet.Title = QStringLiteral("記録項目");
-                ASet.Width = 200;
-            } else {
-                ASet.Title = QStringLiteral("記録値");
-                ASet.Width = 300;
-            }
+    // The value grids: classification, item, value and special note, the new layout's
+    // vital signs with item and value only; the new layout's care given numbers its rows.
+    const struct {
+        TZXMultiGrid* grid;
+        std::array<int, 4> widths;
+    } valueGrids[] = {{sdgKanjyaJyotai, {120, 150, 290, 180}},
+                      {sdgJissiKangoNaiyo, {120, 150, 290, 180}},
+                      {sdgKanjyaJyotai_P1, {0, 110, 180, 0}}};
+    for (const auto& g : valueGrids) {
+        g.grid->SetZXColCount(4);
+        g.grid->OnZXColSet = [widths = g.widths](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+            static const char* const titles[] = {"記録分類", "記録項目", "記録値", "特記事項"};
+            ASet.Title = QString::fromUtf8(titles[ACol]);
+            ASet.Width = widths[ACol];
         };
+    }
+    sdgJissiKangoNaiyo_P1->SetZXColCount(3);
+    sdgJissiKangoNaiyo_P1->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        if (ACol == 0) {
+            ASet.Width = 40;
+            ASet.ColKind = ckNo;
+        } else if (ACol == 1) {
+            ASet.Width = 0;
+        } else {
+            ASet.Title = QStringLiteral("実施内容");
+            ASet.Width = 300;
+        }
+    };
+    for (TZXMultiGrid* values : {sdgKanjyaJyotai_P1, sdgJissiKangoNaiyo_P1, sdgKanjyaJyotai, sdgJissiKangoNaiyo}) {
         // A chosen entry's picture with its name beside it; the patient state's rows grow
         // to hold it.
         const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
-        values->OnZXCellSet = [this, patientState](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
+        values->OnZXCellSet = [this, patientState, values](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
                                                    bool&) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
             if (value == nullptr)
                 return;
             QString pictured;
-            if (ACol == 1)
+            if (ACol == 0 && values != sdgJissiKangoNaiyo_P1)
+                AText = ValueBunruiName(*value);
+            else if (ACol == 1)
                 AText = ValueItemName(*value, patientState);
             else if (ACol == 2)
                 AText = ValuePicture(*value, pictured).isNull() ? ValueDisplayText(*value) : QString();
+            else if (ACol == 3)
+                AText = value->Tokki->Text();
         };
         values->OnZXAfterDraw = [this, patientState](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                      int ACol, int ARow, const QRect& ARect, TObject* AObject) {
@@ -749,6 +771,15 @@ QString TfrmKangoKiroku2::ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool
     return item != nullptr ? item->CKKomokuName()->Text() : QString();
 }
 
+QString TfrmKangoKiroku2::ValueBunruiName(const TZVRiyosyaCareKiroku& AValue) const
+{
+    const TZBCKKomoku* item = ValueItem(AValue);
+    if (item == nullptr || FBunruiView == nullptr || item->CKBunruiID()->IsNull())
+        return QString();
+    const TZBCareKirokuBunrui* bunrui = FBunruiView->FindBunrui(item->CKBunruiID()->Number());
+    return bunrui != nullptr ? bunrui->CareKirokuBunruiName()->Text() : QString();
+}
+
 QString TfrmKangoKiroku2::ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const
 {
     if (!AValue.V_Value->Text().isEmpty())
@@ -758,18 +789,40 @@ QString TfrmKangoKiroku2::ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) c
     const TZBCKKomoku* item = ValueItem(AValue);
     QString text;
     if (item != nullptr && item->HanyoKomoku() != nullptr)
-        item->GetDispText(&AValue, QString(), text);
+        item->GetDispText(&AValue, ValueUnitName(*item), text);
     return text;
+}
+
+QString TfrmKangoKiroku2::ValueUnitName(const TZBCKKomoku& AItem) const
+{
+    const TZXHanyoKomoku* general = AItem.HanyoKomoku();
+    if (general == nullptr || FMeisyoM == nullptr || general->TaniCD()->Text().isEmpty())
+        return QString();
+    const TZBKakusyuMeisyo* unit = FMeisyoM->FindByCode(QStringLiteral("単位"), general->TaniCD()->Text(), QString());
+    return unit != nullptr ? unit->Name()->Text() : QString();
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
 {
     TZLKangoKiroku2* record = Selected();
     const TZBRiyosyaDataEnv* env = record != nullptr ? record->DataEnv() : nullptr;
-    if (env == nullptr || FCareKirokuM == nullptr || env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->IsNull())
+    if (env == nullptr || FCareKirokuM == nullptr)
         return nullptr;
-    return FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
-                                     env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->Number());
+    const int project = record->ZXOpenKey()->ZXUnyoProjectID()->Number();
+    const TZBCKKomoku* item = nullptr;
+    // The combined call takes the item of the care-given entry's first condition.
+    const bool combined = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    if (combined && FJissiKangoNaiyoEntry != nullptr && FJissiKangoNaiyoEntry->JissiKangoNaiyoList->Count() > 0)
+        if (const TZBRiyosyaDataSakuseiCK* first =
+                FJissiKangoNaiyoEntry->Condition(*FJissiKangoNaiyoEntry->JissiKangoNaiyoList, 0);
+            first != nullptr && !first->CareKirokuKomokuID->IsNull())
+            item = FCareKirokuM->GetCKKomoku(project, first->CareKirokuKomokuID->Number());
+    // The new layout's settings name their own item, which wins where it is found.
+    if (env->YosikiKbn->Number() == 2 && !env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->IsNull())
+        if (const TZBCKKomoku* named =
+                FCareKirokuM->GetCKKomoku(project, env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->Number()))
+            item = named;
+    return item;
 }
 
 void TfrmKangoKiroku2::ReloadJissiNaiyoChoices()
@@ -945,6 +998,13 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FCareKirokuM = std::make_unique<TZBCareKirokuM>();
     FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
     FCareKirokuM->LoadFromDB();
+    FBunruiView = std::make_unique<TZBCareKirokuBunruiView>();
+    FBunruiView->OpenKeyAssign(rireki->ZXOpenKey());
+    FBunruiView->LoadFromDB();
+    FMeisyoM = std::make_unique<TZBKakusyuMeisyoM>();
+    FMeisyoM->OpenKeyAssign(rireki->ZXOpenKey());
+    FMeisyoM->_CKubun->SetText(QStringLiteral("単位"));
+    FMeisyoM->LoadFromDB();
     FResources->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
@@ -1076,8 +1136,14 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
 {
     sdgRirekiList->setEnabled(false);
     ApplyDefaults(ARecord);
-    if (TZBRiyosyaDataEnv* env = ARecord.DataEnv())
+    if (TZBRiyosyaDataEnv* env = ARecord.DataEnv()) {
         ApplyRiyosyaDataEnv(env, ARecord.SyosikiKbn->Text());
+    } else {
+        // The layout stays as it was; the entries belonged to the environment of the record
+        // before, which this one does not share (and which goes when that record goes).
+        FKanjyaJyotaiEntry = nullptr;
+        FJissiKangoNaiyoEntry = nullptr;
+    }
     FApprovalCheck = ShowString(2) == QStringLiteral("1");
 
     rgServiceStatus->SetCodeValue(ARecord.ServiceStatus);
@@ -1101,6 +1167,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     if (FNewLayout) {
         sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
+        // The search of the record before does not narrow this one's choices.
+        edtJissiNaiyo->clear();
         ReloadJissiNaiyoChoices();
         edtBiko1_P1->SetZXObject(ARecord.Biko);
         edtBiko2_P1->SetZXObject(ARecord.Biko2);
@@ -1152,7 +1220,9 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku
         return;
     ARecord.NextHomonDate->Assign(ARecord.HomonDate);
     if (FKanjyaJyotaiEntry != nullptr && ARecord.KanjyaJyotaiList->Count() == 0) {
-        const TZXList& conditions = *FKanjyaJyotaiEntry->RiyosyaDataSakuseiCKList;
+        // The patient-state entry keeps its conditions in its own list (the vital signs of
+        // the new layout's settings among them).
+        const TZXList& conditions = *FKanjyaJyotaiEntry->KanjyaJyotaiList;
         for (int index = 0; index < conditions.Count(); ++index) {
             const TZBRiyosyaDataSakuseiCK* condition = FKanjyaJyotaiEntry->Condition(conditions, index);
             if (condition == nullptr)
@@ -1318,15 +1388,13 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     kikan.Assign(record->KikanID);
     if (!kikan.LoadFromDB())
         return;
-    // The recipient's calculation settings give the kind again; without one the kind
-    // chosen so far stays.
+    // The recipient's calculation settings give the kind again; without one the kind is
+    // emptied, so that a kind the visitor before brought along is never claimed for this one.
     const QString kind = GetDefaultKaigoNaiyoKbn(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), kikan.SigenCD(),
                                                  record->HomonDate->Date(), kikan.KikanID());
-    if (!kind.isEmpty()) {
-        record->KaigoNaiyoKbn->SetNumberText(kind);
-        ShowContentKind(*record);
-        cboKaigoNaiyoKbnZXChange();
-    }
+    record->KaigoNaiyoKbn->SetNumberText(kind);
+    ShowContentKind(*record);
+    cboKaigoNaiyoKbnZXChange();
     const QString benefit = kikan.HokenKyufuKbn();
     const bool nurseKinds = qualification == QStringLiteral("4") || qualification == QStringLiteral("5") ||
                             qualification == QStringLiteral("6");
@@ -1854,6 +1922,7 @@ void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
         AErrorMsg.clear();
         pgcKiroku->setCurrentWidget(tabKihon);
         pgcKihon->setCurrentWidget(tabSeikyu);
+        ZXFocusControl = clbSanteiKomokuList;
     }
 }
 

@@ -26,9 +26,11 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TZBCareKirokuBunruiView;
 class TZBCareKirokuM;
 class TZBCKKomoku;
 class TZBIryouKikanListView;
+class TZBKakusyuMeisyoM;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZBSvcKikanMListView;
@@ -303,6 +305,10 @@ private:
     // condition's, else the item's) and the value as its item writes it.
     QString ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool APatientState) const;
     QString ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const;
+    // The unit name ("単位" of the names master) of the item's general item; empty without.
+    QString ValueUnitName(const TZBCKKomoku& AItem) const;
+    // The classification of a value's care-record item; empty without one.
+    QString ValueBunruiName(const TZVRiyosyaCareKiroku& AValue) const;
     // Loads the organisations the record may name: those of the history's operation
     // project, with their service-type codes, when the project lists any.
     void LoadServiceOrganisations(const TZXOpenKey& AKey);
@@ -310,6 +316,8 @@ private:
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     std::unique_ptr<TZBSvcKikanMListView> FSvcKikanList;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
+    std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
+    std::unique_ptr<TZBKakusyuMeisyoM> FMeisyoM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXResourceCtrl> FResources;

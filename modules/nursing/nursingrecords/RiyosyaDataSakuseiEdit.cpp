@@ -474,7 +474,8 @@ void TfrmSub::ZXFormSetCheck(bool& AError, QString& AMessage)
     const int kind = ChosenKind();
     if (kind == 0) {
         AError = true;
-        AMessage = QStringLiteral("環境種別を選択してください");
+        // The required choice refuses as the framework's required fields do.
+        AMessage = QStringLiteral("'環境種別' の選択は必須です。");
         cboKankyoSyubetu->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
@@ -15,6 +16,8 @@
 #include <QDoubleValidator>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QIntValidator>
 #include <QCursor>
 #include <QLineEdit>
@@ -144,6 +147,8 @@ TfrmKanjyaJyotai::TfrmKanjyaJyotai(QWidget* AParent)
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
 }
+
+TfrmKanjyaJyotai::~TfrmKanjyaJyotai() = default;
 
 int TfrmKanjyaJyotai::FloatPrecision(int AComponentID, int AMaxPrecision)
 {
@@ -276,18 +281,35 @@ void TfrmKanjyaJyotai::cboKirokuKomokuZXChange()
     }
 }
 
-void TfrmKanjyaJyotai::FillChoice(QComboBox& AChoice, const QString& AListID) const
+void TfrmKanjyaJyotai::FillChoice(QComboBox& AChoice, const QString& AListID)
 {
     const TZBCKKomoku* item = ChosenItem();
     const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
     AChoice.clear();
+    AChoice.setIconSize(QSize(kChoicePictureWidth, kChoicePictureWidth));
     AChoice.addItem(QString());
     if (general != nullptr)
         for (int i = 0; i < general->HanyoKomokuListNaiyoList()->Count(); ++i)
             if (const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(general->HanyoKomokuListNaiyoList()->Items(i)))
-                AChoice.addItem(ChoiceText(i + 1, entry->HanyoKomokuListName()->Text()),
+                AChoice.addItem(ChoicePicture(*entry), ChoiceText(i + 1, entry->HanyoKomokuListName()->Text()),
                                 QString::number(entry->HanyoKomokuListID()->Number()));
     AChoice.setCurrentIndex(std::max(0, AChoice.findData(AListID)));
+}
+
+QIcon TfrmKanjyaJyotai::ChoicePicture(const TZXHanyoKomokuListNaiyo& AEntry)
+{
+    if (!AEntry.ResourceUmu()->Value() || AEntry.ResourceID()->IsNull())
+        return QIcon();
+    if (!FResourcesLoaded) {
+        FResourcesLoaded = true;
+        FResources = std::make_unique<TZXResourceCtrl>();
+        FResources->LoadFromDB();
+    }
+    TZXResource* resource = FResources->GetResource(AEntry.ResourceID()->Number());
+    if (resource == nullptr || resource->Picture()->Image().isNull())
+        return QIcon();
+    return QIcon(QPixmap::fromImage(resource->Picture()->Image().scaled(
+        kChoicePictureWidth, kChoicePictureWidth, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TfrmKanjyaJyotai::btnHanyoMasterClick()

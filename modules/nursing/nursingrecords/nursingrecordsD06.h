@@ -13,7 +13,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
+class QIcon;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -22,12 +25,15 @@ class QWidget;
 class TZBCareKirokuM;
 class TZBCKKomoku;
 class TZVRiyosyaCareKiroku;
+class TZXHanyoKomokuListNaiyo;
 class TZXList;
+class TZXResourceCtrl;
 
 class TfrmKanjyaJyotai : public TfrmZXSub {
     Q_OBJECT
 public:
     explicit TfrmKanjyaJyotai(QWidget* AParent = nullptr);
+    ~TfrmKanjyaJyotai() override;
 
     // The dialog's height in the new layout and in the old one.
     static constexpr int kNewLayoutHeight = 300 - 50;
@@ -70,6 +76,8 @@ public:
     static int FloatPrecision(int AComponentID, int AMaxPrecision);
     // A choice entry as listed: "【" position "】  " name.
     static QString ChoiceText(int APosition, const QString& AName);
+    // The width of the slot in which a choice entry shows its picture.
+    static constexpr int kChoicePictureWidth = 21;
     // The input kind of the chosen condition's item; 0 without one.
     int InputKind() const { return FKind; }
     int FloatDecimals() const { return FDecimals; }
@@ -79,11 +87,16 @@ private:
     const TZBCKKomoku* ChosenItem() const;
     bool TwoValues() const;
     // The chosen item's list entries into the choice, the entry of AListID chosen.
-    void FillChoice(QComboBox& AChoice, const QString& AListID) const;
+    void FillChoice(QComboBox& AChoice, const QString& AListID);
+    // An entry's picture in its slot; none for an entry without one.
+    QIcon ChoicePicture(const TZXHanyoKomokuListNaiyo& AEntry);
     void ShowHanyoMaster(bool AAdd);
 
     const TZXList* FConditions = nullptr;  // the caller's
     const TZBCareKirokuM* FMaster = nullptr;  // the caller's
     int FKind = 0;
     int FDecimals = 0;
+    // The pictures of the choice entries, read on the first entry that has one.
+    std::unique_ptr<TZXResourceCtrl> FResources;
+    bool FResourcesLoaded = false;
 };

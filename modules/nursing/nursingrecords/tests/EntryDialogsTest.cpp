@@ -328,6 +328,12 @@ TEST_P(EntryDialogsTest, AnInputItemNeedsItsNameItsHeightOptionGivesFourRowsAndA
         form.sdgSyubetu->BtnClick(mbNew);
         EXPECT_EQ(refusal, QStringLiteral("選択された環境種別は既に設定されています。"));
         EXPECT_EQ(listed(form), QStringList({QStringLiteral("入力項目1 【方針】")}));
+        // Without a kind the required choice refuses as every required choice does.
+        refusal.clear();
+        onEntryDialog([](TfrmSub&) {}, &refusal);
+        form.sdgSyubetu->BtnClick(mbNew);
+        EXPECT_EQ(refusal, QStringLiteral("'環境種別' の選択は必須です。"));
+        EXPECT_EQ(listed(form), QStringList({QStringLiteral("入力項目1 【方針】")}));
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/settings-entry-list.png")));
     });
 }

@@ -1646,8 +1646,8 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
         int kikan;
         int visitor;
         const char* qualification;
-        int kind;
-    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 12}, {kKikan130, kNurse, "2", 12}};
+        int kind;  // 0: emptied, the recipient having no calculation setting
+    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 0}, {kKikan130, kNurse, "2", 0}};
     int eventID = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.visitor));
@@ -1667,6 +1667,7 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
             EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
             EXPECT_EQ(r->MainHomonsyaSikakuID->Text(), QString::fromUtf8(c.qualification));
             EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->GetDataText(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(r->KaigoNaiyoKbn->IsNull(), c.kind == 0);
             EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
             EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
         });
@@ -1674,7 +1675,7 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
 }
 
 // The recipient's content-kind setting of the organisation's resource gives the kind again
-// when the main visitor changes; without one the kind chosen so far stays; a nurse of 4 to 6
+// when the main visitor changes; without one the kind is emptied; a nurse of 4 to 6
 // at an organisation of benefit kind 1 or 2 still makes it 50. The recipient's ID is stored
 // as the application stores it, filled to its length with "*".
 TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAgain)
@@ -1695,16 +1696,18 @@ TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAga
         int settingSigen;  // 0: no setting
         int settingKikan;
         const char* settingFrom;
-        int kind;
+        int kind;  // 0: emptied
     } cases[] = {
         {"the setting's kind", kKikan140, kHelper, 140, -1, "2024/04/01", 110},
         {"the setting of the record's organisation", kKikan140, kHelper, 140, kKikan140, "2024/04/01", 110},
         {"the setting's kind for a visitor of no bound kind", kKikan130, kNurse, 130, -1, "2024/04/01", 110},
         {"a nurse of 5 at benefit kind 1 after the setting", kKikan130, kHelper, 130, -1, "2024/04/01", 50},
-        {"a setting of another resource", kKikan140, kHelper, 130, -1, "2024/04/01", 12},
-        {"a setting of another organisation", kKikan140, kHelper, 140, kKikan130, "2024/04/01", 12},
-        {"a setting starting after the visit", kKikan140, kHelper, 140, -1, "2024/05/11", 12},
-        {"no setting keeps the kind", kKikan140, kHelper, 0, -1, "", 12},
+        {"a nurse of 5 at benefit kind 1 without setting", kKikan130, kHelper, 0, -1, "", 50},
+        {"a setting of another resource empties the kind", kKikan140, kHelper, 130, -1, "2024/04/01", 0},
+        {"a setting of another organisation empties the kind", kKikan140, kHelper, 140, kKikan130, "2024/04/01", 0},
+        {"a setting starting after the visit empties the kind", kKikan140, kHelper, 140, -1, "2024/05/11", 0},
+        {"no setting empties the kind", kKikan140, kHelper, 0, -1, "", 0},
+        {"no setting empties the kind for a visitor of no bound kind", kKikan130, kNurse, 0, -1, "", 0},
     };
     int eventID = 0;
     for (const auto& c : cases) {
@@ -1733,7 +1736,12 @@ TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAga
             line->setFocus();
             QTest::keyClicks(line, QString::number(c.visitor));
             EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
-            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            if (c.kind == 0) {
+                EXPECT_TRUE(r->KaigoNaiyoKbn->IsNull()) << r->KaigoNaiyoKbn->Number();
+                EXPECT_EQ(form.cboKaigoNaiyoKbn->GetSelText(), QString());
+            } else {
+                EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            }
         });
     }
 }
@@ -1768,6 +1776,68 @@ TEST_P(EntryScreenTest, AStoredRecordsValuesAreShownInTheValueGrids)
         };
         EXPECT_EQ(cells(form.sdgKanjyaJyotai), (QStringList{"項目23=顔色良好", "項目21=食欲あり"}));
         EXPECT_EQ(cells(form.sdgJissiKangoNaiyo), (QStringList{"項目25=清拭"}));
+    });
+}
+
+// The old layout's value grids show each value's classification, item, value and special
+// note; the new layout's vital signs show item and value only.
+TEST_P(EntryScreenTest, TheValueGridsShowClassificationItemValueAndNoteByLayout)
+{
+    textItems({21, 25});
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
+                            "values (1, 2, 4, 'バイタル', 1)"));
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 4 where ケア記録項目ID = 21"));
+    // Item 27 takes a number in the unit "℃".
+    host.run(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 単位ID) values (627, 3, 1, '1')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
+                            "values (1, 2, 27, 627, '体温')"));
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        auto* temperature = zx::zx_cast<TZVRiyosyaCareKiroku>(r.KanjyaJyotaiList->ZXAdd());
+        temperature->CareKirokuKomokuID->SetNumber(27);
+        temperature->SetClassTypeName(3);
+        temperature->ValueNumber()->SetNumber(36);
+        const struct {
+            TZXList* list;
+            int item;
+            const char* text;
+            const char* note;
+        } values[] = {{r.KanjyaJyotaiList, 21, "食欲あり", "夕食は半分"}, {r.JissiKangoNaiyoList, 25, "清拭", ""}};
+        for (const auto& v : values) {
+            auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(v.list->ZXAdd());
+            value->CareKirokuKomokuID->SetNumber(v.item);
+            value->SetClassTypeName(1);
+            value->ValueText()->SetText(QString::fromUtf8(v.text));
+            value->Tokki->SetText(QString::fromUtf8(v.note));
+        }
+    });
+    const auto rowAt = [](TZXMultiGrid* AGrid, int ARow) {
+        QStringList cells;
+        for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
+            cells << (AGrid->Grid().isColumnHidden(col) ? QStringLiteral("-") : AGrid->Grid().Cells(col, ARow));
+        return cells;
+    };
+    const auto row = [&rowAt](TZXMultiGrid* AGrid) { return rowAt(AGrid, 1); };
+    const auto titles = [](TZXMultiGrid* AGrid) {
+        QStringList cells;
+        for (int col = 0; col < AGrid->Grid().ColCount(); ++col)
+            cells << AGrid->Grid().Cells(col, 0);
+        return cells;
+    };
+    environment(1, {{70, "1", "", {21}}, {80, "1", "", {25}}});
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_FALSE(form.IsNewLayout());
+        EXPECT_EQ(titles(form.sdgKanjyaJyotai), (QStringList{"記録分類", "記録項目", "記録値", "特記事項"}));
+        EXPECT_EQ(row(form.sdgKanjyaJyotai), (QStringList{"", "体温", "36℃", ""}));
+        EXPECT_EQ(rowAt(form.sdgKanjyaJyotai, 2), (QStringList{"バイタル", "項目21", "食欲あり", "夕食は半分"}));
+        EXPECT_EQ(row(form.sdgJissiKangoNaiyo), (QStringList{"", "項目25", "清拭", ""}));
+    });
+    environment(2, {{70, "1", "", {21}}, {80, "1", "", {25}}});
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.IsNewLayout());
+        EXPECT_EQ(rowAt(form.sdgKanjyaJyotai_P1, 2), (QStringList{"-", "項目21", "食欲あり", "-"}));
     });
 }
 
@@ -2129,6 +2199,181 @@ TEST_P(EntryScreenTest, ChoosingAnotherOrganisationReloadsItsContentKindsAndTake
         EXPECT_EQ(r->KikanID->Number(), kKikan130);
         EXPECT_FALSE(form.cboKihonSanteiKbn->ZXVisible());
     });
+}
+
+// A new record starts with one value per patient-state condition of its environment: the
+// conditions the settings keep for the kind-70 entry in the old layout, the vital signs of the
+// new layout's settings in the new one.
+TEST_P(EntryScreenTest, ANewRecordStartsWithAValueOfEveryPatientStateCondition)
+{
+    const struct {
+        const char* name;
+        int yosiki;
+    } cases[] = {{"old layout", 1}, {"new layout", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.yosiki == 1) {
+            environment(1, {{70, "1"}}, [](TZBRiyosyaDataEnv& env) {
+                auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->Items(0));
+                for (int item : {21, 22}) {
+                    auto& condition = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+                    condition.CareKirokuJyokenID->SetNumber(item - 20);
+                    condition.CareKirokuKomokuID->SetNumber(item);
+                    condition.DispKomokuName->SetText(QStringLiteral("項目%1").arg(item));
+                }
+            });
+        } else {
+            environment(2, {}, [](TZBRiyosyaDataEnv& env) {
+                env.ZBKiroku2NewEnv->CKKomokuID_Taion->SetNumber(21);
+                env.ZBKiroku2NewEnv->CKKomokuDispName_Taion->SetText(QStringLiteral("項目21"));
+                env.ZBKiroku2NewEnv->CKKomokuID_Myakuhaku->SetNumber(22);
+                env.ZBKiroku2NewEnv->CKKomokuDispName_Myakuhaku->SetText(QStringLiteral("項目22"));
+            });
+        }
+        withScreen([&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            ASSERT_EQ(r->DataStatus(), dsNewData);
+            EXPECT_EQ(form.IsNewLayout(), c.yosiki == 2);
+            ASSERT_EQ(r->KanjyaJyotaiList->Count(), 2);
+            for (int index = 0; index < 2; ++index) {
+                const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(r->KanjyaJyotaiList->Items(index));
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(value->CareKirokuKomokuID->Number(), 21 + index);
+                EXPECT_FALSE(value->CareKirokuJyokenID->IsNull());
+            }
+            TZXMultiGrid* grid = c.yosiki == 2 ? form.sdgKanjyaJyotai_P1 : form.sdgKanjyaJyotai;
+            EXPECT_EQ(grid->RowObjectCount(), 2);
+        });
+    }
+}
+
+// The patient-state and care-given entries belong to the selected record's environment: a
+// record of a version without environment has none, never the entries of the record before.
+TEST_P(EntryScreenTest, ARecordWithoutEnvironmentKeepsNoEntriesOfTheRecordBefore)
+{
+    environment(1, {{70, "1", "", {21}}, {80, "1", "", {23}}});
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) { r.ZXOpenKey()->ZXEnvVersion()->SetNumber(2); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        const auto rowOf = [&form](int AEventID) {
+            for (int row = 1; row <= form.sdgRirekiList->RowObjectCount(); ++row)
+                if (zx::zx_cast<TZLKangoKiroku2>(form.sdgRirekiList->GetRowObject(row))->ZXOpenKey()->ZXEventID()->Number() ==
+                    AEventID)
+                    return row;
+            return 0;
+        };
+        selectRow(form, rowOf(1));
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_NE(form.Selected()->DataEnv(), nullptr);
+        EXPECT_NE(form.KanjyaJyotaiEntry(), nullptr);
+        EXPECT_NE(form.JissiKangoNaiyoEntry(), nullptr);
+        selectRow(form, rowOf(2));
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+        EXPECT_EQ(form.Selected()->DataEnv(), nullptr);
+        EXPECT_EQ(form.KanjyaJyotaiEntry(), nullptr);
+        EXPECT_EQ(form.JissiKangoNaiyoEntry(), nullptr);
+        selectRow(form, rowOf(1));
+        EXPECT_NE(form.KanjyaJyotaiEntry(), nullptr);
+    });
+}
+
+// The care given of the combined call is chosen from the item of the care-given entry's first
+// condition; the new layout's own care-given item wins where the settings name one.
+TEST_P(EntryScreenTest, TheCombinedCallChoosesTheCareGivenFromTheFirstConditionsItem)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (720, 11, 1)"));
+    const char* const entries[] = {"(710, 101, '清拭', 1)", "(710, 102, '洗髪', 2)", "(720, 201, '入浴', 1)"};
+    for (const char* entry : entries)
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) values ") +
+                 QString::fromUtf8(entry));
+    for (const auto& [item, general] : {std::pair{310, 710}, std::pair{320, 720}})
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
+                                "ケア記録分類ID, 順位) values (1, 2, %1, %2, '実施内容%1', 3, 1)")
+                     .arg(item)
+                     .arg(general));
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 11), "2");
+    const struct {
+        const char* name;
+        int option;
+        int yosiki;
+        int newLayoutItem;  // 0: none named
+        QStringList offered;
+    } cases[] = {
+        {"combined call, old settings", 1, 1, 0, {QStringLiteral("清拭"), QStringLiteral("洗髪")}},
+        {"combined call, new settings naming an item", 1, 2, 320, {QStringLiteral("入浴")}},
+        {"new settings naming an item", 0, 2, 320, {QStringLiteral("入浴")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        environment(c.yosiki, {{80, "1", "", {310}}}, [&](TZBRiyosyaDataEnv& env) {
+            if (c.newLayoutItem != 0)
+                env.ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->SetNumber(c.newLayoutItem);
+        });
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                ASSERT_NE(form.Selected(), nullptr);
+                ASSERT_TRUE(form.IsNewLayout());
+                const auto names = [&form] {
+                    QStringList texts;
+                    for (int i = 0; i < form.sdgSelJissiKangoNaiyo_P1->count(); ++i)
+                        texts << form.sdgSelJissiKangoNaiyo_P1->item(i)->text();
+                    return texts;
+                };
+                EXPECT_EQ(names(), c.offered);
+                // A search narrows this record's choices only: another record starts unsearched.
+                form.edtJissiNaiyo->setText(QStringLiteral("該当なし"));
+                EXPECT_TRUE(names().isEmpty());
+                selectRow(form, form.sdgRirekiList->Grid().Row() == 1 ? 2 : 1);
+                EXPECT_EQ(form.edtJissiNaiyo->text(), QString());
+                EXPECT_EQ(names(), c.offered);
+            },
+            {}, c.option);
+    }
+}
+
+// Two claimed items of one exclusion group refuse the save after the warning naming both,
+// on the claim page with the item list to be corrected.
+TEST_P(EntryScreenTest, ClaimedItemsOfOneExclusionGroupRefuseTheSaveAtTheItemList)
+{
+    TMasterInfo master;
+    std::vector<std::unique_ptr<TKasan>> items;
+    for (const auto& [code, name] : {std::pair{10, "緊急時訪問看護加算"}, std::pair{12, "24時間対応体制加算"}}) {
+        auto item = std::make_unique<TKasan>();
+        item->SigenCD = 130;
+        item->SanteiKomokuCD = code;
+        item->SanteiName = QString::fromUtf8(name);
+        item->JufukuCheck = 3;
+        master.TukiKasanList.push_back(item.get());
+        items.push_back(std::move(item));
+    }
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        r->SetMaster(&master);
+        r->AddSanteiKomoku(QStringLiteral("10"));
+        r->AddSanteiKomoku(QStringLiteral("12"));
+        form.pgcKiroku->setCurrentWidget(form.tabSoap);
+        bool error = false;
+        QString message;
+        host.messages().clear();
+        form.ZXFormSetCheck(error, message);
+        EXPECT_TRUE(error);
+        EXPECT_EQ(message, QString()) << "the item check has told the user itself";
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("下記加減算項目は同時算定できません")));
+        EXPECT_EQ(form.pgcKiroku->currentWidget(), form.tabKihon);
+        EXPECT_EQ(form.pgcKihon->currentWidget(), form.tabSeikyu);
+        EXPECT_EQ(form.ZXFocusControl.data(), form.clbSanteiKomokuList);
+        r->SetMaster(nullptr);
+    });
+    master.TukiKasanList.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -230,6 +230,42 @@ TEST_P(ValueDialogTest, AChoiceListsItsEntriesNumberedAndStoresTheChosenListID)
     EXPECT_EQ(value.ValueText()->Text(), QStringLiteral("62"));
 }
 
+// A choice entry with a picture shows it in the entry's slot; an entry without shows none.
+TEST_P(ValueDialogTest, AChoiceEntryWithAPictureShowsItInItsSlot)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (705, 11, 1)"));
+    choiceWithPicture(705, QSize(40, 50), Qt::darkGreen);
+    careItem(305, 705, 1, QStringLiteral("顔"));
+    ASSERT_TRUE(master.LoadFromDB());
+    auto& ck = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+    ck.CareKirokuJyokenID->SetNumber(7);
+    ck.CareKirokuKomokuID->SetNumber(305);
+    ck.DispKomokuName->SetText(QStringLiteral("顔"));
+    TZVRiyosyaCareKiroku value;
+    value.CareKirokuJyokenID->SetNumber(7);
+    QStringList texts;
+    std::vector<bool> pictured;
+    QSize slot;
+    QSize picture;
+    EXPECT_EQ(withDialog(value, QString(), [&](TfrmKanjyaJyotai& form) {
+                  for (int i = 1; i < form.edtRadioGroup->count(); ++i) {
+                      texts << form.edtRadioGroup->itemText(i);
+                      pictured.push_back(!form.edtRadioGroup->itemIcon(i).isNull());
+                  }
+                  slot = form.edtRadioGroup->iconSize();
+                  if (form.edtRadioGroup->count() > 2)
+                      picture = form.edtRadioGroup->itemIcon(2).actualSize(QSize(100, 100));
+                  form.edtRadioGroup->setCurrentIndex(2);
+              }),
+              QString());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("【1】  良好"), QStringLiteral("【2】  不機嫌")}));
+    EXPECT_EQ(pictured, (std::vector<bool>{false, true}));
+    EXPECT_EQ(slot.width(), TfrmKanjyaJyotai::kChoicePictureWidth);
+    EXPECT_LE(picture.width(), TfrmKanjyaJyotai::kChoicePictureWidth);
+    EXPECT_GT(picture.width(), 0);
+    EXPECT_EQ(value.ValueText()->Text(), QStringLiteral("2"));
+}
+
 TEST_P(ValueDialogTest, AMasterChoiceAddsAndMaintainsItsEntriesThroughTheGeneralItemModule)
 {
     // Item 304 is a kind-18 choice of two entries, named by condition 6.
