@@ -556,6 +556,33 @@ TEST_P(EntryScreenTest, TheDetailDialogOffersTheMonthsItemsAndComputesTheAmountA
     EXPECT_TRUE(line.KohiFutanKingaku2->IsNull());
 }
 
+// The detail line's codes take digits up to their length, its amounts seven digits and
+// no sign: input beyond that is refused as typed.
+TEST_P(EntryScreenTest, TheDetailDialogRefusesCodesAndAmountsBeyondTheirDigits)
+{
+    TfrmRyoyohiMeisaientry dialog;
+    const struct {
+        TZXCustomTextEdit* edit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {dialog.edtServiceSyuruiCode, "99", "99"},   {dialog.edtServiceSyuruiCode, "991", ""},
+        {dialog.edtServiceSyuruiCode, "9A", ""},     {dialog.edtServiceKomokuCode, "1010", "1010"},
+        {dialog.edtServiceKomokuCode, "10101", ""},  {dialog.edtTanka, "1234567", "1234567"},
+        {dialog.edtTanka, "12345678", ""},           {dialog.edtTanka, "-5550", ""},
+        {dialog.edtNissu, "12345678", ""},           {dialog.edtKingaku, "12345678", ""},
+        {dialog.edtKohiFutan1, "12345678", ""},      {dialog.edtKohiFutan2, "-1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* line = qobject_cast<QLineEdit*>(c.edit->Inner());
+        ASSERT_NE(line, nullptr);
+        line->clear();
+        line->insert(QString::fromLatin1(c.typed));
+        EXPECT_EQ(line->text(), QString::fromLatin1(c.kept)) << c.edit->objectName().toStdString();
+    }
+}
+
 TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)
 {
     TZLRyoyohiSeikyuKanri earlier;
