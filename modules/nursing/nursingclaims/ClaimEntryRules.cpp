@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/common/ZLIryoHokensya.h"
 
 namespace nursingclaims {
 
@@ -110,6 +111,16 @@ void computeDetail(TZLRyoyohiMeisai& ALine, bool AHasKohi1, bool AHasKohi2)
 bool markOffered(int AMarkID, int ATaisyoNentuki)
 {
     return ATaisyoNentuki >= 202004 || (AMarkID != 7 && AMarkID != 8);
+}
+
+QString insurerText(const TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokensyaListView& AInsurers)
+{
+    const QString number = AClaim.HokensyaNo->Text();
+    QString text = AClaim.HokensyaID->Number() == TZLRyoyohiSeikyuKanri::NoHokensyaID ? QString() : number;
+    if (!number.isEmpty())
+        if (const TZLIryoHokensya* insurer = AInsurers.FindByHokensyaNum(number))
+            text += QLatin1Char(' ') + insurer->HokensyaName->Text();
+    return text;
 }
 
 } // namespace nursingclaims

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the claim entry screen that need no screen: the benefit rate an
+// The rules of the claim screens that need no screen: the benefit rate an
 // insurance and person kind imply, the person kinds a late-stage claim allows, the
 // visit kinds of the older calendar and how a double-click changes a day, and the
 // amount and public-expense shares of a detail line.
@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class TZLIryoHokensyaListView;
 class TZLRyoyohiMeisai;
 class TZLRyoyohiSeikyuKanri;
 
@@ -50,5 +51,10 @@ void computeDetail(TZLRyoyohiMeisai& ALine, bool AHasKohi1, bool AHasKohi2);
 // The visit-day marks the standard calendar offers for a service month yyyymm: all
 // eight from 202004, without 7 and 8 before.
 bool markOffered(int AMarkID, int ATaisyoNentuki);
+
+// The insurer cell of a claim in the claim lists: its insurer number (none for a claim
+// without an insurer, ID 999999), then a blank and the insurer's name when the number
+// is set and the insurer list knows it.
+QString insurerText(const TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokensyaListView& AInsurers);
 
 } // namespace nursingclaims

@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
+#include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 #include "modules/nursing/nursingclaims/HostTransaction.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
@@ -37,6 +38,7 @@
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXProgramStartSupport.h"
 
 #include "platform/db/Database.h"
@@ -59,7 +61,6 @@ namespace {
 
 const QString kIniSection = QStringLiteral("KANGO");
 const QString kIniKey = QStringLiteral("KangoReportGroup");
-constexpr int kNoHokensya = TZLRyoyohiSeikyuKanri::NoHokensyaID;
 
 struct TColumn {
     const char* Title;
@@ -642,6 +643,11 @@ void TfrmSeikyuTaisyosyaList::ZXFormSetInitialize()
     FJigyosyoList->CDistinct->SetValue(true);
     FJigyosyoList->CJiTaKbn->SetText(QStringLiteral("1"));
     FJigyosyoList->CSigenList->SetText(QStringLiteral("4910"));
+    // The offices of the service organisations the host's current project serves.
+    if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        if (const TZXUnyoProject* project =
+                gFuncParam->clMenu->UnyoGroupCtrl()->FindUnyoProject(gFuncParam->inUnyoGroupID, gFuncParam->inUnyoProjectID))
+            FJigyosyoList->CKikanList->Assign(*project->KikanList());
     FJigyosyoList->LoadFromDB();
     cboJigyosyo->ZXAssign(FJigyosyoList->JigyosyoList, view->CJigyosyoID);
     if (key.ZXKikanID()->KikanID() > 0 && key.ZXKikanID()->LoadFromDB())
@@ -738,13 +744,8 @@ QString TfrmSeikyuTaisyosyaList::sdgListCellText(int ACol, const TZLRyoyohiSeiky
         return AClaim.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
     case 2:
         return monthText(*AClaim.TaisyoNentuki);
-    case 3: {
-        QString text = AClaim.HokensyaID->Number() == kNoHokensya ? QString() : AClaim.HokensyaNo->Text();
-        if (!text.isEmpty())
-            if (const TZLIryoHokensya* insurer = FHokensyaList->FindByHokensyaNum(text))
-                text += QLatin1Char(' ') + insurer->HokensyaName->Text();
-        return text;
-    }
+    case 3:
+        return insurerText(AClaim, *FHokensyaList);
     case 4:
         return codeName(AClaim.HokenSyurui1->Text(),
                         {{"1", "社保"}, {"2", "国保"}, {"3", "公費"}, {"4", "後期"}, {"5", "退職者"}});

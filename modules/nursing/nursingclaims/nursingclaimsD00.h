@@ -148,5 +148,9 @@ private:
     std::vector<std::unique_ptr<TExcelRep>> FShown;
     std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
     std::unique_ptr<TZXMultiGridChecks> FChecks;
+    // The ticks the form tabs' run menus work on.
+    std::unique_ptr<TZXMultiGridChecks> FFormChecks;
+    std::unique_ptr<TZXMultiGridChecks> FWelfareChecks;
+    std::unique_ptr<TZXMultiGridChecks> FRegisteredChecks;
     bool FReimport = false;
 };

@@ -21,6 +21,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/grid/ZXMultiGridChecks.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 
@@ -248,6 +249,17 @@ void TfrmSeikyuTaisyosyaList::PrintRegistered(const TZLKangoReportExec& AExec, b
 
 void TfrmSeikyuTaisyosyaList::SetupFormMenus()
 {
+    // The entries that print ticked rows are offered once a row is ticked.
+    FFormChecks = std::make_unique<TZXMultiGridChecks>(*sdgSeikyusyo);
+    FWelfareChecks = std::make_unique<TZXMultiGridChecks>(*sdgSeikyusyoFR);
+    FRegisteredChecks = std::make_unique<TZXMultiGridChecks>(*sdgSeikyusyoNew);
+    const std::pair<TZXRunSelectCtrl*, std::pair<TZXMultiGridChecks*, int>> owners[] = {
+        {runSelCtrl2, {FFormChecks.get(), 6}}, {runSelCtrl3, {FWelfareChecks.get(), 3}},
+        {runSelCtrl2New, {FRegisteredChecks.get(), 3}}};
+    for (const auto& [menu, owner] : owners) {
+        menu->ZXOwnerMultiGrid = owner.first;
+        menu->ZXGridCheckNO = owner.second;
+    }
     runSelCtrl2->AddItem(QStringLiteral("4"), QStringLiteral("【印刷】訪問看護療養費請求書"), 0, 1, 2);
     runSelCtrl2->AddItem(QStringLiteral("5"), QStringLiteral("【印刷】訪問看護療養費請求書＋明細書"), 0, 1, 2);
     runSelCtrl2->AddItem(QStringLiteral("6"), QStringLiteral("【印刷】訪問看護療養費総括票"), 0, 0, 2);

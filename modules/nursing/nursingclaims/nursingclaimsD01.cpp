@@ -421,12 +421,15 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     FRiyosya->LoadFromDB();
     ApplyHomonDateSetKbn();
     cboHomonDateSetKbnZXChange(true);
-    if (!claim->GetKangoUnyoID())
-        return;
-    ReloadKohi();
-    SetRateButtons(claim->KyufuWariaiKbn->Number());
-    ReloadInsuranceRecords(IsNewOrCopy() && !claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty());
-    ApplyVersion();
+    // The public expenses and insurance records belong to the host's nursing project.
+    if (claim->GetKangoUnyoID()) {
+        ReloadKohi();
+        SetRateButtons(claim->KyufuWariaiKbn->Number());
+        ReloadInsuranceRecords(IsNewOrCopy() && !claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty());
+        ApplyVersion();
+    }
+    // The stored states are shown without the project too: the save writes back what
+    // the screen shows, and a claim saved as it stands must keep them.
     // Deferral: a deferred claim already claimed again stays deferred; a returned
     // claim shows no deferral choice.
     const int result = claim->SeikyuKekka->Number();

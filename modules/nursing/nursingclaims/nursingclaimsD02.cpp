@@ -85,6 +85,14 @@ TfrmRyoyohiMeisaientry::TfrmRyoyohiMeisaientry(QWidget* AParent)
     buttons->addWidget(btnSave);
     buttons->addWidget(btnClose);
     grid->addLayout(buttons, 4, 0, 1, 5);
+    // The codes of the fee table take their digits, the amounts (signless) at most seven.
+    edtServiceSyuruiCode->SetZXEditType(ttNumber);
+    edtServiceSyuruiCode->SetZXMaxLength(2);
+    edtServiceKomokuCode->SetZXEditType(ttNumber);
+    edtServiceKomokuCode->SetZXMaxLength(4);
+    edtServiceName->SetZXEditType(ttIMEOff);
+    for (TZXNumberEdit* edit : {edtTanka, edtNissu, edtKingaku, edtKohiFutan1, edtKohiFutan2})
+        edit->SetZXMaxLength(7);
     for (TZXNumberEdit* edit : {edtTanka, edtNissu})
         edit->SetZXChangingSave(true);
     cboService->OnZXItemSet = [](TObject* AObject, QString& AName) {

@@ -1,6 +1,7 @@
 // The choice of earlier claims to claim again this month.
 
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
@@ -123,11 +124,7 @@ TfrmAddMeisaisyo::TfrmAddMeisaisyo(QWidget* AParent)
             AText = monthText(*month->TaisyoNentuki);
     };
     const auto insurer = [this](const TZLRyoyohiSeikyuKanri& AClaim) {
-        QString text = AClaim.HokensyaID->Number() == TZLRyoyohiSeikyuKanri::NoHokensyaID ? QString() : AClaim.HokensyaNo->Text();
-        if (!text.isEmpty())
-            if (const TZLIryoHokensya* known = FHokensyaList->FindByHokensyaNum(text))
-                text += QLatin1Char(' ') + known->HokensyaName->Text();
-        return text;
+        return nursingclaims::insurerText(AClaim, *FHokensyaList);
     };
     sdgMeisaiList->OnZXCellSet = [insurer](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         const auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(AObject);

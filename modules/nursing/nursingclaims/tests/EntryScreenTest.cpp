@@ -427,6 +427,39 @@ TEST_P(EntryScreenTest, ADeferralNeedsTheRecipientsBillingAndSavesTheResult)
     EXPECT_EQ(stored(QStringLiteral("利用者請求有無")), QStringLiteral("2"));
 }
 
+// On a host whose operations hold no nursing project the screen reads no public expense
+// or insurance record, but a claim opened and saved as it is keeps its deferral, the
+// recipient's billing, its school state and previous provision month and its visit end.
+TEST_P(EntryScreenTest, WithoutANursingProjectAClaimSavedUntouchedKeepsItsStates)
+{
+    project->UnyoTypeID()->SetNumber(11);
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.cboMiokuriUmu->GetSelText(), QStringLiteral("請求見送り"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+            EXPECT_TRUE(form.ZXIsSaveExec);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.SeikyuKekka->SetNumber(1);
+            stored.RiyosyaSeikyuUmu->SetText(QStringLiteral("2"));
+            stored.GakkouJyokyo->SetText(QStringLiteral("2"));
+            stored.GakkouTenKaisu->SetNumber(3);
+            stored.PrevJyohoTeikyoSanteiDate->SetDate(ymd(2024, 1, 1));
+            stored.HomonSyuryoJyokyo->SetText(QStringLiteral("5"));
+            stored.HokaSyuryoNaiyo->SetText(QStringLiteral("転居"));
+        });
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->SeikyuKekka->Number(), 1);
+    EXPECT_EQ(fresh->RiyosyaSeikyuUmu->Text(), QStringLiteral("2"));
+    EXPECT_EQ(fresh->GakkouJyokyo->Text(), QStringLiteral("2"));
+    EXPECT_EQ(fresh->GakkouTenKaisu->Number(), 3);
+    EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->Date(), ymd(2024, 1, 1));
+    EXPECT_EQ(fresh->HomonSyuryoJyokyo->Text(), QStringLiteral("5"));
+    EXPECT_EQ(fresh->HokaSyuryoNaiyo->Text(), QStringLiteral("転居"));
+}
+
 TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmptyDayDoesNothing)
 {
     withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
@@ -554,6 +587,33 @@ TEST_P(EntryScreenTest, TheDetailDialogOffersTheMonthsItemsAndComputesTheAmountA
     EXPECT_EQ(line.Kingaku->Number(), 16650);
     EXPECT_EQ(line.KohiFutanKingaku1->Number(), 16650);
     EXPECT_TRUE(line.KohiFutanKingaku2->IsNull());
+}
+
+// The detail line's codes take digits up to their length, its amounts seven digits and
+// no sign: input beyond that is refused as typed.
+TEST_P(EntryScreenTest, TheDetailDialogRefusesCodesAndAmountsBeyondTheirDigits)
+{
+    TfrmRyoyohiMeisaientry dialog;
+    const struct {
+        TZXCustomTextEdit* edit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {dialog.edtServiceSyuruiCode, "99", "99"},   {dialog.edtServiceSyuruiCode, "991", ""},
+        {dialog.edtServiceSyuruiCode, "9A", ""},     {dialog.edtServiceKomokuCode, "1010", "1010"},
+        {dialog.edtServiceKomokuCode, "10101", ""},  {dialog.edtTanka, "1234567", "1234567"},
+        {dialog.edtTanka, "12345678", ""},           {dialog.edtTanka, "-5550", ""},
+        {dialog.edtNissu, "12345678", ""},           {dialog.edtKingaku, "12345678", ""},
+        {dialog.edtKohiFutan1, "12345678", ""},      {dialog.edtKohiFutan2, "-1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* line = qobject_cast<QLineEdit*>(c.edit->Inner());
+        ASSERT_NE(line, nullptr);
+        line->clear();
+        line->insert(QString::fromLatin1(c.typed));
+        EXPECT_EQ(line->text(), QString::fromLatin1(c.kept)) << c.edit->objectName().toStdString();
+    }
 }
 
 TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)

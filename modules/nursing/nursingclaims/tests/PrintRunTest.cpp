@@ -264,6 +264,37 @@ TEST_P(PrintRunTest, TheClaimFormTabBuildsFormsOneToThreeAndTheWelfareTabTheSepa
     form.showModal();
 }
 
+// The entries that print ticked forms ask for a tick first, before any question, on the
+// claim-form and the welfare-medical tab alike.
+TEST_P(PrintRunTest, ThePrintEntriesOfTheFormTabsAskForATickedRowFirst)
+{
+    os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QStringLiteral("40"));
+    int written = 0;
+    TZXShowParam param;
+    TfrmSeikyuTaisyosyaList form;
+    form.ZXTarget = &view;
+    form.ZXShowParam = &param;
+    form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+        ++written;
+        AWriter.Quiet = true;
+    };
+    const auto run = [&](TZXRunSelectCtrl& AMenu, QWidget* ATab, const char* ACode) {
+        host.messages().clear();
+        form.ZXPageControl1->setCurrentWidget(ATab);
+        AMenu.ZXRunByCode(QString::fromLatin1(ACode));
+        ASSERT_EQ(host.messages().messages().size(), 1u) << ACode;
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("処理対象をチェックしてください")) << ACode;
+    };
+    modal.queueAction([&](ui::Form&) {
+        run(*form.runSelCtrl2, form.TabSheet2, "4");
+        run(*form.runSelCtrl2, form.TabSheet2, "5");
+        run(*form.runSelCtrl3, form.tsFukuRece, "1");
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+    EXPECT_EQ(written, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PrintRunTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

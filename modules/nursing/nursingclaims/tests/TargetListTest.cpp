@@ -248,6 +248,30 @@ TEST_P(TargetListTest, TheAddingCommandShowsTheAddingDialogOfTheModulesFormTable
     });
 }
 
+// The office combo offers the own visit-nursing offices that the host's current project
+// serves, not every one of the installation.
+TEST_P(TargetListTest, TheOfficesOfferedAreThoseOfTheCurrentProject)
+{
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                            "values (11, '4012345679', '白雲事業所', '1')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                            "values (72, 11, 4910, '白雲訪問看護ステーション')"));
+    const auto offered = [&] {
+        QStringList names;
+        withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+            for (int index = 0; index < form.cboJigyosyo->ItemCount(); ++index)
+                names << form.cboJigyosyo->ItemText(index);
+        });
+        return names;
+    };
+    // A project serving no organisation of its own restricts nothing.
+    host.context().inUnyoGroupID = 1;
+    host.context().inUnyoProjectID = 2;
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("4012345678 青空事業所"), QStringLiteral("4012345679 白雲事業所")}));
+    project->KikanList()->Add(QStringLiteral("71"));
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("4012345678 青空事業所")}));
+}
+
 TEST_P(TargetListTest, TheFirstTabListsTheMonthsClaimsWithTheirInsuranceAndStatus)
 {
     TZLIryoHokensya insurer;
@@ -266,7 +290,8 @@ TEST_P(TargetListTest, TheFirstTabListsTheMonthsClaimsWithTheirInsuranceAndStatu
     withScreen([&](TfrmSeikyuTaisyosyaList& form) {
         EXPECT_EQ(form.sdgList->Grid().Cells(7, 0), QStringLiteral("再請求\r\n月遅れ"));
         EXPECT_EQ(listed(form), (QStringList{"相川 一|令06.04|01234567 協会けんぽ|国保|単独|家族|月遅れ|-|しない",
-                                           "井上 二|令06.04||公費|単独|６歳||見送り|する"}));
+                                           // Without an insurer the number is left out, a known number's name not.
+                                           "井上 二|令06.04| 協会けんぽ|公費|単独|６歳||見送り|する"}));
         EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2"}));
         QDir().mkpath(kShots);
         form.resize(985, 697);

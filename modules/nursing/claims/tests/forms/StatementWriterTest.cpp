@@ -583,6 +583,49 @@ TEST_P(StatementR02CalendarTest, TheCopyReceiptHoldsOnlyTheSeparatelyClaimedExpe
         EXPECT_EQ(cell(statement.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
 }
 
+// A programme's certificate renewed on the first day of the claim month: the statement
+// of the service month carries the payer and recipient numbers of the certificate in
+// force in that month, not those of its successor, in each layout.
+TEST_P(StatementR02CalendarTest, ThePublicExpenseNumbersAreThoseOfTheCertificateOfTheServiceMonth)
+{
+    const struct {
+        int month;
+        const char *payerFirst, *payerLast, *receiverFirst, *receiverLast;
+    } cases[] = {
+        {202006, "F10", "M10", "R10", "X10"},
+        {201906, "E10", "L10", "O10", "U10"},
+        {201106, "E10", "L10", "O10", "U10"},
+    };
+    int eventID = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        const rtl::TDateTime claimMonth = rtl::incMonth(monthOf(c.month), 1);
+        // Programme 20: the old certificate ends with the service month, the new one
+        // starts with the claim month.
+        const auto save = [&](rtl::TDateTime from, rtl::TDateTime to, const char* payer, const char* receiver) {
+            TZLIryoRiyosyaKouhi kouhi;
+            eventKeyOf(*kouhi.ZXOpenKey(), eventID++);
+            kouhi.KouhiFutanID->SetNumber(20);
+            kouhi.TekiyoKikan->FrDate()->SetDate(from);
+            if (to != 0)
+                kouhi.TekiyoKikan->ToDate()->SetDate(to);
+            kouhi.KohiFutansyaNum->SetText(QString::fromLatin1(payer));
+            kouhi.KohiJyukyusyaNum->SetText(QString::fromLatin1(receiver));
+            ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
+        };
+        save(rtl::incMonth(monthOf(c.month), -6), claimMonth - 1, "54136014", "1111119");
+        save(claimMonth, 0, "54136025", "2222228");
+        auto claim = claimFor(c.month, "20");
+        const Written written = write(*claim, QStringLiteral("renewed%1").arg(c.month));
+        ASSERT_FALSE(written.rows.isEmpty());
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(c.payerFirst)), QStringLiteral("5"));
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(c.payerLast)), QStringLiteral("4"));
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(c.receiverFirst)), QStringLiteral("1"));
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(c.receiverLast)), QStringLiteral("9"));
+        host.run(QStringLiteral("delete from BASIC.RI医療公費 where 公費負担医療等ID = 20"));
+    }
+}
+
 TEST(StatementWriters, TheWriterOfEachServiceMonthAndPrintKind)
 {
     struct Case {
