@@ -211,7 +211,9 @@ bool TZLRyoyohiMeisaiRep::LoadKouhiView(TZLRyoyohiSeikyuKanri& AClaim)
     view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AClaim.KangoUnyoGroupID());
     view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AClaim.KangoUnyoProjectID());
     view.ZXOpenKey()->ZXRiyosyaID()->SetText(AClaim.ZXOpenKey()->ZXRiyosyaID()->Text());
-    const TZXDate& month = *AClaim.ZXOpenKey()->ZXMonthDate();
+    // The certificates the visits were made under: those of the service month, not of
+    // the claim month, in which a certificate may have been renewed with new numbers.
+    const TZXDate& month = *AClaim.TaisyoNentuki;
     if (!month.IsNull()) {
         view.CKijyunDateRange->FrDate()->SetDate(rtl::firstDayOfMonth(month.Date()));
         view.CKijyunDateRange->ToDate()->SetDate(rtl::lastDayOfMonth(month.Date()));
