@@ -95,6 +95,7 @@ recipients::RowInsert keyedInsert(const QString& table, const TZBJikofutanKanri&
 
 bool TZBJikofutanKanri::LoadFromDB()
 {
+    FExists = false;
     if (!TZXBasic::LoadFromDB())
         return false;
     db::Query* query = recipients::hostQuery();
@@ -102,7 +103,8 @@ bool TZBJikofutanKanri::LoadFromDB()
         return false;
     if (!keyed(QStringLiteral("select * from BASIC.RI公費負担上限管理 where ") + kKeyCondition, *this).open(*query))
         return false;
-    if (!query->eof()) {
+    FExists = !query->eof();
+    if (FExists) {
         recipients::readNumber(*query, QStringLiteral("自己負担上限額"), *JikofutanJyogenGaku);
         recipients::readNumber(*query, QStringLiteral("他自己負担合計額"), *SonotaJikofutanGaku);
         recipients::readText(*query, QStringLiteral("明細管理有無"), *JikofutanMeisaiUmu);

@@ -40,6 +40,9 @@ public:
 
     // The ceiling less the payments elsewhere, never below 0; none without a ceiling.
     std::optional<int> GetZangaku() const;
+    // Whether the last load found the management row of the key (which may hold no
+    // value yet).
+    bool Exists() const { return FExists; }
     // Finds the record that applies to a claim line (programme law number, office,
     // recipient, service type and a day of the month; of several, the one with the
     // most paid elsewhere) and loads it; true when one was found and has a ceiling.
@@ -56,6 +59,7 @@ public:
     TZXBoolean* const KohiTaisyoGai = MemberInsert(std::make_unique<TZXBoolean>());
 
 private:
+    bool FExists = false;
     // The open key as the two tables store it, for the guard: the month (yyyymm), the
     // organisation and the recipient, set from the key each time they are asked for.
     std::unique_ptr<TZXNumber> FGuardMonth = std::make_unique<TZXNumber>();

@@ -155,8 +155,10 @@ struct TClaimStationRecords::TAhead {
     std::set<QString> Recipients;
     std::map<QString, std::vector<std::unique_ptr<TZLIryoRiyosyaKouhi>>> Certificates;
     std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
-    // By organisation, recipient and programme.
+    // By organisation, recipient and programme; the keys with a management row (the
+    // others have detail lines only).
     std::map<std::tuple<qint64, QString, qint64>, std::unique_ptr<TZBJikofutanKanri>> Kanri;
+    std::set<std::tuple<qint64, QString, qint64>> KanriRows;
     // By group, event day and event.
     std::map<std::tuple<qint64, double, qint64>, std::unique_ptr<TZLIryoHokenJyoho>> Insurance;
     // Each recipient's certification periods.
@@ -340,7 +342,9 @@ bool TClaimStationRecords::ReadKanri(TAhead& AAhead, const QStringList& ARecipie
     };
     return selectForRecipients(ARecipients, QStringLiteral("利用者ID"), conditions(kKanriTable, QString()),
                                [&](TZXLockingSQL& ASql) {
-                                   TZBJikofutanKanri& kanri = kanriOf(keyOf(ASql));
+                                   const auto key = keyOf(ASql);
+                                   AAhead.KanriRows.insert(key);
+                                   TZBJikofutanKanri& kanri = kanriOf(key);
                                    ASql.LoadClass(QStringLiteral("自己負担上限額"), kanri.JikofutanJyogenGaku);
                                    ASql.LoadClass(QStringLiteral("他自己負担合計額"), kanri.SonotaJikofutanGaku);
                                    ASql.LoadClass(QStringLiteral("明細管理有無"), kanri.JikofutanMeisaiUmu);
@@ -441,15 +445,16 @@ bool TClaimStationRecords::TakeKogaku(TZLKogakuRyoyohiView& AView) const
     return true;
 }
 
-bool TClaimStationRecords::TakeKanri(TZBJikofutanKanri& AKanri) const
+bool TClaimStationRecords::TakeKanri(TZBJikofutanKanri& AKanri, bool& AExists) const
 {
     const TZXOpenKey& key = *AKanri.ZXOpenKey();
     const QString recipient = key.ZXRiyosyaID()->GetRiyosyaID(0);
     if (!FAhead || key.ZXMonthDate()->IsNull() || monthKey(key.ZXMonthDate()->Date()) != FAhead->Month ||
         FAhead->Recipients.count(recipient) == 0)
         return false;
-    const auto found =
-        FAhead->Kanri.find(std::make_tuple(qint64(key.ZXKikanID()->Number()), recipient, qint64(AKanri.CKohiID->Number())));
+    const auto keyOf = std::make_tuple(qint64(key.ZXKikanID()->Number()), recipient, qint64(AKanri.CKohiID->Number()));
+    AExists = FAhead->KanriRows.count(keyOf) > 0;
+    const auto found = FAhead->Kanri.find(keyOf);
     if (found == FAhead->Kanri.end())
         return true;
     const TZBJikofutanKanri& read = *found->second;

@@ -69,8 +69,9 @@ public:
     bool TakeCertificates(TZLIryoRiyosyaKouhiView& AView) const;
     bool TakeKogaku(TZLKogakuRyoyohiView& AView) const;
     // The management of the key (month, organisation, recipient and programme) as its
-    // own read would give it (none stored: left empty); false when not read ahead.
-    bool TakeKanri(TZBJikofutanKanri& AKanri) const;
+    // own read would give it (none stored: left empty), and whether its management row
+    // is stored; false when not read ahead.
+    bool TakeKanri(TZBJikofutanKanri& AKanri, bool& AExists) const;
     // The insurance record of the key's group and event, its stored columns as its own
     // read gives them; false when it was not read ahead.
     bool TakeInsurance(TZLIryoHokenJyoho& AJyoho) const;

@@ -83,7 +83,7 @@ protected:
     // The name of the office's nursing station (its first organisation of resource 4910).
     QString StationName() const;
 
-    // Loads the recipient's public-expense certificates of the claim month; false
+    // Loads the recipient's public-expense certificates of the service month; false
     // when the nursing project of the records is not found.
     bool LoadKouhiView(TZLRyoyohiSeikyuKanri& AClaim);
     // The first certificate of the payer code; none when none.

@@ -179,7 +179,8 @@ public:
     void TakeIryoHoken(const TZLIryoHokenJyoho& AJyoho, int AEventID, TDateTime AEventDate);
     // The prefecture and station code of the office's visit-nursing organisation.
     void TakeStation(const TZBSvcKikanM& AKikan);
-    // The first and second listed certificates as the first and second public expense.
+    // The first and second listed certificates as the first and second public expense;
+    // a public expense without a listed certificate is cleared.
     void TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates);
 
     // The instruction document (of a list in view order) whose main diseases the claim
@@ -236,7 +237,9 @@ public:
                           const std::optional<nursingclaims::DayPeriod>& AKohi1,
                           const std::optional<nursingclaims::DayPeriod>& AKohi2);
     // The detail lines and the totals from the month's summary items
-    // (TCarecalcHokenSanteiSyukei, in order); an item of code 9998 gives no line.
+    // (TCarecalcHokenSanteiSyukei, in order); an item of code 9998 gives no line. A total
+    // of a payer the claim does not bill (the insurance of a public expense alone, a
+    // public expense without a code or without an amount) is cleared.
     void BuildMeisai(const TZXList& ASyukeiList);
 
     // --- Building a claim from the recipient's records ------------------------------

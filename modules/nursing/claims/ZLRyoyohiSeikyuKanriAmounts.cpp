@@ -57,14 +57,6 @@ std::optional<qint64> ownSelfPayWithinCeiling(const TZBJikofutanKanri& AKanri)
     return std::min(sum, ceiling);
 }
 
-// Whether a management row was stored for the key: a loaded row has at least one of
-// its values.
-bool isManaged(const TZBJikofutanKanri& AKanri)
-{
-    return !AKanri.JikofutanJyogenGaku->IsNull() || !AKanri.SonotaJikofutanGaku->IsNull() ||
-           !AKanri.JikofutanMeisaiUmu->IsNull() || AKanri.JikofutanMeisaiList->Count() > 0;
-}
-
 ClaimShare minShare(ClaimShare AShare, qint64 AYen)
 {
     return std::min(AShare, ClaimShare::ofYen(AYen));
@@ -178,9 +170,13 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
         kanriKey.ZXKikanID()->SetNumber(FSvcKikanID);
         kanriKey.ZXRiyosyaID()->Assign(ACertificate.ZXOpenKey()->ZXRiyosyaID());
         kanri.CKohiID->Assign(ACertificate.KouhiFutanID);
-        if (!(FStationRecords != nullptr && FStationRecords->TakeKanri(kanri)) && !kanri.LoadFromDB())
-            return false;
-        const bool managed = isManaged(kanri);
+        // Managed when the management row of the key is stored, whatever it holds.
+        bool managed = false;
+        if (FStationRecords == nullptr || !FStationRecords->TakeKanri(kanri, managed)) {
+            if (!kanri.LoadFromDB())
+                return false;
+            managed = kanri.Exists();
+        }
         const bool ownFromLines = managed && kanri.JikofutanMeisaiUmu->Text() == kOwnFromLines;
         std::optional<int> rest;
         if (managed)

@@ -240,12 +240,16 @@ void TZLRyoyohiSeikyuKanri::BuildMeisai(const TZXList& ASyukeiList)
         }
         total += amount;
     }
-    if (HokenSyurui1->Text() != QStringLiteral("3"))
-        GokeiHokenSeikyuKingaku->SetNumber(static_cast<qint32>(total));
-    if (kohi1 >= 1)
-        GokeiKohiSeikyuKingaku1->SetNumber(static_cast<qint32>(kohi1));
-    if (kohi2 >= 1)
-        GokeiKohiSeikyuKingaku2->SetNumber(static_cast<qint32>(kohi2));
+    // A claim built again keeps no total of a payer it no longer bills.
+    const auto setTotal = [](TZXNumber& ATotal, bool ABilled, qint64 ASum) {
+        if (ABilled)
+            ATotal.SetNumber(static_cast<qint32>(ASum));
+        else
+            ATotal.Clear();
+    };
+    setTotal(*GokeiHokenSeikyuKingaku, HokenSyurui1->Text() != QStringLiteral("3"), total);
+    setTotal(*GokeiKohiSeikyuKingaku1, kohi1 >= 1, kohi1);
+    setTotal(*GokeiKohiSeikyuKingaku2, kohi2 >= 1, kohi2);
 }
 
 void TZLRyoyohiSeikyuKanri::TakeIryoHoken(const TZLIryoHokenJyoho& AJyoho, int AEventID, TDateTime AEventDate)
@@ -274,15 +278,20 @@ void TZLRyoyohiSeikyuKanri::TakeStation(const TZBSvcKikanM& AKikan)
 
 void TZLRyoyohiSeikyuKanri::TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates)
 {
+    // A claim built again over what it holds drops the public expense whose certificate
+    // no longer covers the period: it would be billed for every line otherwise.
     const int count = ACertificates.IryoRiyosyaKouhiList->Count();
-    if (count >= 1) {
-        KohiFutanCD1->SetText(ACertificates.Kouhi(0)->KouhiFutanID->Text());
-        KohiStartDate1->Assign(ACertificates.Kouhi(0)->TekiyoKikan->FrDate());
-    }
-    if (count >= 2) {
-        KohiFutanCD2->SetText(ACertificates.Kouhi(1)->KouhiFutanID->Text());
-        KohiStartDate2->Assign(ACertificates.Kouhi(1)->TekiyoKikan->FrDate());
-    }
+    const auto take = [&](int AIndex, TZXText& ACode, TZXDate& AStart) {
+        if (count > AIndex) {
+            ACode.SetText(ACertificates.Kouhi(AIndex)->KouhiFutanID->Text());
+            AStart.Assign(ACertificates.Kouhi(AIndex)->TekiyoKikan->FrDate());
+        } else {
+            ACode.Clear();
+            AStart.Clear();
+        }
+    };
+    take(0, *KohiFutanCD1, *KohiStartDate1);
+    take(1, *KohiFutanCD2, *KohiStartDate2);
 }
 
 namespace {

@@ -94,9 +94,13 @@ TEST_P(CoPaymentCeilingTest, ItemsAreStoredInListOrderAndLoadBackSo)
     EXPECT_EQ(describe(again.get()), describe(record.get()));
     EXPECT_EQ(again->GetZangaku().value_or(-1), 11000);
 
+    EXPECT_TRUE(again->Exists());
+
     ASSERT_TRUE(inTransaction([&] { return again->DeleteDB(); }));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.RI公費負担上限明細")), QStringLiteral("0"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.RI公費負担上限管理")), QStringLiteral("0"));
+    ASSERT_TRUE(again->LoadFromDB());
+    EXPECT_FALSE(again->Exists()) << "no management row of the key is stored any more";
 }
 
 TEST_P(CoPaymentCeilingTest, AFailedSaveLeavesTheStoredCeiling)

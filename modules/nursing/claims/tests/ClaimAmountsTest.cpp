@@ -283,6 +283,16 @@ TEST_P(ClaimAmountsTest, AManagedCeilingLimitsTheShareByWhatIsLeftOrByTheStation
     claim.SetFutanShare(ClaimShare::ofYen(30000));
     ASSERT_TRUE(kohi());
     EXPECT_EQ(claim.Gokei_Kohi1FutanKingaku->Number(), 1000) << "not managed: the certificate's own share";
+
+    // A management row that holds no value yet is a management all the same: without a
+    // remaining ceiling the share is held by R alone, not by the certificate's own share.
+    host.run(QStringLiteral("delete from BASIC.RI公費負担上限明細"));
+    host.run(QStringLiteral("update BASIC.RI公費負担上限管理 set 自己負担上限額 = null, 他自己負担合計額 = null, "
+                            "明細管理有無 = null"));
+    claim.SetSvcKikanID(7);
+    claim.SetFutanShare(ClaimShare::ofYen(30000));
+    ASSERT_TRUE(kohi());
+    EXPECT_EQ(claim.Gokei_Kohi1FutanKingaku->Number(), 10000) << "managed without a ceiling: min(30,000, R 10,000)";
 }
 
 TEST_P(ClaimAmountsTest, ASecondPublicExpenseAboveTheRemainingShareIsNotNeeded)

@@ -211,6 +211,78 @@ TEST(MeisaiTest, SummaryItemsBecomeDetailLinesAndTotals)
     }
 }
 
+// A claim is imported again over what it holds: a public expense whose certificate no
+// longer covers the period, and the totals of the payers it no longer has, must not stay
+// on it to be billed.
+TEST(ClaimFillTest, AnImportAgainDropsThePublicExpensesAndTotalsTheRecordsNoLongerGive)
+{
+    TZXList items(nullptr, TZXDataClass::Of<TCarecalcHokenSanteiSyukei>());
+    for (const auto& [code, amount] : {std::pair{"1010", 16650}, std::pair{"1080", 4500}}) {
+        auto& item = *zx::zx_cast<TCarecalcHokenSanteiSyukei>(items.ZXAdd());
+        item.SyuruiCode()->SetText(QStringLiteral("99"));
+        item.KomokuCode()->SetText(QString::fromLatin1(code));
+        item.Tanni()->SetValue(amount);
+        item.Kaisu()->SetNumber(1);
+        item.TanniGokei()->SetNumber(amount);
+    }
+    const auto built = [](const char* AKind1) {
+        // As the first import left it: two public expenses and every total.
+        auto claim = std::make_unique<TZLRyoyohiSeikyuKanri>();
+        claim->TaisyoNentuki->SetDate(day(202404, 1));
+        claim->HokenSyurui1->SetText(QString::fromLatin1(AKind1));
+        claim->KohiFutanCD1->SetText(QStringLiteral("12"));
+        claim->KohiStartDate1->SetDate(day(202404, 1));
+        claim->KohiFutanCD2->SetText(QStringLiteral("54"));
+        claim->KohiStartDate2->SetDate(day(202404, 5));
+        claim->GokeiHokenSeikyuKingaku->SetNumber(21150);
+        claim->GokeiKohiSeikyuKingaku1->SetNumber(21150);
+        claim->GokeiKohiSeikyuKingaku2->SetNumber(21150);
+        return claim;
+    };
+    const auto certificates = [](std::initializer_list<int> AProgrammes) {
+        auto view = std::make_unique<TZLIryoRiyosyaKouhiView>();
+        for (int programme : AProgrammes) {
+            auto& kouhi = *zx::zx_cast<TZLIryoRiyosyaKouhi>(view->IryoRiyosyaKouhiList->ZXAdd());
+            kouhi.KouhiFutanID->SetNumber(programme);
+            kouhi.TekiyoKikan->FrDate()->SetDate(day(202404, 1));
+        }
+        return view;
+    };
+
+    // The second certificate ended before the period: the claim keeps the first only.
+    {
+        const auto claim = built("1");
+        claim->TakeKohi(*certificates({12}));
+        claim->BuildMeisai(items);
+        EXPECT_EQ(claim->KohiFutanCD1->Text(), QStringLiteral("12"));
+        EXPECT_TRUE(claim->KohiFutanCD2->IsNull());
+        EXPECT_TRUE(claim->KohiStartDate2->IsNull());
+        EXPECT_TRUE(claim->Meisai(0)->KohiFutanKingaku2->IsNull());
+        EXPECT_TRUE(claim->GokeiKohiSeikyuKingaku2->IsNull()) << "nothing is claimed from a payer the claim lost";
+        EXPECT_EQ(claim->GokeiKohiSeikyuKingaku1->Number(), 16650 + 4500);
+        EXPECT_EQ(claim->GokeiHokenSeikyuKingaku->Number(), 16650 + 4500);
+    }
+    // No certificate at all: no public expense is left.
+    {
+        const auto claim = built("1");
+        claim->TakeKohi(*certificates({}));
+        claim->BuildMeisai(items);
+        EXPECT_TRUE(claim->KohiFutanCD1->IsNull());
+        EXPECT_TRUE(claim->KohiStartDate1->IsNull());
+        EXPECT_TRUE(claim->KohiFutanCD2->IsNull());
+        EXPECT_TRUE(claim->GokeiKohiSeikyuKingaku1->IsNull());
+        EXPECT_TRUE(claim->GokeiKohiSeikyuKingaku2->IsNull());
+    }
+    // The insurance became a public expense alone: no insurance total from the import.
+    {
+        const auto claim = built("3");
+        claim->TakeKohi(*certificates({12, 54}));
+        claim->BuildMeisai(items);
+        EXPECT_TRUE(claim->GokeiHokenSeikyuKingaku->IsNull());
+        EXPECT_EQ(claim->GokeiKohiSeikyuKingaku2->Number(), 16650 + 4500);
+    }
+}
+
 TEST(ClaimFillTest, TheInsuranceRecordStationAndCertificatesFillTheClaim)
 {
     const struct {

@@ -233,6 +233,42 @@ TEST_P(ReportRegistryTest, ReportsExpandIntoDocumentsWhoseItemsAreLookedUpByThei
     EXPECT_FALSE(host.messages().messages().empty());
 }
 
+// A document per claim: its condition fields are the claim's key, numbers and texts, and
+// an item finds the claim by them whatever the columns' kinds.
+TEST_P(ReportRegistryTest, AnItemFindsItsDocumentsRowByNumericConditionFields)
+{
+    for (const auto& [recipient, number, insurer] :
+         {std::tuple{"0000000042", 1, "01130012"}, std::tuple{"0000000042", 2, "06139014"}})
+        host.run(QStringLiteral("insert into KANGO.療養費明細基本情報 (請求年月, 事業所ID, 利用者ID, 請求NO, 保険者番号) "
+                                "values (202405, 7, '%1', %2, '%3')")
+                     .arg(QString::fromLatin1(recipient))
+                     .arg(number)
+                     .arg(QString::fromLatin1(insurer)));
+    auto r = report(QStringLiteral("13"), QStringLiteral("明細ごと"), 1);
+    r->ReportSQL->SetText(QStringLiteral("select 請求年月, 事業所ID, 利用者ID, 請求NO, 保険者番号 as 内容 "
+                                         "from KANGO.療養費明細基本情報 where 事業所ID = :事業所ID order by 請求NO"));
+    r->ConditionFields->SetText(QStringLiteral("請求年月,事業所ID,利用者ID,請求NO"));
+    r->KangoReportKomokuList->Clear();
+    addItem(*r, QStringLiteral("保険者"), QStringLiteral("select 保険者番号 from KANGO.療養費明細基本情報 where %s"),
+            QStringLiteral("[保険者]"));
+    ASSERT_TRUE(inTransaction([&] { return r->SaveToDB(); }));
+
+    TZLKangoReportView view;
+    view.CTodofukenNum->SetText(QStringLiteral("13"));
+    ASSERT_TRUE(view.LoadFromDB());
+    view.CJigyosyoID->SetNumber(7);
+    ASSERT_TRUE(view.MakeExecReportList(false));
+    ASSERT_EQ(view.ExecReportList->Count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        const TZLKangoReportExec& exec = *view.Exec(index);
+        const TZLKangoReportKomoku& item = *exec.KangoReport->FindKomokuByKeyword(QStringLiteral("[保険者]"));
+        QString value;
+        EXPECT_TRUE(item.GetKomokuValue(exec, QStringLiteral("保険者番号"), value, QString()));
+        EXPECT_EQ(value, exec.DispName->Text());
+    }
+    EXPECT_TRUE(host.messages().messages().empty()) << qPrintable(host.messages().lastMessage().text);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReportRegistryTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

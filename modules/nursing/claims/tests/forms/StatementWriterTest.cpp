@@ -55,12 +55,15 @@ protected:
         certificate(3, 30, QStringLiteral("21136013"), QStringLiteral("2345678"));
     }
 
-    void certificate(int eventID, int programme, const QString& payer, const QString& receiver)
+    void certificate(int eventID, int programme, const QString& payer, const QString& receiver,
+                     rtl::TDateTime from = ymd(2010, 1, 1), rtl::TDateTime to = 0)
     {
         TZLIryoRiyosyaKouhi kouhi;
         eventKeyOf(*kouhi.ZXOpenKey(), eventID);
         kouhi.KouhiFutanID->SetNumber(programme);
-        kouhi.TekiyoKikan->FrDate()->SetDate(ymd(2010, 1, 1));
+        kouhi.TekiyoKikan->FrDate()->SetDate(from);
+        if (to != 0)
+            kouhi.TekiyoKikan->ToDate()->SetDate(to);
         kouhi.KohiFutansyaNum->SetText(payer);
         kouhi.KohiJyukyusyaNum->SetText(receiver);
         ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
@@ -385,6 +388,30 @@ TEST_P(StatementCalendarTest, TheCopyStatementShowsOnlyTheSeparatelyClaimedPubli
     claim->JituNissu_Kohi2->SetNumber(0);
     const Written none = write(*claim, QStringLiteral("copy-none"), QStringLiteral("2"));
     EXPECT_EQ(cell(none.rows, QStringLiteral("AS20")), QStringLiteral("0"));
+}
+
+TEST_P(StatementCalendarTest, ThePublicExpenseNumbersAreThoseOfTheCertificateOfTheServiceMonth)
+{
+    // Programme 40's certificate ended with the service month and was renewed with new
+    // numbers from the claim month on: the statement of the service month carries the
+    // numbers of the certificate the visits were made under, in every layout.
+    int event = 10;
+    for (const int month : {201203, 201705}) {
+        SCOPED_TRACE(month);
+        const rtl::TDateTime claimMonth = rtl::incMonth(monthOf(month), 1);
+        host.run(QStringLiteral("delete from BASIC.RI医療公費 where 公費負担医療等ID = 40"));
+        certificate(event++, 40, QStringLiteral("51136011"), QStringLiteral("1111111"), ymd(2010, 1, 1), claimMonth - 1);
+        certificate(event++, 40, QStringLiteral("51136099"), QStringLiteral("9999999"), claimMonth);
+        auto claim = claimFor(month, "40");
+        const Written written = write(*claim, QStringLiteral("renewed-%1").arg(month));
+        ASSERT_FALSE(written.rows.isEmpty());
+        // The payer number in E10 to L10, the recipient number in O10 to U10.
+        EXPECT_EQ(cell(written.rows, QStringLiteral("E10")), QStringLiteral("5"));
+        EXPECT_EQ(cell(written.rows, QStringLiteral("K10")), QStringLiteral("1"));
+        EXPECT_EQ(cell(written.rows, QStringLiteral("L10")), QStringLiteral("1"));
+        EXPECT_EQ(cell(written.rows, QStringLiteral("O10")), QStringLiteral("1"));
+        EXPECT_EQ(cell(written.rows, QStringLiteral("U10")), QStringLiteral("1"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCalendarTest, db::testing::testEngines(), db::testing::engineTestName);
