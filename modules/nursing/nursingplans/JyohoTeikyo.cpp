@@ -615,40 +615,39 @@ void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()
     SetZXChanged(true);
 }
 
-bool TfrmJyohoTeikyo::AppendFromReport(const QString& AQuestion,
-                                       const std::function<QString(const TZLKangoHokokusyo&)>& AText, TZXText& ATarget)
+void TfrmJyohoTeikyo::AppendFromReport(const QString& AQuestion,
+                                       const std::function<QString(const TZLKangoHokokusyo&)>& AText, TZXText& ATarget,
+                                       TZXMemoEdit& AMemo)
 {
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr ||
         !ZXR().MWarningQuestion(QStringLiteral("当該月の最新の訪問看護報告書から") + kCrLf + AQuestion))
-        return false;
+        return;
     TZLKangoKeikakusyoListView plans;
     plans.OpenKeyAssign(letter->ZXOpenKey());
     plans.ZXOpenKey()->ZXRirekiNO()->Clear();
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     if (!plans.LoadFromDB() || plans.KangoKeikakusyoList->Count() == 0)
-        return false;
+        return;
     // The list carries only the report's head: its texts come with the plan itself.
     TZLKangoKeikakusyo& latest = *plans.Keikakusyo(0);
     if (!latest.LoadFromDB())
-        return false;
+        return;
+    // The report's text comes after what is being typed, not in place of it.
+    nursingplans::keepTyped(AMemo);
     const QString text = AText(*latest.ZLKangoHokokusyo);
-    if (text.isEmpty())
-        return true;
-    ATarget.SetText(ATarget.Text().isEmpty() ? text : ATarget.Text() + kCrLf + text);
-    return true;
+    if (!text.isEmpty())
+        ATarget.SetText(ATarget.Text().isEmpty() ? text : ATarget.Text() + kCrLf + text);
+    AMemo.ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmJyohoTeikyo::GetKangoNaiyo(TZXMemoEdit* AMemo)
 {
-    TZLKangoJyohoteikyo* letter = Letter();
-    if (letter == nullptr ||
-        !AppendFromReport(QStringLiteral("「看護・リハビリテーションの内容」を取込みますか？"),
-                          [](const TZLKangoHokokusyo& AReport) { return AReport.KangoRihaNaiyo->Text(); },
-                          *letter->KangoNaiyo))
-        return;
-    AMemo->ZXLoadFromClass();
-    SetZXChanged(true);
+    if (TZLKangoJyohoteikyo* letter = Letter())
+        AppendFromReport(QStringLiteral("「看護・リハビリテーションの内容」を取込みますか？"),
+                         [](const TZLKangoHokokusyo& AReport) { return AReport.KangoRihaNaiyo->Text(); },
+                         *letter->KangoNaiyo, *AMemo);
 }
 
 void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
@@ -661,10 +660,7 @@ void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
     const auto text = [AByojyoKeika](const TZLKangoHokokusyo& AReport) {
         return AByojyoKeika ? AReport.ByojyoKeika->Text() : AReport.TokkiJiko->Text();
     };
-    if (!AppendFromReport(question, text, *letter->SonotaTokki))
-        return;
-    AMemo->ZXLoadFromClass();
-    SetZXChanged(true);
+    AppendFromReport(question, text, *letter->SonotaTokki, *AMemo);
 }
 
 namespace {

@@ -75,7 +75,9 @@ TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, 
     edit->setObjectName(QString::fromLatin1(AName));
     edit->SetZXCaption(ACaption);
     edit->SetZXMaxLength(kMemoLimit);
+    // A chosen template phrase of the key is added to the text.
     edit->ZXTKey = QString::fromLatin1(AKey);
+    edit->SetZXTLink(true);
     return edit;
 }
 
@@ -662,6 +664,11 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     cboSyosikiKbnZXChange();
     chkHokokusyoUmuZXChange(nullptr);
     cboHokokuSakuseiDateZXChange();
+    // A new or copied plan takes the qualifications its authors' staff records give where
+    // it has none; a stored plan opens as it was stored.
+    const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
+    if (mode != 1 && mode != 3)
+        return;
     TZLKangoHokokusyo& report = *plan->ZLKangoHokokusyo;
     SakuseisyaZXChange(*plan->SakuseisyaCD, *plan->SakuseisyaSikakuID, *cboSakuseisyaSikakuID, true);
     SakuseisyaZXChange(*plan->SakuseisyaCD2, *plan->SakuseisyaSikakuID2, *cboSakuseisyaSikakuID2, true);
@@ -730,6 +737,10 @@ void TfrmKeikakusyo::btnJissekiTorikomiClick()
     const TZXDateRange& period = *plan->CJissekiDateRange;
     if (period.FrDate()->IsNull() || period.ToDate()->IsNull())
         return;
+    // The records II bring a GAF judgement of their own; without one the score and date
+    // being typed stay.
+    dtpGafHanteiAtai->ZXSaveToClass();
+    dtpGafHanteiDate->ZXSaveToClass();
     nursingplans::ActualsImport(ZXModuleRuntime().FuncParam())
         .Report(*plan->ZLKangoHokokusyo, plan->CJissekiGetKbn->Text(), period.FrDate()->Date(), period.ToDate()->Date());
     ReloadCalendars();
@@ -744,6 +755,8 @@ void TfrmKeikakusyo::btnJissiNaiyoFromKiroku2Click()
     if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
         return;
     const rtl::TDateTime first = rtl::firstDayOfMonth(plan->ZXOpenKey()->ZXMonthDate()->Date());
+    // The contents come after what is being typed, not in place of it.
+    nursingplans::keepTyped(*txtKangoNaiyo);
     if (!nursingplans::pJissiNaiyoTorikomiKiroku2(*plan->ZLKangoHokokusyo, first, rtl::lastDayOfMonth(first)))
         return;
     txtKangoNaiyo->ZXLoadFromClass();
@@ -1097,6 +1110,11 @@ void TfrmKeikakusyo::chkHokokusyoUmuZXChange(QObject* ASender)
     pnlMarkNew->setVisible(n >= 3);
 
     if (ASender != nullptr && on) {
+        // The report takes the plan's authors as they are being typed.
+        for (TZXCustomEdit* e : std::initializer_list<TZXCustomEdit*>{
+                 selKeikakusakuseisya, edtOtherTantosya, cboSakuseisyaSikakuID, selKeikakusakuseisya2,
+                 cboSakuseisyaSikakuID2})
+            e->ZXSaveToClass();
         report.SakuseisyaCD->Assign(plan->SakuseisyaCD);
         report.OtherTantosya->Assign(plan->OtherTantosya);
         if ((n >= 5 && isKind(k, "1")) || n >= 7) {

@@ -3,7 +3,9 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,17 @@ QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
     widget->setObjectName(QString::fromLatin1(AName));
     ATabs->addTab(widget, ACaption);
     return widget;
+}
+
+void keepTyped(TZXMemoEdit& AMemo)
+{
+    const auto* text = dynamic_cast<const TZXText*>(AMemo.GetData());
+    if (text == nullptr)
+        return;
+    QString shown = text->Text();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (AMemo.InnerText() != shown)
+        AMemo.ZXSaveToClass();
 }
 
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)

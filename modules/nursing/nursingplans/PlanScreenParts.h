@@ -15,6 +15,7 @@ class QTabWidget;
 class TObject;
 class TZXComboBoxEdit;
 class TZXFieldType;
+class TZXMemoEdit;
 class TZXOpenKey;
 class QWidget;
 class TZBKaigoJyoho;
@@ -37,6 +38,11 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
+
+// Takes what is being typed in the memo into its text before a command adds to that text,
+// so that the addition comes after it; a memo showing its text as it is leaves the text's
+// line breaks as they are.
+void keepTyped(TZXMemoEdit& AMemo);
 
 // The title row of a plan or letter screen, in the row layout it makes on ATitle: the
 // month and the layout of the form, with what AScreenOwn puts between them.

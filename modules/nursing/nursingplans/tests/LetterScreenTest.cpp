@@ -420,6 +420,44 @@ TEST_P(LetterScreenTest, TheReportsTextsAreAppendedOnYesAndNothingChangesOnNo)
     });
 }
 
+TEST_P(LetterScreenTest, TheReportsTextsFollowWhatIsBeingTyped)
+{
+    store("8", "1");
+    TZLKangoKeikakusyo plan;
+    keyOf(*plan.ZXOpenKey());
+    plan.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+    plan.SyosikiKbn->SetText(QStringLiteral("1"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    plan.NinteiNo->SetNumber(-1);
+    plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+    plan.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("清拭と服薬確認"));
+    plan.ZLKangoHokokusyo->TokkiJiko->SetText(QStringLiteral("転倒注意"));
+    ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+
+    for (const char* layout : {"5", "8"}) {
+        SCOPED_TRACE(layout);
+        withScreen(
+            smExisting, {},
+            [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+                const bool later = QByteArray(layout) == "8";
+                TZXMemoEdit* content = later ? form.txtKangoNaiyo2 : form.txtKangoNaiyo;
+                TZXMemoEdit* notes = later ? form.txtRyuijiko2 : form.txtRyuijiko;
+                // Typed but not yet saved: the report's text comes after it, and it stays.
+                content->Memo()->setPlainText(QStringLiteral("入力中の看護内容"));
+                notes->Memo()->setPlainText(QStringLiteral("入力中の特記事項"));
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                (later ? form.btnGetKangoNaiyo2 : form.btnGetKangoNaiyo)->click();
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                (later ? form.memGetTokkiJiko2 : form.memGetTokkiJiko)->trigger();
+                EXPECT_EQ(letter.KangoNaiyo->Text(), QStringLiteral("入力中の看護内容\r\n清拭と服薬確認"));
+                EXPECT_EQ(letter.SonotaTokki->Text(), QStringLiteral("入力中の特記事項\r\n転倒注意"));
+                EXPECT_EQ(content->Memo()->toPlainText(), QStringLiteral("入力中の看護内容\n清拭と服薬確認"));
+                EXPECT_EQ(notes->Memo()->toPlainText(), QStringLiteral("入力中の特記事項\n転倒注意"));
+            },
+            layout);
+    }
+}
+
 TEST_P(LetterScreenTest, WithoutAReportOfTheMonthNothingIsImported)
 {
     store("8", "1");
