@@ -8,6 +8,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/rtl/Strings.h"
 
 #include <QRegularExpression>
 
@@ -225,15 +226,16 @@ QString TZLKeikakuExcelRep::Cell(const char* AContent) const
 
 void pCutLine(QString& AText, int AWidth, QString& ALine)
 {
-    const QString text = AText.trimmed();
+    // Trimmed of blanks and control characters only: a full-width blank indents the line.
+    const QString text = rtl::trim(AText);
     int breakLength = 0;
     const int breakAt = lineBreakBytePosition(text, breakLength);
     QString candidate;
     QString rest;
     if (breakAt > 0 && breakAt <= AWidth - 1) {
         const qsizetype index = text.indexOf(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        candidate = text.left(index).trimmed();
-        rest = text.mid(index + breakLength).trimmed();
+        candidate = rtl::trim(QStringView(text).left(index));
+        rest = rtl::trim(QStringView(text).mid(index + breakLength));
     } else {
         candidate = text;
     }
@@ -269,7 +271,7 @@ void TZLKeikakuExcelRep::PutWrappedText(const QString& AColumn, const TZLKangoKe
     int sheet = AStartSheet;
     int row = AStartRow - 1;
     QString text = AText;
-    while (!text.trimmed().isEmpty()) {
+    while (!rtl::trim(text).isEmpty()) {
         ++row;
         if (row > kLastProblemRow) {
             if (sheet + 1 >= book.sheetCount()) {

@@ -72,6 +72,9 @@ TEST(PlanLineCutter, LinesAreCutInCp932BytesWithoutSplittingACharacter)
          {QStringLiteral("abcdefghij"), QStringLiteral("k")}},
         {"the remainder runs into the next line", QStringLiteral("abcdefghijkl\nmn"), 10,
          {QStringLiteral("abcdefghij"), QStringLiteral("kl"), QStringLiteral("mn")}},
+        // Only blanks and control characters are trimmed: an indenting full-width blank stays.
+        {"a full-width blank is kept", QStringLiteral("\u3000見守り\n\u3000声かけ\u3000"), 10,
+         {QStringLiteral("\u3000見守り"), QStringLiteral("\u3000声かけ\u3000")}},
     };
     for (const Case& c : cases) {
         QString text = c.text;
