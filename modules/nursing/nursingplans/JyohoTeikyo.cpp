@@ -605,9 +605,7 @@ void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)
 void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()
 {
     TZLKangoJyohoteikyo* letter = Letter();
-    if (letter == nullptr ||
-        !ZXR().MQuestion(letter->ZXOpenKey()->ZXMonthDate()->WarekiMonthString() +
-                         QStringLiteral("末時点に有効な要介護認定情報を設定しますか？")))
+    if (letter == nullptr || !nursingplans::askMonthCertification(*letter->ZXOpenKey()))
         return;
     if (!pSetJyohoteikyoNinteiNo(*letter))
         return;

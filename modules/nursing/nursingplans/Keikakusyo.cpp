@@ -159,6 +159,8 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildBottomBar();
 
     bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
+    cbYokaigoJyoho->SetZXLabelClick(true);
+    cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
     bindPhysicianPart(
         *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
         [this]() -> const TZXOpenKey* {
@@ -843,6 +845,15 @@ void TfrmKeikakusyo::rgDouiUmuClick()
         dtpDouiDate->ZXLoadFromClass();
     }
     dtpDouiDate->SetZXVisible(given);
+    SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::cbYokaigoJyohoZXLabelClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || !nursingplans::askMonthCertification(*plan->ZXOpenKey()) || !pSetKeikakuNinteiNo(*plan))
+        return;
+    cbYokaigoJyoho->ZXLoadFromClass();
     SetZXChanged(true);
 }
 

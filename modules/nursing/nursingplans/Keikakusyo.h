@@ -197,6 +197,9 @@ public:
     // project's record task, its program or its module is not found.
     void spbEditClick();
     void rgDouiUmuClick();
+    // The care-need caption: after asking, the certification valid at the end of the
+    // plan's month.
+    void cbYokaigoJyohoZXLabelClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
     void rgEiseiZairyoUmuHZXChange();

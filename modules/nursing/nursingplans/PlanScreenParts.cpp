@@ -3,7 +3,10 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 
@@ -32,6 +35,12 @@ void keepTyped(TZXMemoEdit& AMemo)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (AMemo.InnerText() != shown)
         AMemo.ZXSaveToClass();
+}
+
+bool askMonthCertification(const TZXOpenKey& AKey)
+{
+    return ZXR().MQuestion(AKey.ZXMonthDate()->WarekiMonthString() +
+                           QStringLiteral("末時点に有効な要介護認定情報を設定しますか？"));
 }
 
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)

@@ -83,6 +83,10 @@ QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, cons
 // and the document keeps the entry's sequence number.
 void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText);
 
+// The question of the care-level caption: whether the certification valid at the end of
+// the key's month is to be set.
+bool askMonthCertification(const TZXOpenKey& AKey);
+
 // Loads the recipient of the key and offers its care-level history in the choice, being
 // independent first, bound to the document's certification number. The recipient owns
 // the entries the choice lists, so the caller keeps it as long as the choice shows them.

@@ -358,6 +358,30 @@ TEST_P(EntryScreenTest, ANewPlanTakesTheCertificationValidInItsMonth)
         EXPECT_TRUE(form.ZXIsSaveExec);
     });
     EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), 2);
+
+    // A stored plan's care-need caption sets the certification valid at the end of its
+    // month once Yes is answered.
+    host.run(QStringLiteral("update KANGO.訪問看護計画書 set 認定ＮＯ = -1"));
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+        const auto clickCaption = [&form] {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(form.cbYokaigoJyoho->CaptionLabel(), &release);
+        };
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        clickCaption();
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("令和8年2月末時点に有効な要介護認定情報を設定しますか？"));
+        EXPECT_FALSE(form.ZXChanged());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        clickCaption();
+        EXPECT_EQ(plan.NinteiNo->Number(), 2);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 2);
+        EXPECT_TRUE(form.ZXChanged());
+    });
 }
 
 TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStoredOne)
