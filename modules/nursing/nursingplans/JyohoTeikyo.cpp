@@ -7,6 +7,7 @@
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
@@ -724,7 +725,8 @@ bool loadMonthMovements(const TZXOpenKey& AKey, TZLIdoHomonInfoView& AView,
                         TZXDateRange* (*APeriod)(TZLIdoHomonInfoView&), rtl::TDateTime AFirst, rtl::TDateTime ALast)
 {
     AView.OpenKeyAssign(&AKey);
-    AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    // The movements kept under the project's movement task, not those of its other tasks.
+    TZLKangoKiroku2::UseMovementTask(*AView.ZXOpenKey());
     AView.CIsUseRiyosyaOpenKey->SetValue(true);
     APeriod(AView)->FrDate()->SetDate(AFirst);
     APeriod(AView)->ToDate()->SetDate(ALast);

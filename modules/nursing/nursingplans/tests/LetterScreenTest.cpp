@@ -8,12 +8,14 @@
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -21,6 +23,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
+#include "framework/system/TessivaneAppEx.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/ScratchFolder.h"
@@ -629,6 +632,47 @@ TEST_P(LetterScreenTest, ThePhysicianComesFromTheMonthsInstructionThatNamesAnIns
             EXPECT_TRUE(form.ZXChanged());
         });
     }
+}
+
+TEST_P(LetterScreenTest, WithoutInstructionsThePhysicianAndDiseasesComeFromTheProjectsMovementTask)
+{
+    // No instruction; a visit start under two tasks of the project: task 3 (institution
+    // 40, the newer event) and task 4 (institution 50), the project's movement task.
+    for (const auto& [eventID, task, kikan, disease] :
+         {std::tuple{10, 3, 40, "他業務の病名"}, std::tuple{9, 4, 50, "心不全"}}) {
+        TZLIdoHomonInfo start;
+        eventKeyOf(*start.ZXOpenKey(), eventID, kRecipient, task);
+        start.GyomuKbnID()->SetNumber(ikHomonKaisi);
+        start.IdoDate->SetDate(ymd(2024, 4, 1));
+        start.IdoHomonJyokyo->SvcKikanID->SetNumber(500);
+        start.IdoSyujiiInfo->IryoKikanID->SetNumber(kikan);
+        start.IdoSyujiiInfo->SinryoKamokuID->SetNumber(kikan + 1);
+        start.IdoSyujiiInfo->SyujiiID->SetNumber(kikan + 2);
+        start.IdoRiyoSyusyobyo->Syobyo1->SetText(QString::fromUtf8(disease));
+        ASSERT_TRUE(inTransaction([&] { return start.SaveToDB(); }));
+    }
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(2);
+    for (const auto& [id, uid] : {std::pair{3, ""}, std::pair{4, "UID_IDOIRYO"}}) {
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(id);
+        task->UnyoGyomuUID()->SetText(QString::fromUtf8(uid));
+    }
+    TTessivaneAppEx* const previous = host.context().clMenu;
+    host.context().clMenu = &menu;
+    TZLKangoJyohoteikyo letter;
+    keyOf(*letter.ZXOpenKey());
+    letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+    EXPECT_TRUE(fImportJyohoteikyoSyujii(letter));
+    EXPECT_TRUE(fImportJyohoteikyoSyusyobyo(letter));
+    host.context().clMenu = previous;
+    EXPECT_EQ(QStringList({letter.IryouKikanCD->Text(), letter.SinryoKamokuCD->Text(), letter.SyujiiCD->Text()})
+                  .join(QLatin1Char(',')),
+              QStringLiteral("50,51,52"));
+    EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("心不全"));
 }
 
 TEST_P(LetterScreenTest, TheCareNeedCaptionSetsTheCertificationValidInTheMonth)
