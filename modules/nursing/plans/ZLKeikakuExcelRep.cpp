@@ -177,6 +177,10 @@ void TZLPlanSheetRep::PutRecipientCells(int ARow, bool AEraAsText, double AOnDat
         Put(QStringLiteral("BH") + row, rtl::formatDateTime(u"dd", BirthDate));
         if (AOnDate != 0)
             Put(QStringLiteral("BL") + QString::number(ARow + 1), QString::number(AgeOn(BirthDate, AOnDate)));
+    } else if (!AEraAsText) {
+        // An unknown birth date has no era to mark.
+        for (const char16_t* name : eras)
+            sheet.setShapeVisible(QString::fromUtf16(name), false);
     }
     static const char16_t* const levels[] = {u"自立", u"要支援１", u"要支援２", u"要介護", u"要介護１",
                                              u"要介護２", u"要介護３", u"要介護４", u"要介護５"};

@@ -285,6 +285,8 @@ TEST(PlanWriter, BirthEraAgeAndCareLevel)
         {"support 1, Taisho", rtl::encodeDate(1924, 4, 3), 2, "8", u"大正", u"", u"要支援１", "100"},
         {"care 3, Reiwa", rtl::encodeDate(2019, 6, 1), 2, "5", u"", u"令和", u"要介護３", "4"},
         {"unregistered level", rtl::encodeDate(1950, 1, 1), 2, "", u"昭和", u"", u"", "74"},
+        // Without a birth date no era is marked and no age written.
+        {"no birth date", 0, -1, "3", u"", u"", u"自立", ""},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
