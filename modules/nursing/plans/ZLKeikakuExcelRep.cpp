@@ -310,7 +310,8 @@ void TZLKeikakuExcelRep::WriteProblems(const TZLKangoKeikakusyo& APlan)
         int lastSheet = startSheet;
         int lastRow = startRow - 1;
         const bool period = problem.DateKbn->Text() == QStringLiteral("2");
-        const QString date = period ? problem.Kikan->ShortText() : problem.Hiduke->WarekiShortString();
+        // Both ends of a period in the short era form, as a single date is.
+        const QString date = period ? problem.Kikan->Text() : problem.Hiduke->WarekiShortString();
         PutWrappedText(QStringLiteral("A"), APlan, lastSheet, lastRow, period ? 12 : 10, date, startSheet, startRow);
         PutWrappedText(QStringLiteral("I"), APlan, lastSheet, lastRow, newer ? 60 : 96,
                        problem.Mondaiten->Text() + QStringLiteral("\n") + problem.Kaiketusaku->Text() +

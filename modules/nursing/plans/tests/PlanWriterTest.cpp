@@ -208,6 +208,29 @@ TEST(PlanWriter, APlanThatFitsFillsOneSheetAndEmptiesThePageNumber)
     EXPECT_FALSE(text.contains(QStringLiteral("印看護師")));
 }
 
+TEST(PlanWriter, AProblemsPeriodIsWrittenInShortEraFormWrappedAtTwelveBytes)
+{
+    QTemporaryDir folder;
+    const QString templatePath = writePlanTemplate(QDir(folder.path()));
+    ASSERT_FALSE(templatePath.isEmpty());
+    auto plan = layoutBPlan(1, 1);
+    TZLMondaiten& problem = *plan->Mondaiten(0);
+    problem.DateKbn->SetText(QStringLiteral("2"));
+    problem.Kikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    problem.Kikan->ToDate()->SetDate(rtl::encodeDate(2024, 5, 31));
+    TZLKeikakuExcelRep rep;
+    rep.Quiet = true;
+    rep.TemplateOpen(templatePath, folder.path(), plan.get());
+    ASSERT_NE(rep.WorkBook(), nullptr);
+    const QString out = QDir(folder.path()).filePath(QStringLiteral("period.xlsx"));
+    ASSERT_TRUE(rep.ExcelSaveAs(out));
+    const auto rows = office::testing::sheetAsRead(out);
+    // "令06.04.01～令06.05.31" is 10 + 2 + 10 = 24 bytes: the first 12 bytes make row 13
+    // (the start, 10 bytes, and "～", 2), the end row 14.
+    EXPECT_EQ(cell(rows, QStringLiteral("A13")), QStringLiteral("令06.04.01～"));
+    EXPECT_EQ(cell(rows, QStringLiteral("A14")), QStringLiteral("令06.05.31"));
+}
+
 TEST(PlanWriter, ALongProblemContinuesOnACopyOfTheSheetAndTheOfficeCellOfTheTemplateIsKept)
 {
     QTemporaryDir folder;
