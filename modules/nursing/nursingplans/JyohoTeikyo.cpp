@@ -596,10 +596,14 @@ void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)
     const int result = zxrecords::ShowEditForm([] { return std::make_unique<TfrmJissekiGetParamJT>(); }, &choice, param);
     if (result != ui::mrOk || param.ParamStrings2.isEmpty())
         return;
-    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam()).LetterCounts(*letter, param.ParamStrings2.front());
     const bool later = ADays == edtHomonNissu2;
-    (later ? edtHomonNissu2 : edtHomonNissu)->ZXLoadFromClass();
-    (later ? edtHomonKiasu2 : edtHomonKiasu)->ZXLoadFromClass();
+    TZXNumberEdit* const counts[] = {later ? edtHomonNissu2 : edtHomonNissu, later ? edtHomonKiasu2 : edtHomonKiasu};
+    // The import replaces what it finds; the counts being typed stay where it finds none.
+    for (TZXNumberEdit* count : counts)
+        count->ZXSaveToClass();
+    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam()).LetterCounts(*letter, param.ParamStrings2.front());
+    for (TZXNumberEdit* count : counts)
+        count->ZXLoadFromClass();
     SetZXChanged(true);
 }
 
