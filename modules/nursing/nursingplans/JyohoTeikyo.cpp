@@ -363,6 +363,9 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
 
+    if (mode == 3)
+        nursingplans::takeCopy(*this, *letter);
+
     FCodes = std::make_unique<TZBKakusyuCodeM>();
     FCodes->OpenKeyAssign(letter->ZXOpenKey());
     FCodes->CRiyoOnly->SetValue(true);

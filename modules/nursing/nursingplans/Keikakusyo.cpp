@@ -520,6 +520,9 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
 
+    if (mode == 3)
+        nursingplans::takeCopy(*this, *plan);
+
     // A caller opening the screen by key through the form-class entry hands only the key:
     // the stored plan decides the layout, and the number chooses the page.
     const int program = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;

@@ -7,6 +7,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXBase.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 
@@ -24,6 +26,14 @@ QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
     widget->setObjectName(QString::fromLatin1(AName));
     ATabs->addTab(widget, ACaption);
     return widget;
+}
+
+void takeCopy(TfrmZXBase& AForm, TZXBasic& ADocument)
+{
+    TZXFormTypes types = AForm.ZXFormSet->ZXFormTypes();
+    types.Exclude(ftDBLoad);
+    AForm.ZXFormSet->SetZXFormTypes(types);
+    ADocument.ZXOpenKey()->ZXRirekiNO()->Clear();
 }
 
 void keepTyped(TZXMemoEdit& AMemo)

@@ -16,6 +16,8 @@ class TObject;
 class TZXComboBoxEdit;
 class TZXFieldType;
 class TZXMemoEdit;
+class TZXBasic;
+class TfrmZXBase;
 class TZXOpenKey;
 class QWidget;
 class TZBKaigoJyoho;
@@ -38,6 +40,11 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
+
+// A copy opened on its entry screen: the screen edits the document as its caller made it
+// from the source (not the stored source read again), and saving stores it as a new
+// history of the recipient, never over the source.
+void takeCopy(TfrmZXBase& AForm, TZXBasic& ADocument);
 
 // Takes what is being typed in the memo into its text before a command adds to that text,
 // so that the addition comes after it; a memo showing its text as it is leaves the text's

@@ -129,6 +129,9 @@ protected:
     {
         TZLKangoKeikakusyo plan;
         keyOf(plan, yosiki);
+        // A copy comes read from its source, as the desk's history hands it.
+        if (mode == 3)
+            EXPECT_TRUE(plan.LoadFromDB());
         TZXShowParam param;
         param.ShowMode = mode;
         param.ParamValue = program;
