@@ -158,10 +158,7 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             return document != nullptr ? document->ZXOpenKey() : nullptr;
         },
         [this] { return FIryouKikan.get(); });
-    cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
-        if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
-            AName = doctor->PersonName()->GetFullName(0);
-    };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = physicianItemText(AEntry, *cboIryoKikan); };
     cboTeikyoSakiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTeikyoSakiKbnZXChange(); };
 
     connect(btnGetKangoNaiyo, &QPushButton::clicked, this, [this] { GetKangoNaiyo(txtKangoNaiyo); });

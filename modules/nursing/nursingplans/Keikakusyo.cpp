@@ -168,7 +168,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
             return document != nullptr ? document->ZXOpenKey() : nullptr;
         },
         [this] { return FIryouKikan.get(); });
-    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = physicianItemText(AEntry, *cboIryoKikan); };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
@@ -893,19 +893,6 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
 TPhysicianCodes TfrmKeikakusyo::PhysicianCodes() const
 {
     return physicianCodesOf(Plan());
-}
-
-QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const
-{
-    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-    if (doctor == nullptr)
-        return {};
-    QString text = doctor->PersonName()->GetFullName(0);
-    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
-    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
-        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
-            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
-    return text;
 }
 
 void TfrmKeikakusyo::ReloadCalendars()

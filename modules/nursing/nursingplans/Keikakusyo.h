@@ -221,8 +221,6 @@ public:
                                 QString& AHintText) const;
     // The text of an entry of the care-need combo.
     QString YokaigoJyohoText(TObject* AEntry) const;
-    // The text of an entry of the physician combo: the name, and the department when known.
-    QString SyujiiText(TObject* AEntry) const;
     // The printer's mode for the active page: 2 on the report page, else 1 with the
     // consent section shown and 0 without.
     int PrintMode() const;

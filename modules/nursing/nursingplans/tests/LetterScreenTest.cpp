@@ -675,6 +675,27 @@ TEST_P(LetterScreenTest, WithoutInstructionsThePhysicianAndDiseasesComeFromThePr
     EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("心不全"));
 }
 
+TEST_P(LetterScreenTest, APhysicianIsListedWithTheDepartmentOfTheChosenInstitution)
+{
+    for (const char* row :
+         {"insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+          "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+          "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+          "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')"})
+        host.run(QString::fromUtf8(row));
+    store("8", "1");
+    withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+        QComboBox* combo = form.cboIryoKikan->GetComboBox();
+        const int index = combo->findText(QStringLiteral("南医院"));
+        ASSERT_GE(index, 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 2);
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+        EXPECT_EQ(letter.SyujiiCD->Number(), 5);
+    });
+}
+
 TEST_P(LetterScreenTest, TheCareNeedCaptionSetsTheCertificationValidInTheMonth)
 {
     host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ) "
