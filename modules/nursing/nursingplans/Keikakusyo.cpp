@@ -179,7 +179,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
-    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
+    connect(btnJissekiTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
     connect(btnJissiNaiyoFromKiroku2, &QPushButton::clicked, this, [this] { btnJissiNaiyoFromKiroku2Click(); });
     const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
@@ -196,7 +196,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     author(selHokokuSakuseisya, cboHokokuSakuseisyaSikakuID);
     author(selHokokuSakuseisya2, cboHokokuSakuseisyaSikakuID2);
     connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
-    connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnTorikomiClick(true); });
     connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
@@ -251,9 +251,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSyujii->ZXIsUnSelect = true;
     cboSyujii->SetZXChangingSave(true);
     basic->addWidget(cboSyujii, 2, 2);
-    btnSyujiiTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
-    btnSyujiiTorikomi->setObjectName(QStringLiteral("btnSyujiiTorikomi"));
-    basic->addWidget(btnSyujiiTorikomi, 3, 2);
+    btnTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
+    btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
+    basic->addWidget(btnTorikomi, 3, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -367,12 +367,12 @@ void TfrmKeikakusyo::BuildReportPage()
                           {&spb30Fun8, "spb30Fun8", QStringLiteral("レ：30分未満"), "6"},
                           {&spbClear, "spbClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkNew);
-    btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
-    btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
+    btnJissekiTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
+    btnJissekiTorikomi->setObjectName(QStringLiteral("btnJissekiTorikomi"));
     btnHoumonDayClear = new QPushButton(QStringLiteral("すべてクリア"), tabHoumonDate);
     btnHoumonDayClear->setObjectName(QStringLiteral("btnHoumonDayClear"));
     auto* dayButtons = new QHBoxLayout;
-    dayButtons->addWidget(btnTorikomi);
+    dayButtons->addWidget(btnJissekiTorikomi);
     dayButtons->addWidget(btnHoumonDayClear);
     dayButtons->addStretch(1);
     days->addLayout(dayButtons);
@@ -643,8 +643,9 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
         fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD);
     }
 
+    // The instruction documents and the records II are kept only where the system kind
+    // is set.
     btnTorikomi->setVisible(systemKind);
-    // The records II are kept only where the system kind is set.
     btnJissiNaiyoFromKiroku2->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
 
@@ -768,7 +769,7 @@ void TfrmKeikakusyo::btnJissiNaiyoFromKiroku2Click()
     SetZXChanged(true);
 }
 
-void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
+void TfrmKeikakusyo::btnTorikomiClick(bool AAsk)
 {
     TZLKangoKeikakusyo* plan = Plan();
     if (plan == nullptr)

@@ -96,7 +96,7 @@ public:
     // The medical institutions of the master, and the chosen institution's physicians.
     TZXComboBoxEdit* cboIryoKikan = nullptr;
     // "指示書（異動情報）から取込": the physician from the instruction documents.
-    QPushButton* btnSyujiiTorikomi = nullptr;
+    QPushButton* btnTorikomi = nullptr;
     TZXComboBoxEdit* cboSyujii = nullptr;
     TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
@@ -155,7 +155,7 @@ public:
     TZXNumberEdit* dtpGafHanteiAtai = nullptr;
     TZXDateEdit* dtpGafHanteiDate = nullptr;
     QPushButton* btnCopyHokoku = nullptr;
-    QPushButton* btnTorikomi = nullptr;
+    QPushButton* btnJissekiTorikomi = nullptr;
     QPushButton* btnHoumonDayClear = nullptr;
     QPushButton* btnJissiNaiyoFromKiroku2 = nullptr;
 
@@ -192,7 +192,7 @@ public:
     void btnJissiNaiyoFromKiroku2Click();
     // The institution, department and physician from the recipient's instruction
     // documents of the month (else the movement records); asks first when AAsk.
-    void btnSyujiiTorikomiClick(bool AAsk);
+    void btnTorikomiClick(bool AAsk);
     // "記録書Ⅱを見る": the record II screen of the recipient and month; nothing when the
     // project's record task, its program or its module is not found.
     void spbEditClick();

@@ -305,8 +305,13 @@ TEST_P(EntryScreenTest, ANewPlanWithoutTheSystemKindIsACarePlanWithoutImportsOrR
     withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         EXPECT_EQ(plan.SyosikiKbn->Text(), QStringLiteral("1"));
         EXPECT_EQ(form.cboSyosikiKbn->GetSelText(), QStringLiteral("介護"));
+        // No instruction-document import; the visit actuals come from the monthly schedule.
         EXPECT_FALSE(shown(form.btnTorikomi, form));
         EXPECT_FALSE(shown(form.spbEdit, form));
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        form.chkHokokusyoUmu->CheckBox()->click();
+        EXPECT_TRUE(shown(form.btnJissekiTorikomi, form));
         EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("介護"));
     });
 }
@@ -1169,7 +1174,7 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
     withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
         form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
-        ASSERT_TRUE(shown(form.btnTorikomi, form));
+        ASSERT_TRUE(shown(form.btnJissekiTorikomi, form));
         // The dialog shows the plan's period; closed, nothing changes.
         rtl::TDateTime from = 0;
         modal.queueAction([&](ui::Form& shown) {
@@ -1178,7 +1183,7 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
             zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
             dialog.btnClose->click();
         });
-        form.btnTorikomi->click();
+        form.btnJissekiTorikomi->click();
         EXPECT_EQ(from, ymd(2026, 1, 16));
         EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 20), QStringLiteral("×"));
@@ -1198,7 +1203,7 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
             dialog.ragJissekiGetKbn->ZXSaveToClass();
             dialog.btnSave->click();
         });
-        form.btnTorikomi->click();
+        form.btnJissekiTorikomi->click();
         EXPECT_EQ(plan.CJissekiGetKbn->Text(), QStringLiteral("2"));
         EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QStringLiteral("○"));
@@ -1274,12 +1279,12 @@ TEST_P(EntryScreenTest, ThePhysicianComesFromTheNewestInstructionWhenNoneHoldsTh
         plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
         host.messages().clear();
         host.messages().queueAnswer(ui::MessageAnswer::No);
-        form.btnSyujiiTorikomi->click();
+        form.btnTorikomi->click();
         EXPECT_TRUE(plan.IryouKikanCD->IsNull());
         EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
             QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
-        form.btnSyujiiTorikomi->click();
+        form.btnTorikomi->click();
         ASSERT_FALSE(plan.IryouKikanCD->IsNull());
         EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
         EXPECT_EQ(plan.SyujiiCD->Number(), 1);
