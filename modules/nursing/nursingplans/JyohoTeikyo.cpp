@@ -7,6 +7,7 @@
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
@@ -157,10 +158,7 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             return document != nullptr ? document->ZXOpenKey() : nullptr;
         },
         [this] { return FIryouKikan.get(); });
-    cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
-        if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
-            AName = doctor->PersonName()->GetFullName(0);
-    };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = physicianItemText(AEntry, *cboIryoKikan); };
     cboTeikyoSakiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTeikyoSakiKbnZXChange(); };
 
     connect(btnGetKangoNaiyo, &QPushButton::clicked, this, [this] { GetKangoNaiyo(txtKangoNaiyo); });
@@ -361,6 +359,9 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
+
+    if (mode == 3)
+        nursingplans::takeCopy(*this, *letter);
 
     FCodes = std::make_unique<TZBKakusyuCodeM>();
     FCodes->OpenKeyAssign(letter->ZXOpenKey());
@@ -595,19 +596,21 @@ void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)
     const int result = zxrecords::ShowEditForm([] { return std::make_unique<TfrmJissekiGetParamJT>(); }, &choice, param);
     if (result != ui::mrOk || param.ParamStrings2.isEmpty())
         return;
-    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam()).LetterCounts(*letter, param.ParamStrings2.front());
     const bool later = ADays == edtHomonNissu2;
-    (later ? edtHomonNissu2 : edtHomonNissu)->ZXLoadFromClass();
-    (later ? edtHomonKiasu2 : edtHomonKiasu)->ZXLoadFromClass();
+    TZXNumberEdit* const counts[] = {later ? edtHomonNissu2 : edtHomonNissu, later ? edtHomonKiasu2 : edtHomonKiasu};
+    // The import replaces what it finds; the counts being typed stay where it finds none.
+    for (TZXNumberEdit* count : counts)
+        count->ZXSaveToClass();
+    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam()).LetterCounts(*letter, param.ParamStrings2.front());
+    for (TZXNumberEdit* count : counts)
+        count->ZXLoadFromClass();
     SetZXChanged(true);
 }
 
 void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()
 {
     TZLKangoJyohoteikyo* letter = Letter();
-    if (letter == nullptr ||
-        !ZXR().MQuestion(letter->ZXOpenKey()->ZXMonthDate()->WarekiMonthString() +
-                         QStringLiteral("末時点に有効な要介護認定情報を設定しますか？")))
+    if (letter == nullptr || !nursingplans::askMonthCertification(*letter->ZXOpenKey()))
         return;
     if (!pSetJyohoteikyoNinteiNo(*letter))
         return;
@@ -615,40 +618,39 @@ void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()
     SetZXChanged(true);
 }
 
-bool TfrmJyohoTeikyo::AppendFromReport(const QString& AQuestion,
-                                       const std::function<QString(const TZLKangoHokokusyo&)>& AText, TZXText& ATarget)
+void TfrmJyohoTeikyo::AppendFromReport(const QString& AQuestion,
+                                       const std::function<QString(const TZLKangoHokokusyo&)>& AText, TZXText& ATarget,
+                                       TZXMemoEdit& AMemo)
 {
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr ||
         !ZXR().MWarningQuestion(QStringLiteral("当該月の最新の訪問看護報告書から") + kCrLf + AQuestion))
-        return false;
+        return;
     TZLKangoKeikakusyoListView plans;
     plans.OpenKeyAssign(letter->ZXOpenKey());
     plans.ZXOpenKey()->ZXRirekiNO()->Clear();
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     if (!plans.LoadFromDB() || plans.KangoKeikakusyoList->Count() == 0)
-        return false;
+        return;
     // The list carries only the report's head: its texts come with the plan itself.
     TZLKangoKeikakusyo& latest = *plans.Keikakusyo(0);
     if (!latest.LoadFromDB())
-        return false;
+        return;
+    // The report's text comes after what is being typed, not in place of it.
+    nursingplans::keepTyped(AMemo);
     const QString text = AText(*latest.ZLKangoHokokusyo);
-    if (text.isEmpty())
-        return true;
-    ATarget.SetText(ATarget.Text().isEmpty() ? text : ATarget.Text() + kCrLf + text);
-    return true;
+    if (!text.isEmpty())
+        ATarget.SetText(ATarget.Text().isEmpty() ? text : ATarget.Text() + kCrLf + text);
+    AMemo.ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmJyohoTeikyo::GetKangoNaiyo(TZXMemoEdit* AMemo)
 {
-    TZLKangoJyohoteikyo* letter = Letter();
-    if (letter == nullptr ||
-        !AppendFromReport(QStringLiteral("「看護・リハビリテーションの内容」を取込みますか？"),
-                          [](const TZLKangoHokokusyo& AReport) { return AReport.KangoRihaNaiyo->Text(); },
-                          *letter->KangoNaiyo))
-        return;
-    AMemo->ZXLoadFromClass();
-    SetZXChanged(true);
+    if (TZLKangoJyohoteikyo* letter = Letter())
+        AppendFromReport(QStringLiteral("「看護・リハビリテーションの内容」を取込みますか？"),
+                         [](const TZLKangoHokokusyo& AReport) { return AReport.KangoRihaNaiyo->Text(); },
+                         *letter->KangoNaiyo, *AMemo);
 }
 
 void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
@@ -661,10 +663,7 @@ void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
     const auto text = [AByojyoKeika](const TZLKangoHokokusyo& AReport) {
         return AByojyoKeika ? AReport.ByojyoKeika->Text() : AReport.TokkiJiko->Text();
     };
-    if (!AppendFromReport(question, text, *letter->SonotaTokki))
-        return;
-    AMemo->ZXLoadFromClass();
-    SetZXChanged(true);
+    AppendFromReport(question, text, *letter->SonotaTokki, *AMemo);
 }
 
 namespace {
@@ -730,7 +729,8 @@ bool loadMonthMovements(const TZXOpenKey& AKey, TZLIdoHomonInfoView& AView,
                         TZXDateRange* (*APeriod)(TZLIdoHomonInfoView&), rtl::TDateTime AFirst, rtl::TDateTime ALast)
 {
     AView.OpenKeyAssign(&AKey);
-    AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    // The movements kept under the project's movement task, not those of its other tasks.
+    TZLKangoKiroku2::UseMovementTask(*AView.ZXOpenKey());
     AView.CIsUseRiyosyaOpenKey->SetValue(true);
     APeriod(AView)->FrDate()->SetDate(AFirst);
     APeriod(AView)->ToDate()->SetDate(ALast);

@@ -178,9 +178,10 @@ private:
     void BuildContentTabs();
     // The codes of the shown letter's physician; none without one.
     TPhysicianCodes PhysicianCodes() const;
-    // The report text appended to ATarget after CR LF when both are non-empty.
-    bool AppendFromReport(const QString& AQuestion, const std::function<QString(const class TZLKangoHokokusyo&)>& AText,
-                          class TZXText& ATarget);
+    // The report text appended to ATarget, the member AMemo shows, after what is being
+    // typed there and a CR LF when both are non-empty.
+    void AppendFromReport(const QString& AQuestion, const std::function<QString(const class TZLKangoHokokusyo&)>& AText,
+                          class TZXText& ATarget, TZXMemoEdit& AMemo);
 
     std::unique_ptr<TZBRiyosyaB> FRiyosya;
     std::unique_ptr<TZBKakusyuCodeM> FCodes;

@@ -75,7 +75,9 @@ TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, 
     edit->setObjectName(QString::fromLatin1(AName));
     edit->SetZXCaption(ACaption);
     edit->SetZXMaxLength(kMemoLimit);
+    // A chosen template phrase of the key is added to the text.
     edit->ZXTKey = QString::fromLatin1(AKey);
+    edit->SetZXTLink(true);
     return edit;
 }
 
@@ -157,6 +159,8 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildBottomBar();
 
     bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
+    cbYokaigoJyoho->SetZXLabelClick(true);
+    cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
     bindPhysicianPart(
         *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
         [this]() -> const TZXOpenKey* {
@@ -164,7 +168,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
             return document != nullptr ? document->ZXOpenKey() : nullptr;
         },
         [this] { return FIryouKikan.get(); });
-    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = physicianItemText(AEntry, *cboIryoKikan); };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
@@ -175,7 +179,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
-    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
+    connect(btnJissekiTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
     connect(btnJissiNaiyoFromKiroku2, &QPushButton::clicked, this, [this] { btnJissiNaiyoFromKiroku2Click(); });
     const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
@@ -192,7 +196,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     author(selHokokuSakuseisya, cboHokokuSakuseisyaSikakuID);
     author(selHokokuSakuseisya2, cboHokokuSakuseisyaSikakuID2);
     connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
-    connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnTorikomiClick(true); });
     connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
@@ -247,9 +251,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSyujii->ZXIsUnSelect = true;
     cboSyujii->SetZXChangingSave(true);
     basic->addWidget(cboSyujii, 2, 2);
-    btnSyujiiTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
-    btnSyujiiTorikomi->setObjectName(QStringLiteral("btnSyujiiTorikomi"));
-    basic->addWidget(btnSyujiiTorikomi, 3, 2);
+    btnTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
+    btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
+    basic->addWidget(btnTorikomi, 3, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -363,12 +367,12 @@ void TfrmKeikakusyo::BuildReportPage()
                           {&spb30Fun8, "spb30Fun8", QStringLiteral("レ：30分未満"), "6"},
                           {&spbClear, "spbClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkNew);
-    btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
-    btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
+    btnJissekiTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
+    btnJissekiTorikomi->setObjectName(QStringLiteral("btnJissekiTorikomi"));
     btnHoumonDayClear = new QPushButton(QStringLiteral("すべてクリア"), tabHoumonDate);
     btnHoumonDayClear->setObjectName(QStringLiteral("btnHoumonDayClear"));
     auto* dayButtons = new QHBoxLayout;
-    dayButtons->addWidget(btnTorikomi);
+    dayButtons->addWidget(btnJissekiTorikomi);
     dayButtons->addWidget(btnHoumonDayClear);
     dayButtons->addStretch(1);
     days->addLayout(dayButtons);
@@ -516,6 +520,9 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
 
+    if (mode == 3)
+        nursingplans::takeCopy(*this, *plan);
+
     // A caller opening the screen by key through the form-class entry hands only the key:
     // the stored plan decides the layout, and the number chooses the page.
     const int program = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
@@ -636,8 +643,9 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
         fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD);
     }
 
+    // The instruction documents and the records II are kept only where the system kind
+    // is set.
     btnTorikomi->setVisible(systemKind);
-    // The records II are kept only where the system kind is set.
     btnJissiNaiyoFromKiroku2->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
 
@@ -662,6 +670,11 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     cboSyosikiKbnZXChange();
     chkHokokusyoUmuZXChange(nullptr);
     cboHokokuSakuseiDateZXChange();
+    // A new or copied plan takes the qualifications its authors' staff records give where
+    // it has none; a stored plan opens as it was stored.
+    const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
+    if (mode != 1 && mode != 3)
+        return;
     TZLKangoHokokusyo& report = *plan->ZLKangoHokokusyo;
     SakuseisyaZXChange(*plan->SakuseisyaCD, *plan->SakuseisyaSikakuID, *cboSakuseisyaSikakuID, true);
     SakuseisyaZXChange(*plan->SakuseisyaCD2, *plan->SakuseisyaSikakuID2, *cboSakuseisyaSikakuID2, true);
@@ -730,6 +743,10 @@ void TfrmKeikakusyo::btnJissekiTorikomiClick()
     const TZXDateRange& period = *plan->CJissekiDateRange;
     if (period.FrDate()->IsNull() || period.ToDate()->IsNull())
         return;
+    // The records II bring a GAF judgement of their own; without one the score and date
+    // being typed stay.
+    dtpGafHanteiAtai->ZXSaveToClass();
+    dtpGafHanteiDate->ZXSaveToClass();
     nursingplans::ActualsImport(ZXModuleRuntime().FuncParam())
         .Report(*plan->ZLKangoHokokusyo, plan->CJissekiGetKbn->Text(), period.FrDate()->Date(), period.ToDate()->Date());
     ReloadCalendars();
@@ -744,13 +761,15 @@ void TfrmKeikakusyo::btnJissiNaiyoFromKiroku2Click()
     if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
         return;
     const rtl::TDateTime first = rtl::firstDayOfMonth(plan->ZXOpenKey()->ZXMonthDate()->Date());
+    // The contents come after what is being typed, not in place of it.
+    nursingplans::keepTyped(*txtKangoNaiyo);
     if (!nursingplans::pJissiNaiyoTorikomiKiroku2(*plan->ZLKangoHokokusyo, first, rtl::lastDayOfMonth(first)))
         return;
     txtKangoNaiyo->ZXLoadFromClass();
     SetZXChanged(true);
 }
 
-void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
+void TfrmKeikakusyo::btnTorikomiClick(bool AAsk)
 {
     TZLKangoKeikakusyo* plan = Plan();
     if (plan == nullptr)
@@ -833,6 +852,15 @@ void TfrmKeikakusyo::rgDouiUmuClick()
     SetZXChanged(true);
 }
 
+void TfrmKeikakusyo::cbYokaigoJyohoZXLabelClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || !nursingplans::askMonthCertification(*plan->ZXOpenKey()) || !pSetKeikakuNinteiNo(*plan))
+        return;
+    cbYokaigoJyoho->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
 void TfrmKeikakusyo::chkHyokaUmuZXChange()
 {
     TZLKangoKeikakusyo* plan = Plan();
@@ -866,19 +894,6 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
 TPhysicianCodes TfrmKeikakusyo::PhysicianCodes() const
 {
     return physicianCodesOf(Plan());
-}
-
-QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const
-{
-    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-    if (doctor == nullptr)
-        return {};
-    QString text = doctor->PersonName()->GetFullName(0);
-    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
-    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
-        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
-            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
-    return text;
 }
 
 void TfrmKeikakusyo::ReloadCalendars()
@@ -1097,6 +1112,11 @@ void TfrmKeikakusyo::chkHokokusyoUmuZXChange(QObject* ASender)
     pnlMarkNew->setVisible(n >= 3);
 
     if (ASender != nullptr && on) {
+        // The report takes the plan's authors as they are being typed.
+        for (TZXCustomEdit* e : std::initializer_list<TZXCustomEdit*>{
+                 selKeikakusakuseisya, edtOtherTantosya, cboSakuseisyaSikakuID, selKeikakusakuseisya2,
+                 cboSakuseisyaSikakuID2})
+            e->ZXSaveToClass();
         report.SakuseisyaCD->Assign(plan->SakuseisyaCD);
         report.OtherTantosya->Assign(plan->OtherTantosya);
         if ((n >= 5 && isKind(k, "1")) || n >= 7) {

@@ -96,7 +96,7 @@ public:
     // The medical institutions of the master, and the chosen institution's physicians.
     TZXComboBoxEdit* cboIryoKikan = nullptr;
     // "指示書（異動情報）から取込": the physician from the instruction documents.
-    QPushButton* btnSyujiiTorikomi = nullptr;
+    QPushButton* btnTorikomi = nullptr;
     TZXComboBoxEdit* cboSyujii = nullptr;
     TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
@@ -155,7 +155,7 @@ public:
     TZXNumberEdit* dtpGafHanteiAtai = nullptr;
     TZXDateEdit* dtpGafHanteiDate = nullptr;
     QPushButton* btnCopyHokoku = nullptr;
-    QPushButton* btnTorikomi = nullptr;
+    QPushButton* btnJissekiTorikomi = nullptr;
     QPushButton* btnHoumonDayClear = nullptr;
     QPushButton* btnJissiNaiyoFromKiroku2 = nullptr;
 
@@ -192,11 +192,14 @@ public:
     void btnJissiNaiyoFromKiroku2Click();
     // The institution, department and physician from the recipient's instruction
     // documents of the month (else the movement records); asks first when AAsk.
-    void btnSyujiiTorikomiClick(bool AAsk);
+    void btnTorikomiClick(bool AAsk);
     // "記録書Ⅱを見る": the record II screen of the recipient and month; nothing when the
     // project's record task, its program or its module is not found.
     void spbEditClick();
     void rgDouiUmuClick();
+    // The care-need caption: after asking, the certification valid at the end of the
+    // plan's month.
+    void cbYokaigoJyohoZXLabelClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
     void rgEiseiZairyoUmuHZXChange();
@@ -218,8 +221,6 @@ public:
                                 QString& AHintText) const;
     // The text of an entry of the care-need combo.
     QString YokaigoJyohoText(TObject* AEntry) const;
-    // The text of an entry of the physician combo: the name, and the department when known.
-    QString SyujiiText(TObject* AEntry) const;
     // The printer's mode for the active page: 2 on the report page, else 1 with the
     // consent section shown and 0 without.
     int PrintMode() const;

@@ -43,7 +43,9 @@ TZXMemoEdit* AddMemo(QWidget* AParent, const QString& AName, const QString& AKey
     auto* memo = new TZXMemoEdit(AParent);
     memo->setObjectName(AName);
     memo->SetZXMaxLength(kMemoLimit);
+    // A chosen template phrase of the key is added to the text.
     memo->ZXTKey = AKey;
+    memo->SetZXTLink(true);
     return memo;
 }
 

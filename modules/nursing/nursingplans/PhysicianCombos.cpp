@@ -71,6 +71,19 @@ void physicianInstitutionChanged(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& A
     }
 }
 
+QString physicianItemText(TObject* AEntry, const TZXComboBoxEdit& AIryoKikan)
+{
+    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+    if (doctor == nullptr)
+        return {};
+    QString text = doctor->PersonName()->GetFullName(0);
+    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AIryoKikan.GetZXSelClass());
+    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
+        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
+            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
+    return text;
+}
+
 void bindPhysicianPart(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes,
                        const TPhysicianKeyOf& AKeyOf, const TIryoKikanListOf& AListOf)
 {

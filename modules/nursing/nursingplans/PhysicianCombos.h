@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <QString>
+
+class TObject;
 class TZBIryouKikanListView;
 class TZXComboBoxEdit;
 class TZXNumber;
@@ -28,6 +31,10 @@ TPhysicianCodes physicianCodesOf(const TDocument* ADocument)
 // Binds the institution combo's texts and codes and the physician combo's choice and
 // codes to the shown document's codes; a physician left unchosen clears the department.
 void bindPhysicianCombos(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes);
+
+// The text of an entry of the physician combo: the physician's name, followed by
+// "  【" the department "】" when the institution chosen in AIryoKikan has it.
+QString physicianItemText(TObject* AEntry, const TZXComboBoxEdit& AIryoKikan);
 
 // Lists the chosen institution's physicians, the document's one chosen. False, the list
 // emptied, without a document or an institution.

@@ -3,7 +3,14 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXBase.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +26,31 @@ QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
     widget->setObjectName(QString::fromLatin1(AName));
     ATabs->addTab(widget, ACaption);
     return widget;
+}
+
+void takeCopy(TfrmZXBase& AForm, TZXBasic& ADocument)
+{
+    TZXFormTypes types = AForm.ZXFormSet->ZXFormTypes();
+    types.Exclude(ftDBLoad);
+    AForm.ZXFormSet->SetZXFormTypes(types);
+    ADocument.ZXOpenKey()->ZXRirekiNO()->Clear();
+}
+
+void keepTyped(TZXMemoEdit& AMemo)
+{
+    const auto* text = dynamic_cast<const TZXText*>(AMemo.GetData());
+    if (text == nullptr)
+        return;
+    QString shown = text->Text();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (AMemo.InnerText() != shown)
+        AMemo.ZXSaveToClass();
+}
+
+bool askMonthCertification(const TZXOpenKey& AKey)
+{
+    return ZXR().MQuestion(AKey.ZXMonthDate()->WarekiMonthString() +
+                           QStringLiteral("末時点に有効な要介護認定情報を設定しますか？"));
 }
 
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)

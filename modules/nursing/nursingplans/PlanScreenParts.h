@@ -15,6 +15,9 @@ class QTabWidget;
 class TObject;
 class TZXComboBoxEdit;
 class TZXFieldType;
+class TZXMemoEdit;
+class TZXBasic;
+class TfrmZXBase;
 class TZXOpenKey;
 class QWidget;
 class TZBKaigoJyoho;
@@ -37,6 +40,16 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
+
+// A copy opened on its entry screen: the screen edits the document as its caller made it
+// from the source (not the stored source read again), and saving stores it as a new
+// history of the recipient, never over the source.
+void takeCopy(TfrmZXBase& AForm, TZXBasic& ADocument);
+
+// Takes what is being typed in the memo into its text before a command adds to that text,
+// so that the addition comes after it; a memo showing its text as it is leaves the text's
+// line breaks as they are.
+void keepTyped(TZXMemoEdit& AMemo);
 
 // The title row of a plan or letter screen, in the row layout it makes on ATitle: the
 // month and the layout of the form, with what AScreenOwn puts between them.
@@ -76,6 +89,10 @@ QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, cons
 // The choice of the care-level entry a document names: each entry shows as AText words it,
 // and the document keeps the entry's sequence number.
 void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText);
+
+// The question of the care-level caption: whether the certification valid at the end of
+// the key's month is to be set.
+bool askMonthCertification(const TZXOpenKey& AKey);
 
 // Loads the recipient of the key and offers its care-level history in the choice, being
 // independent first, bound to the document's certification number. The recipient owns

@@ -8,6 +8,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/rtl/Strings.h"
 
 #include <QRegularExpression>
 
@@ -176,6 +177,10 @@ void TZLPlanSheetRep::PutRecipientCells(int ARow, bool AEraAsText, double AOnDat
         Put(QStringLiteral("BH") + row, rtl::formatDateTime(u"dd", BirthDate));
         if (AOnDate != 0)
             Put(QStringLiteral("BL") + QString::number(ARow + 1), QString::number(AgeOn(BirthDate, AOnDate)));
+    } else if (!AEraAsText) {
+        // An unknown birth date has no era to mark.
+        for (const char16_t* name : eras)
+            sheet.setShapeVisible(QString::fromUtf16(name), false);
     }
     static const char16_t* const levels[] = {u"自立", u"要支援１", u"要支援２", u"要介護", u"要介護１",
                                              u"要介護２", u"要介護３", u"要介護４", u"要介護５"};
@@ -225,15 +230,16 @@ QString TZLKeikakuExcelRep::Cell(const char* AContent) const
 
 void pCutLine(QString& AText, int AWidth, QString& ALine)
 {
-    const QString text = AText.trimmed();
+    // Trimmed of blanks and control characters only: a full-width blank indents the line.
+    const QString text = rtl::trim(AText);
     int breakLength = 0;
     const int breakAt = lineBreakBytePosition(text, breakLength);
     QString candidate;
     QString rest;
     if (breakAt > 0 && breakAt <= AWidth - 1) {
         const qsizetype index = text.indexOf(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        candidate = text.left(index).trimmed();
-        rest = text.mid(index + breakLength).trimmed();
+        candidate = rtl::trim(QStringView(text).left(index));
+        rest = rtl::trim(QStringView(text).mid(index + breakLength));
     } else {
         candidate = text;
     }
@@ -269,7 +275,7 @@ void TZLKeikakuExcelRep::PutWrappedText(const QString& AColumn, const TZLKangoKe
     int sheet = AStartSheet;
     int row = AStartRow - 1;
     QString text = AText;
-    while (!text.trimmed().isEmpty()) {
+    while (!rtl::trim(text).isEmpty()) {
         ++row;
         if (row > kLastProblemRow) {
             if (sheet + 1 >= book.sheetCount()) {
@@ -304,7 +310,8 @@ void TZLKeikakuExcelRep::WriteProblems(const TZLKangoKeikakusyo& APlan)
         int lastSheet = startSheet;
         int lastRow = startRow - 1;
         const bool period = problem.DateKbn->Text() == QStringLiteral("2");
-        const QString date = period ? problem.Kikan->ShortText() : problem.Hiduke->WarekiShortString();
+        // Both ends of a period in the short era form, as a single date is.
+        const QString date = period ? problem.Kikan->Text() : problem.Hiduke->WarekiShortString();
         PutWrappedText(QStringLiteral("A"), APlan, lastSheet, lastRow, period ? 12 : 10, date, startSheet, startRow);
         PutWrappedText(QStringLiteral("I"), APlan, lastSheet, lastRow, newer ? 60 : 96,
                        problem.Mondaiten->Text() + QStringLiteral("\n") + problem.Kaiketusaku->Text() +

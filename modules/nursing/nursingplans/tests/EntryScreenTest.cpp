@@ -129,6 +129,9 @@ protected:
     {
         TZLKangoKeikakusyo plan;
         keyOf(plan, yosiki);
+        // A copy comes read from its source, as the desk's history hands it.
+        if (mode == 3)
+            EXPECT_TRUE(plan.LoadFromDB());
         TZXShowParam param;
         param.ShowMode = mode;
         param.ParamValue = program;
@@ -302,8 +305,13 @@ TEST_P(EntryScreenTest, ANewPlanWithoutTheSystemKindIsACarePlanWithoutImportsOrR
     withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         EXPECT_EQ(plan.SyosikiKbn->Text(), QStringLiteral("1"));
         EXPECT_EQ(form.cboSyosikiKbn->GetSelText(), QStringLiteral("介護"));
+        // No instruction-document import; the visit actuals come from the monthly schedule.
         EXPECT_FALSE(shown(form.btnTorikomi, form));
         EXPECT_FALSE(shown(form.spbEdit, form));
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        form.chkHokokusyoUmu->CheckBox()->click();
+        EXPECT_TRUE(shown(form.btnJissekiTorikomi, form));
         EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("介護"));
     });
 }
@@ -358,6 +366,30 @@ TEST_P(EntryScreenTest, ANewPlanTakesTheCertificationValidInItsMonth)
         EXPECT_TRUE(form.ZXIsSaveExec);
     });
     EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), 2);
+
+    // A stored plan's care-need caption sets the certification valid at the end of its
+    // month once Yes is answered.
+    host.run(QStringLiteral("update KANGO.訪問看護計画書 set 認定ＮＯ = -1"));
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+        const auto clickCaption = [&form] {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(form.cbYokaigoJyoho->CaptionLabel(), &release);
+        };
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        clickCaption();
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("令和8年2月末時点に有効な要介護認定情報を設定しますか？"));
+        EXPECT_FALSE(form.ZXChanged());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        clickCaption();
+        EXPECT_EQ(plan.NinteiNo->Number(), 2);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 2);
+        EXPECT_TRUE(form.ZXChanged());
+    });
 }
 
 TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStoredOne)
@@ -528,7 +560,7 @@ TEST_P(EntryScreenTest, ClearingAllVisitDaysAsksFirstAndEmptiesBothMonths)
     EXPECT_EQ(storedDays(), QStringLiteral("0"));
 }
 
-TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStoredOneStaysOnOpening)
+TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStoredPlanOpensAsStored)
 {
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (7, '佐藤', '一郎', 3)"));
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (8, '鈴木', '次郎', 4)"));
@@ -542,10 +574,18 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
         plan.ZLKangoHokokusyo->SakuseisyaCD2->Clear();
         plan.ZLKangoHokokusyo->SakuseisyaSikakuID2->Clear();
     });
+    // The stored plan opens as it was stored, its empty qualifications empty.
     withScreen(smExisting, "5", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        EXPECT_TRUE(plan.SakuseisyaSikakuID->IsNull());
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QString());
+        EXPECT_EQ(plan.SakuseisyaSikakuID2->Number(), 9);
+        EXPECT_TRUE(plan.ZLKangoHokokusyo->SakuseisyaSikakuID->IsNull());
+        EXPECT_FALSE(form.ZXChanged());
+    });
+    withScreen(3, "5", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
-        // On opening: an empty qualification is taken from its author, a stored one kept,
-        // none without an author.
+        // On opening a copy: an empty qualification is taken from its author, a stored one
+        // kept, none without an author.
         EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 3);
         EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QStringLiteral("3"));
         EXPECT_EQ(plan.SakuseisyaSikakuID2->Number(), 9);
@@ -576,6 +616,63 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
         form.selKeikakusakuseisya->Edit()->selectAll();
         QTest::keyClick(form.selKeikakusakuseisya->Edit(), Qt::Key_Delete);
         EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 4);
+    });
+}
+
+TEST_P(EntryScreenTest, TickingTheReportTakesTheAuthorsAndOthersBeingTypedOnThePlan)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (7, '佐藤', '一郎', 3)"));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (8, '鈴木', '次郎', 4)"));
+    store("1", "8", false, [](TZLKangoKeikakusyo& plan) {
+        plan.SakuseisyaCD->SetNumber(7);
+        plan.SakuseisyaSikakuID->SetNumber(3);
+        plan.OtherTantosya->SetText(QStringLiteral("元の担当"));
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+        // Typed on the plan page and not yet saved.
+        form.edtOtherTantosya->Edit()->setText(QStringLiteral("田中"));
+        form.cboSakuseisyaSikakuID->Edit()->selectAll();
+        QTest::keyClicks(form.cboSakuseisyaSikakuID->Edit(), QStringLiteral("1"));
+        form.selKeikakusakuseisya2->Edit()->selectAll();
+        QTest::keyClicks(form.selKeikakusakuseisya2->Edit(), QStringLiteral("8"));
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.chkHokokusyoUmu->CheckBox()->click();
+        ASSERT_TRUE(report.HokokusyoUmu->Value());
+        EXPECT_EQ(report.SakuseisyaCD->Number(), 7);
+        EXPECT_EQ(report.OtherTantosya->Text(), QStringLiteral("田中"));
+        EXPECT_EQ(form.edtHokokuOtherTantosya->Edit()->text(), QStringLiteral("田中"));
+        EXPECT_EQ(report.SakuseisyaSikakuID->Number(), 1);
+        EXPECT_EQ(report.SakuseisyaCD2->Number(), 8);
+        EXPECT_EQ(report.SakuseisyaSikakuID2->Number(), 4);
+        // What was typed on the plan stays there.
+        EXPECT_EQ(form.edtOtherTantosya->Edit()->text(), QStringLiteral("田中"));
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QStringLiteral("1"));
+    });
+}
+
+TEST_P(EntryScreenTest, EachMemoOffersTheTemplatePhrasesOfItsKey)
+{
+    store("3", "8", true);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        const struct {
+            TZXMemoEdit* memo;
+            const char* key;
+        } cases[] = {{form.txtRihaMokuhyo, "ZL_KEIKAKU_RIHAMOKUHYO"},
+                     {form.txtBiko, "ZL_KEIKAKU_BIKO"},
+                     {form.txtHoumonYoteiMemo, "ZL_KEIKAKU_HOUMONYOTEI"},
+                     {form.txtEiseiZairyoSyotiNaiyo, "ZL_KEIKAKU_EISEI1"},
+                     {form.txtEiseiZairyoSyurui, "ZL_KEIKAKU_EISEI2"},
+                     {form.txtEiseiZairyoHituyoryo, "ZL_KEIKAKU_EISEI3"},
+                     {form.txtKeika, "ZL_HOKOKU_SYOJYO"},
+                     {form.txtKangoNaiyo, "ZL_HOKOKU_KANGONAIYO"},
+                     {form.txtKateiJyokyo, "ZL_HOKOKU_KATEI"},
+                     {form.txtTokki, "ZL_HOKOKU_TOKKI"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.memo->objectName().toStdString());
+            EXPECT_EQ(c.memo->ZXTKey, QString::fromLatin1(c.key));
+            EXPECT_TRUE(c.memo->ZXTLink());
+        }
     });
 }
 
@@ -1077,7 +1174,7 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
     withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
         form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
-        ASSERT_TRUE(shown(form.btnTorikomi, form));
+        ASSERT_TRUE(shown(form.btnJissekiTorikomi, form));
         // The dialog shows the plan's period; closed, nothing changes.
         rtl::TDateTime from = 0;
         modal.queueAction([&](ui::Form& shown) {
@@ -1086,13 +1183,18 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
             zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
             dialog.btnClose->click();
         });
-        form.btnTorikomi->click();
+        form.btnJissekiTorikomi->click();
         EXPECT_EQ(from, ymd(2026, 1, 16));
         EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 20), QStringLiteral("×"));
         EXPECT_FALSE(form.ZXChanged());
 
-        // The schedule over 1 to 15 February: the day of the schedule marked, the stale one gone.
+        // The schedule over 1 to 15 February: the day of the schedule marked, the stale one
+        // gone, and a GAF score being typed stays, as the schedule gives none.
+        form.pagHokoku->setCurrentWidget(form.tabGaf);
+        form.dtpGafHanteiAtai->Edit()->selectAll();
+        QTest::keyClicks(form.dtpGafHanteiAtai->Edit(), QStringLiteral("35"));
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
         modal.queueAction([&](ui::Form& shown) {
             auto& dialog = dynamic_cast<TfrmJissekiGetParam&>(shown);
             zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
@@ -1101,12 +1203,14 @@ TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTh
             dialog.ragJissekiGetKbn->ZXSaveToClass();
             dialog.btnSave->click();
         });
-        form.btnTorikomi->click();
+        form.btnJissekiTorikomi->click();
         EXPECT_EQ(plan.CJissekiGetKbn->Text(), QStringLiteral("2"));
         EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QStringLiteral("○"));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 20), QString());
         EXPECT_EQ(plan.ZLKangoHokokusyo->HoumonDateList->Count(), 1);
+        EXPECT_EQ(form.dtpGafHanteiAtai->Edit()->text(), QStringLiteral("35"));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->GafHanteiAtai->Number(), 35);
         EXPECT_TRUE(form.ZXChanged());
         shot(form, QStringLiteral("entry-actuals-import"));
     });
@@ -1175,12 +1279,12 @@ TEST_P(EntryScreenTest, ThePhysicianComesFromTheNewestInstructionWhenNoneHoldsTh
         plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
         host.messages().clear();
         host.messages().queueAnswer(ui::MessageAnswer::No);
-        form.btnSyujiiTorikomi->click();
+        form.btnTorikomi->click();
         EXPECT_TRUE(plan.IryouKikanCD->IsNull());
         EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
             QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
-        form.btnSyujiiTorikomi->click();
+        form.btnTorikomi->click();
         ASSERT_FALSE(plan.IryouKikanCD->IsNull());
         EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
         EXPECT_EQ(plan.SyujiiCD->Number(), 1);

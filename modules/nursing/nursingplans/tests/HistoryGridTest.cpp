@@ -4,6 +4,9 @@
 // and the copy of another project's or recipient's latest plan into the ticked recipient.
 
 #include "modules/nursing/nursingplans/Keikakusyo.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "modules/nursing/nursingplans/KeikakuRirekiCells.h"
 #include "modules/nursing/nursingplans/TajigyoFukusya.h"
 #include "modules/nursing/nursingplans/ZXMain1.h"
@@ -260,6 +263,72 @@ TEST_P(HistoryGridTest, ADoubleClickWarnsWithoutAPlanOrOpensANewOrTheLatestPlan)
         // The row was read again: the month's latest plan is the second.
         EXPECT_EQ(r.KeikakuSakuseiRirekiNO->Number(), 2);
     });
+}
+
+TEST_P(HistoryGridTest, ACopyInTheHistoryIsANewPlanOfTheMonthAndLeavesItsSourceAsStored)
+{
+    storePlan(1, "2", true);
+    row();
+    withScreen([&](TfrmZXMain1& form) {
+        click(*form.sdgRiyosyaList, 5, 1);
+        form.chkAllRirekiDisp->click();
+        ASSERT_EQ(history(form).size(), 1);
+        form.sdgKeikakuRireki->SetZXSelClass(0, form.sdgKeikakuRireki->GetRowObject(1));
+        modal.queueAction([&](ui::Form& shown) {
+            auto& entry = dynamic_cast<TfrmKeikakusyo&>(shown);
+            auto* plan = zx::zx_cast<TZLKangoKeikakusyo>(entry.ZXTarget);
+            // The copy as the desk made it: January's texts in the desk's month.
+            EXPECT_EQ(entry.txtRihaMokuhyo->Memo()->toPlainText(), QStringLiteral("目標1"));
+            EXPECT_EQ(plan->ZXOpenKey()->ZXMonthDate()->Date(), ymd(2026, 2, 1));
+            EXPECT_TRUE(plan->ZXOpenKey()->ZXRirekiNO()->IsNull());
+            entry.txtRihaMokuhyo->Memo()->setPlainText(QStringLiteral("二月の目標"));
+            entry.cbYokaigoJyoho->SetItemIndex(0);
+            entry.cbYokaigoJyoho->ZXSaveToClass();
+            entry.btnSave2->click();
+            EXPECT_TRUE(entry.ZXIsSaveExec);
+            if (entry.isVisible())
+                entry.setModalResult(ui::mrCancel);
+        });
+        form.sdgKeikakuRireki->BtnClick(mbCopy);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || 対象年月 || ':' || 看護リハビリ目標, ',') "
+                                         "within group (order by 履歴ＮＯ) from KANGO.訪問看護計画書")),
+              QStringLiteral("1:202601:目標1,2:202602:二月の目標"));
+}
+
+TEST_P(HistoryGridTest, ACopiedLetterIsANewLetterOfTheMonthAndLeavesItsSourceAsStored)
+{
+    TZLKangoJyohoteikyo source;
+    keyOf(*source.ZXOpenKey());
+    source.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 1, 1));
+    source.UnyoGroupID->SetNumber(1);
+    source.UnyoProjectID->SetNumber(2);
+    source.SyosikiKbn->SetText(QStringLiteral("8"));
+    source.JyohoTeikyoSakiKbn->SetText(QStringLiteral("1"));
+    source.KangoNaiyo->SetText(QStringLiteral("一月の看護"));
+    ASSERT_TRUE(inTransaction([&] { return source.SaveToDB(); }));
+    row();
+    withScreen([&](TfrmZXMain1& form) {
+        click(*form.sdgRiyosyaList, 8, 1);
+        form.chkAllRirekiDisp->click();
+        ASSERT_EQ(history(form).size(), 1);
+        form.sdgKeikakuRireki->SetZXSelClass(0, form.sdgKeikakuRireki->GetRowObject(1));
+        modal.queueAction([&](ui::Form& shown) {
+            auto& entry = dynamic_cast<TfrmJyohoTeikyo&>(shown);
+            auto* letter = zx::zx_cast<TZLKangoJyohoteikyo>(entry.ZXTarget);
+            EXPECT_EQ(entry.txtKangoNaiyo2->Memo()->toPlainText(), QStringLiteral("一月の看護"));
+            EXPECT_EQ(letter->ZXOpenKey()->ZXMonthDate()->Date(), ymd(2026, 2, 1));
+            entry.txtKangoNaiyo2->Memo()->setPlainText(QStringLiteral("二月の看護"));
+            entry.btnSave2->click();
+            EXPECT_TRUE(entry.ZXIsSaveExec);
+            if (entry.isVisible())
+                entry.setModalResult(ui::mrCancel);
+        });
+        form.sdgKeikakuRireki->BtnClick(mbCopy);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || 対象年月 || ':' || 看護内容, ',') "
+                                         "within group (order by 履歴ＮＯ) from KANGO.訪問看護情報提供書")),
+              QStringLiteral("1:202601:一月の看護,2:202602:二月の看護"));
 }
 
 TEST_P(HistoryGridTest, TheCopyNeedsOneTickedRecipientAndOffersEveryProjectButItsOwn)

@@ -8,12 +8,14 @@
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -21,6 +23,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
+#include "framework/system/TessivaneAppEx.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/ScratchFolder.h"
@@ -420,6 +423,44 @@ TEST_P(LetterScreenTest, TheReportsTextsAreAppendedOnYesAndNothingChangesOnNo)
     });
 }
 
+TEST_P(LetterScreenTest, TheReportsTextsFollowWhatIsBeingTyped)
+{
+    store("8", "1");
+    TZLKangoKeikakusyo plan;
+    keyOf(*plan.ZXOpenKey());
+    plan.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+    plan.SyosikiKbn->SetText(QStringLiteral("1"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    plan.NinteiNo->SetNumber(-1);
+    plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+    plan.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("清拭と服薬確認"));
+    plan.ZLKangoHokokusyo->TokkiJiko->SetText(QStringLiteral("転倒注意"));
+    ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+
+    for (const char* layout : {"5", "8"}) {
+        SCOPED_TRACE(layout);
+        withScreen(
+            smExisting, {},
+            [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+                const bool later = QByteArray(layout) == "8";
+                TZXMemoEdit* content = later ? form.txtKangoNaiyo2 : form.txtKangoNaiyo;
+                TZXMemoEdit* notes = later ? form.txtRyuijiko2 : form.txtRyuijiko;
+                // Typed but not yet saved: the report's text comes after it, and it stays.
+                content->Memo()->setPlainText(QStringLiteral("入力中の看護内容"));
+                notes->Memo()->setPlainText(QStringLiteral("入力中の特記事項"));
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                (later ? form.btnGetKangoNaiyo2 : form.btnGetKangoNaiyo)->click();
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                (later ? form.memGetTokkiJiko2 : form.memGetTokkiJiko)->trigger();
+                EXPECT_EQ(letter.KangoNaiyo->Text(), QStringLiteral("入力中の看護内容\r\n清拭と服薬確認"));
+                EXPECT_EQ(letter.SonotaTokki->Text(), QStringLiteral("入力中の特記事項\r\n転倒注意"));
+                EXPECT_EQ(content->Memo()->toPlainText(), QStringLiteral("入力中の看護内容\n清拭と服薬確認"));
+                EXPECT_EQ(notes->Memo()->toPlainText(), QStringLiteral("入力中の特記事項\n転倒注意"));
+            },
+            layout);
+    }
+}
+
 TEST_P(LetterScreenTest, WithoutAReportOfTheMonthNothingIsImported)
 {
     store("8", "1");
@@ -591,6 +632,68 @@ TEST_P(LetterScreenTest, ThePhysicianComesFromTheMonthsInstructionThatNamesAnIns
             EXPECT_TRUE(form.ZXChanged());
         });
     }
+}
+
+TEST_P(LetterScreenTest, WithoutInstructionsThePhysicianAndDiseasesComeFromTheProjectsMovementTask)
+{
+    // No instruction; a visit start under two tasks of the project: task 3 (institution
+    // 40, the newer event) and task 4 (institution 50), the project's movement task.
+    for (const auto& [eventID, task, kikan, disease] :
+         {std::tuple{10, 3, 40, "他業務の病名"}, std::tuple{9, 4, 50, "心不全"}}) {
+        TZLIdoHomonInfo start;
+        eventKeyOf(*start.ZXOpenKey(), eventID, kRecipient, task);
+        start.GyomuKbnID()->SetNumber(ikHomonKaisi);
+        start.IdoDate->SetDate(ymd(2024, 4, 1));
+        start.IdoHomonJyokyo->SvcKikanID->SetNumber(500);
+        start.IdoSyujiiInfo->IryoKikanID->SetNumber(kikan);
+        start.IdoSyujiiInfo->SinryoKamokuID->SetNumber(kikan + 1);
+        start.IdoSyujiiInfo->SyujiiID->SetNumber(kikan + 2);
+        start.IdoRiyoSyusyobyo->Syobyo1->SetText(QString::fromUtf8(disease));
+        ASSERT_TRUE(inTransaction([&] { return start.SaveToDB(); }));
+    }
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(2);
+    for (const auto& [id, uid] : {std::pair{3, ""}, std::pair{4, "UID_IDOIRYO"}}) {
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(id);
+        task->UnyoGyomuUID()->SetText(QString::fromUtf8(uid));
+    }
+    TTessivaneAppEx* const previous = host.context().clMenu;
+    host.context().clMenu = &menu;
+    TZLKangoJyohoteikyo letter;
+    keyOf(*letter.ZXOpenKey());
+    letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+    EXPECT_TRUE(fImportJyohoteikyoSyujii(letter));
+    EXPECT_TRUE(fImportJyohoteikyoSyusyobyo(letter));
+    host.context().clMenu = previous;
+    EXPECT_EQ(QStringList({letter.IryouKikanCD->Text(), letter.SinryoKamokuCD->Text(), letter.SyujiiCD->Text()})
+                  .join(QLatin1Char(',')),
+              QStringLiteral("50,51,52"));
+    EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("心不全"));
+}
+
+TEST_P(LetterScreenTest, APhysicianIsListedWithTheDepartmentOfTheChosenInstitution)
+{
+    for (const char* row :
+         {"insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+          "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+          "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+          "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')"})
+        host.run(QString::fromUtf8(row));
+    store("8", "1");
+    withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+        QComboBox* combo = form.cboIryoKikan->GetComboBox();
+        const int index = combo->findText(QStringLiteral("南医院"));
+        ASSERT_GE(index, 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 2);
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+        EXPECT_EQ(letter.SyujiiCD->Number(), 5);
+    });
 }
 
 TEST_P(LetterScreenTest, TheCareNeedCaptionSetsTheCertificationValidInTheMonth)

@@ -27,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,10 +97,11 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
         form.ZXShowParam = &param;
         QString dialogTitle;
         modal.queueAction([&](ui::Form&) {
-            letter.HoumonNissu->SetNumber(8);
-            letter.HoumonKaisu->SetNumber(9);
-            form.edtHomonNissu2->ZXLoadFromClass();
-            form.edtHomonKiasu2->ZXLoadFromClass();
+            // The counts being typed, not yet saved: what the import leaves stays.
+            form.edtHomonNissu2->Edit()->selectAll();
+            QTest::keyClicks(form.edtHomonNissu2->Edit(), QStringLiteral("8"));
+            form.edtHomonKiasu2->Edit()->selectAll();
+            QTest::keyClicks(form.edtHomonKiasu2->Edit(), QStringLiteral("9"));
             modal.queueAction([&](ui::Form& ADialog) {
                 auto& dialog = dynamic_cast<TfrmJissekiGetParamJT&>(ADialog);
                 dialogTitle = dialog.windowTitle();
@@ -115,8 +118,10 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                                 Qt::NoModifier);
             QCoreApplication::sendEvent(form.edtHomonNissu2->CaptionLabel(), &release);
-            EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
-            EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+            if (c.choice >= 0) {
+                EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
+                EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+            }
             EXPECT_EQ(form.edtHomonNissu2->Edit()->text(), QString::number(c.days));
             EXPECT_EQ(form.edtHomonKiasu2->Edit()->text(), QString::number(c.visits));
             form.setModalResult(ui::mrCancel);

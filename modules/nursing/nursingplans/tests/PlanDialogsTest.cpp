@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,6 +208,25 @@ TEST(PlanProblemForms, TheOlderCellHasNoEvaluationNorDateKind)
     EXPECT_TRUE(cell->edtDate->isVisibleTo(cell));
 }
 
+
+TEST(PlanProblemForms, EachMemoOffersTheTemplatePhrasesOfItsKey)
+{
+    testhost::TestHost host;
+    TfrmMondaiKadaiEntry older;
+    TfrmMondaiKadaiEntryH24 newer;
+    const struct {
+        TZXMemoEdit* memo;
+        const char* key;
+    } cases[] = {{older.txtMondaiten, "ZL_KEIKAKU_MONDAI"}, {older.txtKaiketu, "ZL_KEIKAKU_KAIKETU"},
+                 {newer.txtMondaiten, "ZL_KEIKAKU_MONDAI"}, {newer.txtKaiketu, "ZL_KEIKAKU_KAIKETU"},
+                 {newer.edtHyoka, "ZL_KEIKAKU_HYOKA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.memo->objectName().toStdString());
+        EXPECT_EQ(c.memo->ZXTKey, QString::fromLatin1(c.key));
+        EXPECT_TRUE(c.memo->ZXTLink());
+        EXPECT_NE(c.memo->findChild<QToolButton*>(QStringLiteral("spbTeikei")), nullptr);
+    }
+}
 
 // The visit-day dialog of each document kind: no caption cut, no controls over each other
 // or outside the window, a title naming it.

@@ -297,6 +297,37 @@ TEST_P(VisitContentsTest, TheEntryScreensButtonAppendsTheMonthsContentsWithoutAQ
     }
 }
 
+TEST_P(VisitContentsTest, TheContentsFollowWhatIsBeingTypedInTheReportsContent)
+{
+    contents(1, {1, 2});
+    TZLKangoKeikakusyo stored;
+    documentKey(*stored.ZXOpenKey(), kKikan140);
+    planstest::fillMedicalPlan(stored, true);
+    stored.NinteiNo->SetNumber(-1);
+    stored.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("既存"));
+    ASSERT_TRUE(inTransaction([&] { return stored.SaveToDB(); }));
+    host.context().inSystemKind = 1;
+    TZLKangoKeikakusyo plan;
+    plan.ZXOpenKey()->Assign(stored.ZXOpenKey());
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    TfrmKeikakusyo form;
+    form.ZXTarget = &plan;
+    form.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHokokuNaiyo1);
+        // Typed but not yet saved: the contents come after it, and it stays.
+        form.txtKangoNaiyo->Memo()->setPlainText(QStringLiteral("入力中の内容"));
+        form.btnJissiNaiyoFromKiroku2->click();
+        EXPECT_EQ(plan.ZLKangoHokokusyo->KangoRihaNaiyo->Text(), QStringLiteral("入力中の内容\r\n清拭,\"体温 測定\""));
+        EXPECT_EQ(form.txtKangoNaiyo->Memo()->toPlainText(), QStringLiteral("入力中の内容\n清拭,\"体温 測定\""));
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitActualsTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, VisitContentsTest, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -142,8 +142,8 @@ TEST_P(BatchRunTest, ARecipientWithoutEarlierPlansGetsANewPlanOnlyWhenTheLatestI
     params.CopyKbn->SetText(QStringLiteral("2"));
     params.YosikiKbn->SetText(QStringLiteral("6"));
     EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
-    // Layout 6 of a care plan takes no qualification: the kind is the default "1" and
-    // the author the host's staff member.
+    // The kind is the default "1" and the author the host's staff member, whose
+    // qualification layout 6 of a care plan takes.
     EXPECT_EQ(aprilPlans(), QStringList{QStringLiteral("1::1:6:8:4")});
 }
 

@@ -72,6 +72,9 @@ TEST(PlanLineCutter, LinesAreCutInCp932BytesWithoutSplittingACharacter)
          {QStringLiteral("abcdefghij"), QStringLiteral("k")}},
         {"the remainder runs into the next line", QStringLiteral("abcdefghijkl\nmn"), 10,
          {QStringLiteral("abcdefghij"), QStringLiteral("kl"), QStringLiteral("mn")}},
+        // Only blanks and control characters are trimmed: an indenting full-width blank stays.
+        {"a full-width blank is kept", QStringLiteral("\u3000見守り\n\u3000声かけ\u3000"), 10,
+         {QStringLiteral("\u3000見守り"), QStringLiteral("\u3000声かけ\u3000")}},
     };
     for (const Case& c : cases) {
         QString text = c.text;
@@ -205,6 +208,29 @@ TEST(PlanWriter, APlanThatFitsFillsOneSheetAndEmptiesThePageNumber)
     EXPECT_FALSE(text.contains(QStringLiteral("印看護師")));
 }
 
+TEST(PlanWriter, AProblemsPeriodIsWrittenInShortEraFormWrappedAtTwelveBytes)
+{
+    QTemporaryDir folder;
+    const QString templatePath = writePlanTemplate(QDir(folder.path()));
+    ASSERT_FALSE(templatePath.isEmpty());
+    auto plan = layoutBPlan(1, 1);
+    TZLMondaiten& problem = *plan->Mondaiten(0);
+    problem.DateKbn->SetText(QStringLiteral("2"));
+    problem.Kikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    problem.Kikan->ToDate()->SetDate(rtl::encodeDate(2024, 5, 31));
+    TZLKeikakuExcelRep rep;
+    rep.Quiet = true;
+    rep.TemplateOpen(templatePath, folder.path(), plan.get());
+    ASSERT_NE(rep.WorkBook(), nullptr);
+    const QString out = QDir(folder.path()).filePath(QStringLiteral("period.xlsx"));
+    ASSERT_TRUE(rep.ExcelSaveAs(out));
+    const auto rows = office::testing::sheetAsRead(out);
+    // "令06.04.01～令06.05.31" is 10 + 2 + 10 = 24 bytes: the first 12 bytes make row 13
+    // (the start, 10 bytes, and "～", 2), the end row 14.
+    EXPECT_EQ(cell(rows, QStringLiteral("A13")), QStringLiteral("令06.04.01～"));
+    EXPECT_EQ(cell(rows, QStringLiteral("A14")), QStringLiteral("令06.05.31"));
+}
+
 TEST(PlanWriter, ALongProblemContinuesOnACopyOfTheSheetAndTheOfficeCellOfTheTemplateIsKept)
 {
     QTemporaryDir folder;
@@ -282,6 +308,8 @@ TEST(PlanWriter, BirthEraAgeAndCareLevel)
         {"support 1, Taisho", rtl::encodeDate(1924, 4, 3), 2, "8", u"大正", u"", u"要支援１", "100"},
         {"care 3, Reiwa", rtl::encodeDate(2019, 6, 1), 2, "5", u"", u"令和", u"要介護３", "4"},
         {"unregistered level", rtl::encodeDate(1950, 1, 1), 2, "", u"昭和", u"", u"", "74"},
+        // Without a birth date no era is marked and no age written.
+        {"no birth date", 0, -1, "3", u"", u"", u"自立", ""},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
