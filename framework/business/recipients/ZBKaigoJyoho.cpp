@@ -192,7 +192,7 @@ bool saveCertificates(db::Query& query, const QString& storedId, const TZXList& 
             .date(QStringLiteral("交付年月日"), *item->KofuDate)
             .text(QStringLiteral("被保険者番号"), item->HihokensyaNum->Text())
             .date(QStringLiteral("表示用交付年月日"), *item->KofuDateDisp)
-            .integerOfText(QStringLiteral("市町村ＣＤ"), item->HokensyaCD->Text())
+            .convertedInteger(QStringLiteral("市町村ＣＤ"), item->HokensyaCD->Text())
             .text(QStringLiteral("被保険者資格区分"), item->SikakuKubun->Text());
         if (item->Yukokigen->IsNull())
             insert.dateTime(QStringLiteral("有効期限"), openExpiryDate());

@@ -5,7 +5,11 @@
 
 #include "framework/business/recipients/tests/RecipientFixture.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -134,6 +138,71 @@ TEST_P(ChildColumnsTest, SavingTheRecipientKeepsTheCarerCategoriesOfItsFamily)
     EXPECT_EQ(column("家族状況", "介護可能区分"), QStringLiteral("3"));
     EXPECT_EQ(column("家族状況", "ヘルパー資格"), QStringLiteral("1"));
 }
+
+// A code or number that its integer column cannot hold (a full-width digit, a letter)
+// ends the save with the conversion told, and the stored recipient stays as it was,
+// rather than being stored as 0.
+struct UnconvertibleCase {
+    const char* name;
+    std::function<void(TZBRiyosyaB&)> spoil;
+    const char* table;
+    const char* column;
+};
+
+class UnconvertibleCodeTest : public zxtest::OnEngines<RecipientHost, std::tuple<db::EngineKind, UnconvertibleCase>> {};
+
+TEST_P(UnconvertibleCodeTest, EndsTheSaveWithTheConversionToldAndLeavesTheStoredRecipient)
+{
+    const UnconvertibleCase& c = std::get<1>(GetParam());
+    auto person = recipient(QStringLiteral("78"));
+    fillComplete(*person);
+    ASSERT_TRUE(save(*person));
+    const QString stored = host.scalar(QStringLiteral("select count(*) from BASIC.%1 where %2 = 0")
+                                           .arg(QString::fromUtf8(c.table), QString::fromUtf8(c.column)));
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+
+    auto again = loaded(QStringLiteral("78"));
+    c.spoil(*again);
+    host.messages().clear();
+    EXPECT_FALSE(save(*again));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.%1 where %2 = 0")
+                              .arg(QString::fromUtf8(c.table), QString::fromUtf8(c.column))),
+              stored);
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")))
+        << host.messages().messages().back().text.toStdString();
+}
+
+template <class Item>
+Item* first(TZXList* list)
+{
+    return zx::zx_cast<Item>(list->Items(0));
+}
+
+const UnconvertibleCase unconvertibleCases[] = {
+    {"PublicExpenseRecipientNumber",
+     [](TZBRiyosyaB& p) { first<TZBKohi>(p.KohiList)->KohiJyukyusyaNum->SetText(QStringLiteral("１２３４５６７")); },
+     "利用者公費負担医療等", "公費受給者番号"},
+    {"PublicExpensePayerNumber",
+     [](TZBRiyosyaB& p) { first<TZBKohi>(p.KohiList)->KohiFutansyaNum->SetText(QStringLiteral("12A45678")); },
+     "利用者公費負担医療等", "公費負担者番号"},
+    {"PublicExpenseScheme",
+     [](TZBRiyosyaB& p) { first<TZBKohi>(p.KohiList)->KohiFutanCD->SetText(QStringLiteral("十二")); },
+     "利用者公費負担医療等", "公費負担医療等ＣＤ"},
+    {"HighCostIncomeCategory",
+     [](TZBRiyosyaB& p) { first<TZBKogaku>(p.KogakuList)->SyotokuKubunCD->SetText(QStringLiteral("２")); },
+     "高額サービス費", "所得区分ＣＤ"},
+    {"CertificateMunicipality",
+     [](TZBRiyosyaB& p) { first<TZBKaigoJyoho>(p.KaigoJyohoList)->HokensyaCD->SetText(QStringLiteral("13101X")); },
+     "介護保険証", "市町村ＣＤ"},
+    {"UsageOrganisation",
+     [](TZBRiyosyaB& p) { first<TZBRiyoJyokyo>(p.KyotakuRiyoList)->KikanCD->SetText(QStringLiteral("２")); },
+     "利用履歴", "サービス機関ＣＤ"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, UnconvertibleCodeTest, db::testing::casesOnEngines(::testing::ValuesIn(unconvertibleCases)),
+                         db::testing::engineAndCaseName<UnconvertibleCase>([](const auto& info) { return info.param.name; }));
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChildColumnsTest, db::testing::testEngines(), db::testing::engineTestName);
 
