@@ -5,7 +5,12 @@
 
 #include "framework/business/recipients/tests/RecipientFixture.h"
 
+#include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXOpenKey.h"
+
 #include "platform/testing/FaultInjector.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,38 @@ TEST_P(ChildColumnsTest, SavingTheRecipientKeepsTheCarerCategoriesOfItsFamily)
     EXPECT_EQ(column("家族状況", "介護者区分"), QStringLiteral("2"));
     EXPECT_EQ(column("家族状況", "介護可能区分"), QStringLiteral("3"));
     EXPECT_EQ(column("家族状況", "ヘルパー資格"), QStringLiteral("1"));
+}
+
+TEST_P(ChildColumnsTest, AListedImageSavedWithoutItsPictureReadKeepsTheStoredPicture)
+{
+    storeRecipient();
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    {
+        auto person = recipient(QStringLiteral("77"));
+        auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(person->KanrenImageList->ZXAdd());
+        image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("77"));
+        image->ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+        image->Title->SetText(QStringLiteral("褥瘡"));
+        image->Flag()->SetValue(true);
+        image->Picture()->LoadFromBytes(bitmapBytes(picture));
+        ASSERT_TRUE(inTransaction([&] { return image->SaveToDB(); }));
+    }
+    auto person = loaded(QStringLiteral("77"));
+    ASSERT_EQ(person->KanrenImageList->Count(), 1);
+    auto* listed = zx::zx_cast<TZBRiyosyaKanrenImage>(person->KanrenImageList->Items(0));
+    ASSERT_TRUE(listed->Picture()->IsNull());
+    listed->Title->SetText(QStringLiteral("褥瘡（右）"));
+    ASSERT_TRUE(inTransaction([&] { return listed->SaveToDB(); }));
+
+    TZBRiyosyaKanrenImage image;
+    image.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("77"));
+    image.ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+    ASSERT_TRUE(image.LoadFromDB());
+    EXPECT_EQ(image.Title->Text(), QStringLiteral("褥瘡（右）"));
+    EXPECT_EQ(image.Picture()->SaveToBytes(), bitmapBytes(picture));
+    EXPECT_TRUE(image.Flag()->Value());
+    EXPECT_EQ(host.scalar(QStringLiteral("select 画像形式 from BASIC.要介護者関連画像")), QStringLiteral("1"));
 }
 
 // A code or number that its integer column cannot hold (a full-width digit, a letter)
