@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 
@@ -72,7 +73,7 @@ namespace {
 const QString kListColumns = QStringLiteral(
     "a.ＩＤ番号, a.氏名姓, a.氏名名, a.氏名姓カナ, a.氏名名カナ, a.性別, a.生年月日, a.郵便番号, a.住所１, a.住所２, "
     "a.住所ＵＲＬ, a.地域ＣＤ, a.ＴＥＬ, a.携帯番号, a.ＦＡＸ１, a.ＦＡＸ２, a.ＦＡＸ３, a.旧措置対象, a.自立度障害, a.自立度認知, "
-    "RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ) as 読み");
+    "RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ) as 読み, lpad(replace(a.ＩＤ番号, '*'), 15, '0') as 番号順");
 
 } // namespace
 
@@ -133,7 +134,7 @@ void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) cons
 
 void TZBRiyosyaBListView::AddCareManagerFilter(recipients::StatementBuilder& s) const
 {
-    if (CSienSenmonin->IsNull())
+    if (CSienSenmonin->IsNull() && CItakuUmu->IsNull())
         return;
     const bool integrated = gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
     if (integrated) {
@@ -145,13 +146,21 @@ void TZBRiyosyaBListView::AddCareManagerFilter(recipients::StatementBuilder& s) 
         s.integer(QStringLiteral("CmUnyoGroupID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
         s.integer(QStringLiteral("CmUnyoProjectID"), ZXOpenKey()->ZXUnyoProjectID()->Number());
         addOrganisations(s, QStringLiteral("d.ケアマネ所属機関ID"), *CKikanIDS, *CKikanCD);
-        s.add(QStringLiteral("and d.ケアマネID = :CmSyokuinCD"));
     } else {
         s.add(QStringLiteral("and exists (select 1 from BASIC.S職員担当利用者 d where a.ＩＤ番号 = d.ＩＤ番号"));
         addOrganisations(s, QStringLiteral("d.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
-        s.add(QStringLiteral("and d.職員ＣＤ = :CmSyokuinCD"));
     }
-    s.integer(QStringLiteral("CmSyokuinCD"), recipients::integerOf(CSienSenmonin->Text()));
+    if (!CSienSenmonin->IsNull()) {
+        s.add(integrated ? QStringLiteral("and d.ケアマネID = :CmSyokuinCD") : QStringLiteral("and d.職員ＣＤ = :CmSyokuinCD"));
+        // A code that is no number matches nobody.
+        bool numeric = false;
+        const qint64 staff = CSienSenmonin->Text().trimmed().toLongLong(&numeric);
+        s.integer(QStringLiteral("CmSyokuinCD"), numeric ? staff : -1);
+    }
+    if (!CItakuUmu->IsNull()) {
+        s.add(integrated ? QStringLiteral("and d.委託先有無 = :CmItakuUmu") : QStringLiteral("and d.委託有無 = :CmItakuUmu"));
+        s.text(QStringLiteral("CmItakuUmu"), CItakuUmu->Text());
+    }
     const TDateTime day = CKijyunbi->Date();
     const bool inMonth = CRiyoJyokyo->Text() == QStringLiteral("5");
     s.add(QStringLiteral("and d.開始日 <= :CmToDate and (d.終了日 >= :CmFrDate or d.終了日 is null))"));
@@ -179,13 +188,42 @@ void TZBRiyosyaBListView::KeepBenefitClass()
     }
 }
 
+bool TZBRiyosyaBListView::NumericIdOrder()
+{
+    const TZXKankyoSet* settings = gFuncParam != nullptr ? gFuncParam->clKankyoSet : nullptr;
+    return settings != nullptr && settings->KankyoSyokuinSet != nullptr &&
+           settings->KankyoSyokuinSet->RiyosyaIDSortHoho->Text() == QStringLiteral("2");
+}
+
 QString TZBRiyosyaBListView::OrderBy(bool chosen) const
 {
     if (chosen)
         return QStringLiteral("order by rs.最終選択日時 desc");
     const bool byReading = CHyojiJyun->Text() == QStringLiteral("1") || CHyojiJyun->Text() == QStringLiteral("3");
-    // By the selected reading: a distinct select orders by selected columns only.
+    // By the selected reading and number: a distinct select orders by selected columns only.
+    if (NumericIdOrder())
+        return byReading ? QStringLiteral("order by 読み, 番号順") : QStringLiteral("order by 番号順, 読み");
     return byReading ? QStringLiteral("order by 読み, a.ＩＤ番号") : QStringLiteral("order by a.ＩＤ番号");
+}
+
+bool TZBRiyosyaBListView::CompareRiyosyaByKaigoDo(const TZBRiyosyaB& A, const TZBRiyosyaB& B)
+{
+    const auto level = [](const TZXNumber& ALevel) { return ALevel.IsNull() ? 0 : ALevel.Number(); };
+    if (level(*A.VYokaigoKubunCD) != level(*B.VYokaigoKubunCD))
+        return level(*A.VYokaigoKubunCD) < level(*B.VYokaigoKubunCD);
+    if (level(*A.VYokaigoKubunCD_P) != level(*B.VYokaigoKubunCD_P))
+        return level(*A.VYokaigoKubunCD_P) < level(*B.VYokaigoKubunCD_P);
+    const auto name = [](const TZBRiyosyaB& ARiyosya) {
+        return ARiyosya.PersonName()->Sei() + QLatin1Char(' ') + ARiyosya.PersonName()->Mei();
+    };
+    const int byName = QString::compare(name(A), name(B));
+    if (byName != 0)
+        return byName < 0;
+    const auto id = [](const TZBRiyosyaB& ARiyosya) {
+        return NumericIdOrder() ? ARiyosya.DispRiyosyaID->Text().rightJustified(15, QLatin1Char('0'))
+                                : recipients::storedId(ARiyosya);
+    };
+    return id(A) < id(B);
 }
 
 bool TZBRiyosyaBListView::LoadFromDB()
@@ -266,9 +304,16 @@ bool TZBRiyosyaBListView::LoadFromDB()
     if (!LoadCertifications(*query))
         return false;
     const QString kind = CHokenKyufuKbn->Text();
-    if (kind == QStringLiteral("3") || kind == QStringLiteral("4"))
-        return KeepPreventiveCategory(*query, kind == QStringLiteral("3") ? QStringLiteral("2") : QStringLiteral("3"));
-    KeepBenefitClass();
+    if (kind == QStringLiteral("3") || kind == QStringLiteral("4")) {
+        if (!KeepPreventiveCategory(*query, kind == QStringLiteral("3") ? QStringLiteral("2") : QStringLiteral("3")))
+            return false;
+    } else {
+        KeepBenefitClass();
+    }
+    if (CHyojiJyun->Text() == QStringLiteral("3"))
+        RiyosyaList->SortItems([](const TObject* AFirst, const TObject* ASecond) {
+            return CompareRiyosyaByKaigoDo(*zx::zx_cast<const TZBRiyosyaB>(AFirst), *zx::zx_cast<const TZBRiyosyaB>(ASecond));
+        });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/business/recipients/ZBRiyosyaBListView.h"
 #include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include <gtest/gtest.h>
@@ -151,5 +152,97 @@ const SearchCase searchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Criteria, RecipientSearchTest, db::testing::casesOnEngines(::testing::ValuesIn(searchCases)),
                          db::testing::engineAndCaseName<SearchCase>([](const auto& info) { return info.param.name; }));
+
+// The list's orders that go beyond the statement's (care level, ids as numbers) and
+// the consignment mark of the care manager's charge.
+class RecipientListOrderTest : public zxtest::OnEngines<RecipientHost> {
+protected:
+    // A recipient with a certification of the care level valid on 20 May 2024 (0: none).
+    void add(const char* id, const char* sei, int level)
+    {
+        auto person = recipient(QString::fromUtf8(id));
+        person->PersonName()->SetSei(QString::fromUtf8(sei));
+        person->PersonName()->SetMei(QStringLiteral("花子"));
+        if (level != 0) {
+            auto* certification = zx::zx_cast<TZBKaigoJyoho>(person->KaigoJyohoList->ZXAdd());
+            certification->KofuDate->SetDate(ymd(2024, 4, 1));
+            certification->YokaigoKubunCD->SetText(QString::number(level));
+            certification->YukoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+            certification->YukoKikan->ToDate()->SetDate(ymd(2025, 3, 31));
+        }
+        ASSERT_TRUE(save(*person));
+    }
+
+    QString listed(TZBRiyosyaBListView& view)
+    {
+        view.CKijyunbi->SetDate(ymd(2024, 5, 20));
+        EXPECT_TRUE(view.LoadFromDB());
+        QStringList shown;
+        for (int index = 0; index < view.RiyosyaList->Count(); ++index)
+            shown << view.Riyosya(index)->DispRiyosyaID->Text();
+        return shown.join(QLatin1Char(','));
+    }
+};
+
+TEST_P(RecipientListOrderTest, OrderThreeSortsByCareLevelThenNameThenId)
+{
+    add("1", "佐藤", 3);
+    add("2", "鈴木", 1);
+    add("3", "田中", 0);
+    add("10", "阿部", 1);
+    add("11", "鈴木", 1);
+    TZBRiyosyaBListView view;
+    view.CHyojiJyun->SetText(QStringLiteral("3"));
+    // No level counts as 0; level 1 by the full name as text ("鈴木" U+9234 before
+    // "阿部" U+963F) and the two 鈴木 by their stored ids ("11***" before "2****");
+    // then level 3.
+    EXPECT_EQ(listed(view), QStringLiteral("3,11,2,10,1"));
+}
+
+TEST_P(RecipientListOrderTest, TheStaffMembersSettingOrdersIdsAsNumbers)
+{
+    add("1", "佐藤", 0);
+    add("10", "阿部", 0);
+    add("2", "鈴木", 0);
+    TZBRiyosyaBListView byStored;
+    EXPECT_EQ(listed(byStored), QStringLiteral("1,10,2"));
+    TZXKankyoSet settings;
+    settings.KankyoSyokuinSet->RiyosyaIDSortHoho->SetText(QStringLiteral("2"));
+    host.context().clKankyoSet = &settings;
+    TZBRiyosyaBListView byNumber;
+    const QString numeric = listed(byNumber);
+    // The care-level order breaks its ties by the ids as numbers too.
+    add("9", "阿部", 0);
+    TZBRiyosyaBListView byLevel;
+    byLevel.CHyojiJyun->SetText(QStringLiteral("3"));
+    const QString levelOrder = listed(byLevel);
+    host.context().clKankyoSet = nullptr;
+    EXPECT_EQ(numeric, QStringLiteral("1,2,10"));
+    // 佐藤, 鈴木, then the two 阿部 by number: 9 before 10 (stored, "10***" would come first).
+    EXPECT_EQ(levelOrder, QStringLiteral("1,2,9,10"));
+}
+
+TEST_P(RecipientListOrderTest, TheConsignmentMarkOfTheCareManagersChargeNarrowsTheList)
+{
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    add("3", "田中", 0);
+    for (const char* row : {"'1**************', 1, 501, '2'", "'2**************', 1, 501, '1'",
+                            "'3**************', 1, 777, '2'"})
+        host.run(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 委託有無, 開始日) "
+                                "values (%1, to_date('2024/01/01', 'yyyy/mm/dd'))")
+                     .arg(QString::fromUtf8(row)));
+    TZBRiyosyaBListView consigned;
+    consigned.CKikanCD->SetText(QStringLiteral("1"));
+    consigned.CItakuUmu->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(consigned), QStringLiteral("1,3"));
+    TZBRiyosyaBListView ofStaff;
+    ofStaff.CKikanCD->SetText(QStringLiteral("1"));
+    ofStaff.CSienSenmonin->SetText(QStringLiteral("501"));
+    ofStaff.CItakuUmu->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(ofStaff), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientListOrderTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
