@@ -77,7 +77,7 @@ const QString kListColumns = QStringLiteral(
 
 } // namespace
 
-void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s) const
+void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s, bool withStaff) const
 {
     addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
     if (!CRiyoKbnCD->IsNull()) {
@@ -88,7 +88,7 @@ void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s) const
         s.add(QStringLiteral("and b.検索区分ＣＤ = :KensakuKbnCD"));
         s.integer(QStringLiteral("KensakuKbnCD"), recipients::integerOf(CKensakuKbnCD->Text()));
     }
-    if (!CTantosya->IsNull()) {
+    if (withStaff && !CTantosya->IsNull()) {
         s.add(QStringLiteral("and b.職員ＣＤ = :Tantosya"));
         s.integer(QStringLiteral("Tantosya"), recipients::integerOf(CTantosya->Text()));
     }
@@ -250,7 +250,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
         s.integer(QStringLiteral("SyokuinCD"), gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1);
     } else {
         s.add(QStringLiteral(", BASIC.利用履歴 b where a.ＩＤ番号 = b.ＩＤ番号"));
-        AddUsageFilters(s);
+        // Those in use on the date, for the statuses that list the others, whoever is
+        // in charge of their usage.
+        AddUsageFilters(s, !outOfUse);
         if (status == QStringLiteral("5")) {
             s.add(QStringLiteral("and b.開始年月日 <= :KijyunDateLast "
                                  "and (b.終了年月日 >= :KijyunDateFirst or b.終了年月日 is null)"));
@@ -292,7 +294,7 @@ bool TZBRiyosyaBListView::LoadFromDB()
             others.add(QStringLiteral("and b.開始年月日 > :KijyunDate"));
         }
         others.dateTime(QStringLiteral("KijyunDate"), day);
-        AddUsageFilters(others);
+        AddUsageFilters(others, true);
         AddPersonFilters(others);
         others.add(OrderBy(false));
         if (!ReadRows(*query, others, nullptr, &inUse))

@@ -80,7 +80,9 @@ public:
 private:
     // The staff member's setting orders the ids as numbers.
     static bool NumericIdOrder();
-    void AddUsageFilters(recipients::StatementBuilder& s) const;
+    // The organisation, the usage and search categories and, with withStaff, the staff
+    // member in charge of the usage.
+    void AddUsageFilters(recipients::StatementBuilder& s, bool withStaff) const;
     void AddPersonFilters(recipients::StatementBuilder& s) const;
     QString OrderBy(bool chosen) const;
     // Lists the rows of the statement (a recipient once; not those in skip); with

@@ -243,6 +243,31 @@ TEST_P(RecipientListOrderTest, TheConsignmentMarkOfTheCareManagersChargeNarrowsT
     EXPECT_EQ(listed(ofStaff), QStringLiteral("1"));
 }
 
+TEST_P(RecipientListOrderTest, AnEndedUsageOfTheStaffMemberDoesNotListARecipientInUseAgainUnderAnother)
+{
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    // Both ended a usage in the staff member's charge; the first uses the organisation
+    // again on the day under another staff member.
+    const auto usage = [&](const char* id, int staff, const char* from, const char* to) {
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始年月日, 終了年月日) "
+                                "values ('%1', 2, %2, to_date('%3', 'yyyy/mm/dd'), %4)")
+                     .arg(QString::fromUtf8(id))
+                     .arg(staff)
+                     .arg(QString::fromUtf8(from),
+                          to == nullptr ? QStringLiteral("null")
+                                        : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QString::fromUtf8(to))));
+    };
+    usage("1**************", 501, "2023/01/01", "2023/12/31");
+    usage("1**************", 777, "2024/01/01", nullptr);
+    usage("2**************", 501, "2023/01/01", "2023/12/31");
+    TZBRiyosyaBListView view;
+    view.CRiyoJyokyo->SetText(QStringLiteral("2"));
+    view.CKikanCD->SetText(QStringLiteral("2"));
+    view.CTantosya->SetText(QStringLiteral("501"));
+    EXPECT_EQ(listed(view), QStringLiteral("2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientListOrderTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
