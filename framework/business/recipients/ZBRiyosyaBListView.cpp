@@ -94,6 +94,30 @@ void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s, bool 
     }
 }
 
+QString TZBRiyosyaBListView::UsageTable() const
+{
+    return CIsRoomRireki->Value() ? QStringLiteral("GROUPWARE.居室利用履歴VIEW") : QStringLiteral("BASIC.利用履歴");
+}
+
+void TZBRiyosyaBListView::AddPeriodFilter(recipients::StatementBuilder& s) const
+{
+    const TZXDate& from = *CTaisyoKikan->FrDate();
+    const TZXDate& to = *CTaisyoKikan->ToDate();
+    if (from.IsNull() && to.IsNull())
+        return;
+    s.add(QStringLiteral("and exists (select 1 from %1 p where p.ＩＤ番号 = a.ＩＤ番号").arg(UsageTable()));
+    addOrganisations(s, QStringLiteral("p.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
+    if (!to.IsNull()) {
+        s.add(QStringLiteral("and p.開始年月日 <= :KikanTo"));
+        s.dateTime(QStringLiteral("KikanTo"), to.Date());
+    }
+    if (!from.IsNull()) {
+        s.add(QStringLiteral("and (p.終了年月日 >= :KikanFrom or p.終了年月日 is null)"));
+        s.dateTime(QStringLiteral("KikanFrom"), from.Date());
+    }
+    s.add(QStringLiteral(")"));
+}
+
 void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) const
 {
     AddCareManagerFilter(s);
@@ -249,7 +273,7 @@ bool TZBRiyosyaBListView::LoadFromDB()
         s.integer(QStringLiteral("KikanCD"), gFuncParam != nullptr ? gFuncParam->inKikanCD : -1);
         s.integer(QStringLiteral("SyokuinCD"), gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1);
     } else {
-        s.add(QStringLiteral(", BASIC.利用履歴 b where a.ＩＤ番号 = b.ＩＤ番号"));
+        s.add(QStringLiteral(", %1 b where a.ＩＤ番号 = b.ＩＤ番号").arg(UsageTable()));
         // Those in use on the date, for the statuses that list the others, whoever is
         // in charge of their usage.
         AddUsageFilters(s, !outOfUse);
@@ -264,6 +288,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
         }
     }
     AddPersonFilters(s);
+    // The period narrows who is listed, not who counts as in use on the day.
+    if (!outOfUse)
+        AddPeriodFilter(s);
     if (!CTel->IsNull() && !outOfUse) {
         s.add(QStringLiteral("and replace(RTrim(a.ＴＥＬ), '-', '') like :Tel escape '!'"));
         s.text(QStringLiteral("Tel"), QLatin1Char('%') + recipients::literalLikeText(CTel->Text()) + QLatin1Char('%'));
@@ -276,9 +303,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
 
     if (outOfUse) {
         ListStatement others;
-        others.add(QStringLiteral("select distinct %1 from BASIC.要介護者マスタ a, BASIC.利用履歴 b "
+        others.add(QStringLiteral("select distinct %1 from BASIC.要介護者マスタ a, %2 b "
                                   "where a.ＩＤ番号 = b.ＩＤ番号")
-                       .arg(kListColumns));
+                       .arg(kListColumns, UsageTable()));
         if (status == QStringLiteral("2")) {
             others.add(QStringLiteral("and b.終了年月日 < :KijyunDate"));
             const TZXDateRange& ended = *CCyusiTaisyoKikan;
@@ -296,6 +323,7 @@ bool TZBRiyosyaBListView::LoadFromDB()
         others.dateTime(QStringLiteral("KijyunDate"), day);
         AddUsageFilters(others, true);
         AddPersonFilters(others);
+        AddPeriodFilter(others);
         others.add(OrderBy(false));
         if (!ReadRows(*query, others, nullptr, &inUse))
             return false;
@@ -399,7 +427,7 @@ TZBRiyosyaB* TZBRiyosyaBListView::FindByHihokensya(const QString& AHokensyaNum, 
 bool TZBRiyosyaBListView::RemoveUsersOfOrganisations(db::Query& query)
 {
     ListStatement s;
-    s.add(QStringLiteral("select distinct b.ＩＤ番号 from BASIC.利用履歴 b where b.ＩＤ番号 is not null"));
+    s.add(QStringLiteral("select distinct b.ＩＤ番号 from %1 b where b.ＩＤ番号 is not null").arg(UsageTable()));
     addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
     if (!s.build().open(query))
         return false;

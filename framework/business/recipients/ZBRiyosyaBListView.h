@@ -71,6 +71,11 @@ public:
     // The consignment mark of the care manager's charge: only the recipients whose
     // charge at the organisation on the reference date carries it.
     TZXText* const CItakuUmu = KeyInsert(std::make_unique<TZXText>());
+    // Only the recipients with a usage at the organisation(s) overlapping the period
+    // (an unset end open).
+    TZXDateRange* const CTaisyoKikan = KeyInsert(std::make_unique<TZXDateRange>());
+    // The room usage of the integrated system takes the place of the usage history.
+    TZXBoolean* const CIsRoomRireki = KeyInsert(std::make_unique<TZXBoolean>());
 
     // The order of the care-level display: by care level, then the earlier care level
     // of the month (none counting as 0), the full name and the id; true when the first
@@ -83,6 +88,10 @@ private:
     // The organisation, the usage and search categories and, with withStaff, the staff
     // member in charge of the usage.
     void AddUsageFilters(recipients::StatementBuilder& s, bool withStaff) const;
+    // The usage table: the usage history or the room usage.
+    QString UsageTable() const;
+    // A usage at the organisation(s) overlapping CTaisyoKikan, when it is set.
+    void AddPeriodFilter(recipients::StatementBuilder& s) const;
     void AddPersonFilters(recipients::StatementBuilder& s) const;
     QString OrderBy(bool chosen) const;
     // Lists the rows of the statement (a recipient once; not those in skip); with

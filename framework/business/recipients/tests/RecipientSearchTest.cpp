@@ -268,6 +268,58 @@ TEST_P(RecipientListOrderTest, AnEndedUsageOfTheStaffMemberDoesNotListARecipient
     EXPECT_EQ(listed(view), QStringLiteral("2"));
 }
 
+TEST_P(RecipientListOrderTest, TheUsagePeriodKeepsTheRecipientsWithAUsageOverlappingIt)
+{
+    for (const char* id : {"1", "2", "3", "4"})
+        add(id, "佐藤", 0);
+    const auto usage = [&](const char* id, int kikan, const char* from, const char* to) {
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) "
+                                "values ('%1', %2, to_date('%3', 'yyyy/mm/dd'), %4)")
+                     .arg(QString::fromUtf8(id).leftJustified(15, QLatin1Char('*')))
+                     .arg(kikan)
+                     .arg(QString::fromUtf8(from),
+                          to == nullptr ? QStringLiteral("null")
+                                        : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QString::fromUtf8(to))));
+    };
+    // Ends on the period's first day; open from before it; begins after it; at another
+    // organisation; begins on its last day and at another organisation too (listed once).
+    usage("1", 2, "2024/01/01", "2024/04/01");
+    usage("2", 2, "2023/01/01", nullptr);
+    usage("3", 2, "2024/05/01", nullptr);
+    usage("3", 3, "2024/04/10", nullptr);
+    usage("4", 2, "2024/04/30", nullptr);
+    usage("4", 3, "2024/04/01", nullptr);
+    TZBRiyosyaBListView view;
+    view.CKikanCD->SetText(QStringLiteral("2"));
+    view.CTaisyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    view.CTaisyoKikan->ToDate()->SetDate(ymd(2024, 4, 30));
+    EXPECT_EQ(listed(view), QStringLiteral("1,2,4"));
+}
+
+TEST_P(RecipientListOrderTest, TheRoomUsageTakesThePlaceOfTheUsageHistory)
+{
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.loadSchema(QStringLiteral("GROUPWARE_history"));
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    // The first has a room at organisation 2 from April; the second only a usage.
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) "
+                            "values (1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, '1**************', 10, 1)"));
+    host.run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) "
+                            "values (1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, 2, 101, to_date('2024/04/01', 'yyyy/mm/dd'), null)"));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) "
+                            "values ('2**************', 2, to_date('2024/01/01', 'yyyy/mm/dd'))"));
+    TZBRiyosyaBListView rooms;
+    rooms.CRiyoJyokyo->SetText(QStringLiteral("1"));
+    rooms.CKikanCD->SetText(QStringLiteral("2"));
+    rooms.CIsRoomRireki->SetValue(true);
+    EXPECT_EQ(listed(rooms), QStringLiteral("1"));
+    TZBRiyosyaBListView usage;
+    usage.CRiyoJyokyo->SetText(QStringLiteral("1"));
+    usage.CKikanCD->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(usage), QStringLiteral("2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientListOrderTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
