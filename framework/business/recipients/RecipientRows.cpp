@@ -5,6 +5,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/FuncParam.h"
 
@@ -270,6 +271,20 @@ RowInsert& RowInsert::integerOfText(const QString& column, const QString& value)
     return integer(column, integerOf(value));
 }
 
+RowInsert& RowInsert::convertedInteger(const QString& column, const QString& value)
+{
+    if (value.isEmpty())
+        return null(column);
+    bool ok = false;
+    const qint64 converted = value.trimmed().toLongLong(&ok);
+    if (!ok) {
+        if (!m_unconvertible)
+            m_unconvertible = value;
+        return null(column);
+    }
+    return integer(column, converted);
+}
+
 RowInsert& RowInsert::number(const QString& column, const TZXNumber& value)
 {
     if (value.IsNull())
@@ -315,6 +330,10 @@ RowInsert& RowInsert::null(const QString& column)
 
 bool RowInsert::execute(db::Query& query) const
 {
+    if (m_unconvertible) {
+        ZXR().MError(QStringLiteral("'%1' は有効な整数値ではありません").arg(*m_unconvertible));
+        return false;
+    }
     // Parameters are numbered: column names may hold characters a parameter name cannot.
     QStringList columns;
     QStringList parameters;

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,10 @@ public:
     RowInsert& text(const QString& column, const QString& value);
     RowInsert& integer(const QString& column, qint64 value);
     RowInsert& integerOfText(const QString& column, const QString& value);
+    // A code or number kept as text in an integer column: NULL when empty, else its
+    // integer. A text that is no integer (a letter, a full-width digit) is not stored
+    // as 0: the insert then fails with the conversion told.
+    RowInsert& convertedInteger(const QString& column, const QString& value);
     RowInsert& number(const QString& column, const TZXNumber& value);
     RowInsert& decimal(const QString& column, const TZXFloat& value);
     RowInsert& date(const QString& column, const TZXDate& value);
@@ -155,6 +160,8 @@ private:
 
     QString m_table;
     std::vector<std::pair<QString, Statement::Binder>> m_columns;
+    // The first text a convertedInteger column could not hold.
+    std::optional<QString> m_unconvertible;
 };
 
 // A statement put together from pieces, each adding the parameters it binds.

@@ -12,6 +12,26 @@
 
 ZX_REGISTER_CLASS(TZBJikofutanMeisai, TZXBasic)
 ZX_REGISTER_CLASS(TZBJikofutanKanri, TZXBasic)
+ZX_REGISTER_CLASS(TZBKohiListView, TZXBasic)
+
+namespace jogengaku {
+
+// Registered under a name of its own: the recipient's public-expense record has the
+// class name alone.
+const ::zx::ClassInfo& TZBKohi::staticClass()
+{
+    static const ::zx::ClassInfo info(QStringLiteral("ZBJogenGakuKanri.TZBKohi"), &TZXBasic::staticClass(),
+                                      ::zx::factoryFor<TZBKohi>(), {});
+    return info;
+}
+
+namespace {
+[[maybe_unused]] const ::zx::ClassInfo& zxRegisteredProgramme = TZBKohi::staticClass();
+} // namespace
+
+TZBKohi::TZBKohi(TObject* AOwner) : TZXBasic(AOwner) {}
+
+} // namespace jogengaku
 
 namespace {
 
@@ -209,4 +229,54 @@ bool TZBJikofutanKanri::LoadByClaimKeys(const QString& AHobetuNO, int AJigyosyoC
     key.ZXMonthDate()->SetDate(ADate);
     key.ZXRiyosyaID()->SetRiyosyaID(ARiyosyaID);
     return LoadFromDB() && GetZangaku().has_value();
+}
+
+TZBKohiListView::TZBKohiListView(TObject* AOwner) : TZXBasic(AOwner) {}
+
+jogengaku::TZBKohi* TZBKohiListView::Kohi(int Index) const
+{
+    return zx::zx_cast<jogengaku::TZBKohi>(KohiList->Items(Index));
+}
+
+bool TZBKohiListView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    const QDate day = rtl::toQDate(ZXOpenKey()->ZXMonthDate()->Date());
+    const TDateTime first = rtl::fromQDate(QDate(day.year(), day.month(), 1));
+    const TDateTime last = rtl::fromQDate(QDate(day.year(), day.month(), day.daysInMonth()));
+    const bool medical = CHokenKyufuKbn->Text() == QStringLiteral("8");
+    const QString idColumn = medical ? QStringLiteral("公費負担医療等ID") : QStringLiteral("公費負担医療等ＣＤ");
+    recipients::StatementBuilder s;
+    s.add(QStringLiteral("select * from %1 a where a.適用開始日 <= :EDate and (a.適用終了日 is null or a.適用終了日 >= :SDate)")
+              .arg(medical ? QStringLiteral("BASIC.M医療公費") : QStringLiteral("BASIC.公費負担医療等マスタ")));
+    s.dateTime(QStringLiteral("EDate"), last);
+    s.dateTime(QStringLiteral("SDate"), first);
+    // The medical master has no ceiling mark and no covered resources.
+    if (!medical) {
+        if (!CSigenCD->IsNull()) {
+            s.add(QStringLiteral("and exists (select * from BASIC.公費対象サービス種類 b "
+                                 "where b.公費負担医療等ＣＤ = a.公費負担医療等ＣＤ and b.社会資源ＣＤ = :SigenCD "
+                                 "and b.適用開始日 <= :EDate and ((b.適用終了日 is null) or (b.適用終了日 >= :SDate)))"));
+            s.integer(QStringLiteral("SigenCD"), CSigenCD->Number());
+        }
+        if (CJyogenKanriUmu->Value())
+            s.add(QStringLiteral("and a.上限管理有無 = '2'"));
+    }
+    s.add(QStringLiteral("order by a.%1, a.適用開始日").arg(idColumn));
+    if (!s.build().open(*query))
+        return false;
+    for (; !query->eof(); query->next()) {
+        auto* programme = zx::zx_cast<jogengaku::TZBKohi>(KohiList->ZXAdd());
+        recipients::readNumber(*query, idColumn, *programme->KohiID);
+        recipients::readText(*query, QStringLiteral("公費負担医療等名称"), *programme->KohiName);
+        recipients::readText(*query, QStringLiteral("公費略称"), *programme->RyakuName);
+        recipients::readText(*query, QStringLiteral("法別番号"), *programme->HobetuNO);
+        recipients::readRange(*query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *programme->TekiyoKikan);
+    }
+    query->close();
+    return true;
 }

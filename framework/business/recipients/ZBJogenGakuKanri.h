@@ -66,3 +66,41 @@ private:
     std::unique_ptr<TZXNumber> FGuardKikan = std::make_unique<TZXNumber>();
     std::unique_ptr<TZXText> FGuardRiyosya = std::make_unique<TZXText>();
 };
+
+namespace jogengaku {
+
+// A public-expense programme valid in a month, as the ceiling screens choose it (the
+// recipient's own public-expense record of the same name is ::TZBKohi).
+class TZBKohi : public TZXBasic {
+    ZX_CLASS(TZBKohi)
+public:
+    explicit TZBKohi(TObject* AOwner = nullptr);
+
+    TZXNumber* const KohiID = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const KohiName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RyakuName = MemberInsert(std::make_unique<TZXText>());
+    // The law number.
+    TZXText* const HobetuNO = MemberInsert(std::make_unique<TZXText>());
+    TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
+};
+
+} // namespace jogengaku
+
+// The public-expense programmes valid at some time in the open key's month
+// (ZXMonthDate): of the medical public-expense master for insurance-benefit kind "8",
+// else of the public-expense master, there only those with ceiling management when
+// CJyogenKanriUmu is set and those covering the social resource CSigenCD when it is set.
+class TZBKohiListView : public TZXBasic {
+    ZX_CLASS(TZBKohiListView)
+public:
+    explicit TZBKohiListView(TObject* AOwner = nullptr);
+
+    // Fills KohiList; false (the failure shown) when the master cannot be read.
+    bool LoadFromDB() override;
+    jogengaku::TZBKohi* Kohi(int Index) const;
+
+    TZXText* const CHokenKyufuKbn = KeyInsert(std::make_unique<TZXText>());
+    TZXBoolean* const CJyogenKanriUmu = KeyInsert(std::make_unique<TZXBoolean>());
+    TZXNumber* const CSigenCD = KeyInsert(std::make_unique<TZXNumber>());
+    TZXList* const KohiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<jogengaku::TZBKohi>()));
+};

@@ -122,6 +122,25 @@ void readCertification(const Row& row, TZXList& list)
     readDate(row, QStringLiteral("短期入所管理期間至"), *item->TankiKanriKikanTo);
     item->TankiGendoKijunGaku->SetNumber(integerText(row, QStringLiteral("短期入所限度基準額")).toInt());
     item->PairFlg->SetNumber(integerText(row, QStringLiteral("ペアフラグ")).toInt());
+    readDate(row, QStringLiteral("新認定調査日"), *item->OldSinNinteiTyosabi);
+    readText(row, QStringLiteral("申請者区分"), *item->SinseisyaKubun);
+    readNumber(row, QStringLiteral("家族ＣＤ"), *item->SinseiKazokuCD);
+    readNumber(row, QStringLiteral("サービス機関ＣＤ"), *item->SinseiKikanCD);
+    readText(row, QStringLiteral("労務士氏名"), *item->RomusiName);
+    readYubin(row, QStringLiteral("労務士郵便番号"), *item->RomusiYubin);
+    item->RomusiAddress->SetAddress1(row.field(QStringLiteral("労務士住所１")).asText());
+    item->RomusiAddress->SetAddress2(row.field(QStringLiteral("労務士住所２")).asText());
+    readTel(row, QStringLiteral("労務士電話番号"), *item->RomusiTel);
+    readDate(row, QStringLiteral("認定調査日"), *item->NinteiTyosaDate);
+    readDate(row, QStringLiteral("特記事項調査日"), *item->TokkiJikoTyosaDate);
+    readDate(row, QStringLiteral("主治医意見書記入日"), *item->IkensyoKinyuDate);
+    readDate(row, QStringLiteral("一次判定年月日"), *item->IchijiHanteiDate);
+    readNumber(row, QStringLiteral("一次要介護区分ＣＤ"), *item->IchijiYokaigoKubunCD);
+    readDate(row, QStringLiteral("認定結果更新日付"), *item->KekkaKosinDate);
+    readText(row, QStringLiteral("判定結果理由"), *item->HanteiKekkaRiyu);
+    readText(row, QStringLiteral("利用同意有無"), *item->RiyoDouiUmu);
+    readDate(row, QStringLiteral("新特記事項調査日"), *item->SinTokkiJikoTyosaDate);
+    readText(row, QStringLiteral("新利用同意有無"), *item->SinRiyoDouiUmu);
 }
 
 // A limit goes under the certification of its sequence number; one of none is dropped.
@@ -173,7 +192,7 @@ bool saveCertificates(db::Query& query, const QString& storedId, const TZXList& 
             .date(QStringLiteral("交付年月日"), *item->KofuDate)
             .text(QStringLiteral("被保険者番号"), item->HihokensyaNum->Text())
             .date(QStringLiteral("表示用交付年月日"), *item->KofuDateDisp)
-            .integerOfText(QStringLiteral("市町村ＣＤ"), item->HokensyaCD->Text())
+            .convertedInteger(QStringLiteral("市町村ＣＤ"), item->HokensyaCD->Text())
             .text(QStringLiteral("被保険者資格区分"), item->SikakuKubun->Text());
         if (item->Yukokigen->IsNull())
             insert.dateTime(QStringLiteral("有効期限"), openExpiryDate());
@@ -205,7 +224,28 @@ bool saveHistory(db::Query& query, const QString& storedId, TZBKaigoJyoho& item)
         .number(QStringLiteral("外部委託上限額"), *item.GaibuItakuJyogenGaku)
         .date(QStringLiteral("短期入所管理期間自"), *item.TankiKanriKikanFr)
         .date(QStringLiteral("短期入所管理期間至"), *item.TankiKanriKikanTo)
-        .number(QStringLiteral("短期入所限度基準額"), *item.TankiGendoKijunGaku);
+        .number(QStringLiteral("短期入所限度基準額"), *item.TankiGendoKijunGaku)
+        .date(QStringLiteral("新認定調査日"), *item.OldSinNinteiTyosabi)
+        .text(QStringLiteral("申請者区分"), item.SinseisyaKubun->Text())
+        .number(QStringLiteral("家族ＣＤ"), *item.SinseiKazokuCD)
+        .number(QStringLiteral("サービス機関ＣＤ"), *item.SinseiKikanCD)
+        .text(QStringLiteral("労務士氏名"), item.RomusiName->Text())
+        // The representative's postal code and telephone as their parts joined by
+        // hyphens, also when they are empty.
+        .text(QStringLiteral("労務士郵便番号"), item.RomusiYubin->GetYubinText())
+        .text(QStringLiteral("労務士住所１"), item.RomusiAddress->Address1())
+        .text(QStringLiteral("労務士住所２"), item.RomusiAddress->Address2())
+        .text(QStringLiteral("労務士電話番号"), item.RomusiTel->GetTelText())
+        .date(QStringLiteral("認定調査日"), *item.NinteiTyosaDate)
+        .date(QStringLiteral("特記事項調査日"), *item.TokkiJikoTyosaDate)
+        .date(QStringLiteral("主治医意見書記入日"), *item.IkensyoKinyuDate)
+        .date(QStringLiteral("一次判定年月日"), *item.IchijiHanteiDate)
+        .number(QStringLiteral("一次要介護区分ＣＤ"), *item.IchijiYokaigoKubunCD)
+        .date(QStringLiteral("認定結果更新日付"), *item.KekkaKosinDate)
+        .text(QStringLiteral("判定結果理由"), item.HanteiKekkaRiyu->Text())
+        .text(QStringLiteral("利用同意有無"), item.RiyoDouiUmu->Text())
+        .date(QStringLiteral("新特記事項調査日"), *item.SinTokkiJikoTyosaDate)
+        .text(QStringLiteral("新利用同意有無"), item.SinRiyoDouiUmu->Text());
     if (item.PairFlg->IsNull() || item.PairFlg->Number() == 0)
         insert.null(QStringLiteral("ペアフラグ"));
     else

@@ -9,6 +9,7 @@
 
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
@@ -58,10 +59,33 @@ public:
     TZXList* const SyuruiGendoList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBSyuruiGendo>()));
     TZXAutoNumber* const NinteiKaisu = MemberInsert(std::make_unique<TZXAutoNumber>());
+    // The newer survey date (新認定調査日).
+    TZXDate* const OldSinNinteiTyosabi = MemberInsert(std::make_unique<TZXDate>());
+    // The application: who applied (the family member or the organisation that
+    // applied for the recipient, the representative), the survey, opinion and
+    // judgement dates and the first judgement's care level, written by the
+    // certification screens and kept through the recipient's save.
+    TZXText* const SinseisyaKubun = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const SinseiKazokuCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const SinseiKikanCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const RomusiName = MemberInsert(std::make_unique<TZXText>());
+    TZXYubin* const RomusiYubin = MemberInsert(std::make_unique<TZXYubin>());
+    TZXAddress* const RomusiAddress = MemberInsert(std::make_unique<TZXAddress>());
+    TZXTel* const RomusiTel = MemberInsert(std::make_unique<TZXTel>());
+    TZXDate* const NinteiTyosaDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXDate* const TokkiJikoTyosaDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXDate* const IkensyoKinyuDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXDate* const IchijiHanteiDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXNumber* const IchijiYokaigoKubunCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXDate* const KekkaKosinDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXText* const HanteiKekkaRiyu = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RiyoDouiUmu = MemberInsert(std::make_unique<TZXText>());
     TZXDate* const TankiKanriKikanFr = MemberInsert(std::make_unique<TZXDate>());
     TZXDate* const TankiKanriKikanTo = MemberInsert(std::make_unique<TZXDate>());
     TZXNumber* const TankiGendoKijunGaku = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const PairFlg = MemberInsert(std::make_unique<TZXNumber>());
+    TZXDate* const SinTokkiJikoTyosaDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXText* const SinRiyoDouiUmu = MemberInsert(std::make_unique<TZXText>());
 };
 
 class TZBKyufuritu : public TZXBasic {

@@ -165,6 +165,9 @@ void addFamilyReads(RecipientReads& reads, TZXList& list)
                   item->KinmuAddress->SetAddress2(row.field(QStringLiteral("勤務住所２")).asText());
                   readTel(row, QStringLiteral("勤務ＴＥＬ"), *item->KinmuTel);
                   readNumber(row, QStringLiteral("順位"), *item->Juni);
+                  readNumber(row, QStringLiteral("介護者区分"), *item->OldKaigosyaKbn);
+                  readNumber(row, QStringLiteral("介護可能区分"), *item->OldKaigoKanoKbn);
+                  readNumber(row, QStringLiteral("ヘルパー資格"), *item->OldHelperSikaku);
               });
 }
 
@@ -198,7 +201,10 @@ bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list)
             .text(QStringLiteral("勤務住所２"), item->KinmuAddress->Address2())
             .text(QStringLiteral("勤務ＴＥＬ"), recipients::joinedTel(*item->KinmuTel))
             .text(QStringLiteral("請求先区分"), flagText(item->SeikyusakiKubun->Value()))
-            .integer(QStringLiteral("順位"), index + 1);
+            .integer(QStringLiteral("順位"), index + 1)
+            .number(QStringLiteral("介護者区分"), *item->OldKaigosyaKbn)
+            .number(QStringLiteral("介護可能区分"), *item->OldKaigoKanoKbn)
+            .number(QStringLiteral("ヘルパー資格"), *item->OldHelperSikaku);
         if (!insert.execute(query))
             return false;
     }

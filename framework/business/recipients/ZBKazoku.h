@@ -40,6 +40,11 @@ public:
     TZXAddress* const KinmuAddress = MemberInsert(std::make_unique<TZXAddress>());
     TZXTel* const KinmuTel = MemberInsert(std::make_unique<TZXTel>());
     TZXNumber* const Juni = MemberInsert(std::make_unique<TZXNumber>());
+    // The carer category, the care-possible category and the home-help
+    // qualification, kept through the recipient's save.
+    TZXNumber* const OldKaigosyaKbn = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const OldKaigoKanoKbn = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const OldHelperSikaku = MemberInsert(std::make_unique<TZXNumber>());
 };
 
 class TZBRiyosyaKoza : public TZXBasic {

@@ -127,12 +127,12 @@ bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList&
                              [](RowInsert& insert, const TZBKohi& item) {
                                  insert.range(QStringLiteral("公費開始年月日"), QStringLiteral("公費終了年月日"),
                                               *item.TekiyoKikan)
-                                     .integerOfText(QStringLiteral("公費負担医療等ＣＤ"), item.KohiFutanCD->Text())
-                                     .integerOfText(QStringLiteral("公費受給者番号"), item.KohiJyukyusyaNum->Text())
+                                     .convertedInteger(QStringLiteral("公費負担医療等ＣＤ"), item.KohiFutanCD->Text())
+                                     .convertedInteger(QStringLiteral("公費受給者番号"), item.KohiJyukyusyaNum->Text())
                                      .number(QStringLiteral("利用者本人負担額"), *item.KohiJikofutan)
                                      .text(QStringLiteral("備考"), item.Biko->Text())
                                      .number(QStringLiteral("自己負担上限額"), *item.JikofutanJyogenGaku)
-                                     .integerOfText(QStringLiteral("公費負担者番号"), item.KohiFutansyaNum->Text())
+                                     .convertedInteger(QStringLiteral("公費負担者番号"), item.KohiFutansyaNum->Text())
                                      .text(QStringLiteral("条件１"),
                                            item.Jyoken1->Value() ? QStringLiteral("1") : QString());
                              });
@@ -161,7 +161,7 @@ bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list
                                    insert.range(QStringLiteral("開始年月日"), QStringLiteral("終了年月日"),
                                                 *item.TekiyoKikan)
                                        .text(QStringLiteral("高額サービス区分"), QStringLiteral("1"))
-                                       .integerOfText(QStringLiteral("所得区分ＣＤ"), item.SyotokuKubunCD->Text())
+                                       .convertedInteger(QStringLiteral("所得区分ＣＤ"), item.SyotokuKubunCD->Text())
                                        .number(QStringLiteral("上限額"), *item.Jyogengaku)
                                        .text(QStringLiteral("代理受領有無"), yesNo(item.DairiUmu->Value()))
                                        .text(QStringLiteral("内容"), item.Naiyo->Text());

@@ -83,7 +83,7 @@ bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& list
             insert.text(QStringLiteral("ＩＤ番号"), storedId)
                 .range(QStringLiteral("開始年月日"), QStringLiteral("終了年月日"), *item->RiyoKikan)
                 .date(QStringLiteral("届出年月日"), *item->TodokedeDate)
-                .integerOfText(QStringLiteral("サービス機関ＣＤ"), item->KikanCD->Text());
+                .convertedInteger(QStringLiteral("サービス機関ＣＤ"), item->KikanCD->Text());
             if (item->TantosyaCD->IsNull() || item->TantosyaCD->SyokuinID() == -1)
                 insert.null(QStringLiteral("職員ＣＤ"));
             else

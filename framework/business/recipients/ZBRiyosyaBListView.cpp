@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 
@@ -72,11 +73,11 @@ namespace {
 const QString kListColumns = QStringLiteral(
     "a.ＩＤ番号, a.氏名姓, a.氏名名, a.氏名姓カナ, a.氏名名カナ, a.性別, a.生年月日, a.郵便番号, a.住所１, a.住所２, "
     "a.住所ＵＲＬ, a.地域ＣＤ, a.ＴＥＬ, a.携帯番号, a.ＦＡＸ１, a.ＦＡＸ２, a.ＦＡＸ３, a.旧措置対象, a.自立度障害, a.自立度認知, "
-    "RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ) as 読み");
+    "RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ) as 読み, lpad(replace(a.ＩＤ番号, '*'), 15, '0') as 番号順");
 
 } // namespace
 
-void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s) const
+void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s, bool withStaff) const
 {
     addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
     if (!CRiyoKbnCD->IsNull()) {
@@ -87,10 +88,34 @@ void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s) const
         s.add(QStringLiteral("and b.検索区分ＣＤ = :KensakuKbnCD"));
         s.integer(QStringLiteral("KensakuKbnCD"), recipients::integerOf(CKensakuKbnCD->Text()));
     }
-    if (!CTantosya->IsNull()) {
+    if (withStaff && !CTantosya->IsNull()) {
         s.add(QStringLiteral("and b.職員ＣＤ = :Tantosya"));
         s.integer(QStringLiteral("Tantosya"), recipients::integerOf(CTantosya->Text()));
     }
+}
+
+QString TZBRiyosyaBListView::UsageTable() const
+{
+    return CIsRoomRireki->Value() ? QStringLiteral("GROUPWARE.居室利用履歴VIEW") : QStringLiteral("BASIC.利用履歴");
+}
+
+void TZBRiyosyaBListView::AddPeriodFilter(recipients::StatementBuilder& s) const
+{
+    const TZXDate& from = *CTaisyoKikan->FrDate();
+    const TZXDate& to = *CTaisyoKikan->ToDate();
+    if (from.IsNull() && to.IsNull())
+        return;
+    s.add(QStringLiteral("and exists (select 1 from %1 p where p.ＩＤ番号 = a.ＩＤ番号").arg(UsageTable()));
+    addOrganisations(s, QStringLiteral("p.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
+    if (!to.IsNull()) {
+        s.add(QStringLiteral("and p.開始年月日 <= :KikanTo"));
+        s.dateTime(QStringLiteral("KikanTo"), to.Date());
+    }
+    if (!from.IsNull()) {
+        s.add(QStringLiteral("and (p.終了年月日 >= :KikanFrom or p.終了年月日 is null)"));
+        s.dateTime(QStringLiteral("KikanFrom"), from.Date());
+    }
+    s.add(QStringLiteral(")"));
 }
 
 void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) const
@@ -133,7 +158,7 @@ void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) cons
 
 void TZBRiyosyaBListView::AddCareManagerFilter(recipients::StatementBuilder& s) const
 {
-    if (CSienSenmonin->IsNull())
+    if (CSienSenmonin->IsNull() && CItakuUmu->IsNull())
         return;
     const bool integrated = gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
     if (integrated) {
@@ -145,13 +170,21 @@ void TZBRiyosyaBListView::AddCareManagerFilter(recipients::StatementBuilder& s) 
         s.integer(QStringLiteral("CmUnyoGroupID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
         s.integer(QStringLiteral("CmUnyoProjectID"), ZXOpenKey()->ZXUnyoProjectID()->Number());
         addOrganisations(s, QStringLiteral("d.ケアマネ所属機関ID"), *CKikanIDS, *CKikanCD);
-        s.add(QStringLiteral("and d.ケアマネID = :CmSyokuinCD"));
     } else {
         s.add(QStringLiteral("and exists (select 1 from BASIC.S職員担当利用者 d where a.ＩＤ番号 = d.ＩＤ番号"));
         addOrganisations(s, QStringLiteral("d.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
-        s.add(QStringLiteral("and d.職員ＣＤ = :CmSyokuinCD"));
     }
-    s.integer(QStringLiteral("CmSyokuinCD"), recipients::integerOf(CSienSenmonin->Text()));
+    if (!CSienSenmonin->IsNull()) {
+        s.add(integrated ? QStringLiteral("and d.ケアマネID = :CmSyokuinCD") : QStringLiteral("and d.職員ＣＤ = :CmSyokuinCD"));
+        // A code that is no number matches nobody.
+        bool numeric = false;
+        const qint64 staff = CSienSenmonin->Text().trimmed().toLongLong(&numeric);
+        s.integer(QStringLiteral("CmSyokuinCD"), numeric ? staff : -1);
+    }
+    if (!CItakuUmu->IsNull()) {
+        s.add(integrated ? QStringLiteral("and d.委託先有無 = :CmItakuUmu") : QStringLiteral("and d.委託有無 = :CmItakuUmu"));
+        s.text(QStringLiteral("CmItakuUmu"), CItakuUmu->Text());
+    }
     const TDateTime day = CKijyunbi->Date();
     const bool inMonth = CRiyoJyokyo->Text() == QStringLiteral("5");
     s.add(QStringLiteral("and d.開始日 <= :CmToDate and (d.終了日 >= :CmFrDate or d.終了日 is null))"));
@@ -179,13 +212,42 @@ void TZBRiyosyaBListView::KeepBenefitClass()
     }
 }
 
+bool TZBRiyosyaBListView::NumericIdOrder()
+{
+    const TZXKankyoSet* settings = gFuncParam != nullptr ? gFuncParam->clKankyoSet : nullptr;
+    return settings != nullptr && settings->KankyoSyokuinSet != nullptr &&
+           settings->KankyoSyokuinSet->RiyosyaIDSortHoho->Text() == QStringLiteral("2");
+}
+
 QString TZBRiyosyaBListView::OrderBy(bool chosen) const
 {
     if (chosen)
         return QStringLiteral("order by rs.最終選択日時 desc");
     const bool byReading = CHyojiJyun->Text() == QStringLiteral("1") || CHyojiJyun->Text() == QStringLiteral("3");
-    // By the selected reading: a distinct select orders by selected columns only.
+    // By the selected reading and number: a distinct select orders by selected columns only.
+    if (NumericIdOrder())
+        return byReading ? QStringLiteral("order by 読み, 番号順") : QStringLiteral("order by 番号順, 読み");
     return byReading ? QStringLiteral("order by 読み, a.ＩＤ番号") : QStringLiteral("order by a.ＩＤ番号");
+}
+
+bool TZBRiyosyaBListView::CompareRiyosyaByKaigoDo(const TZBRiyosyaB& A, const TZBRiyosyaB& B)
+{
+    const auto level = [](const TZXNumber& ALevel) { return ALevel.IsNull() ? 0 : ALevel.Number(); };
+    if (level(*A.VYokaigoKubunCD) != level(*B.VYokaigoKubunCD))
+        return level(*A.VYokaigoKubunCD) < level(*B.VYokaigoKubunCD);
+    if (level(*A.VYokaigoKubunCD_P) != level(*B.VYokaigoKubunCD_P))
+        return level(*A.VYokaigoKubunCD_P) < level(*B.VYokaigoKubunCD_P);
+    const auto name = [](const TZBRiyosyaB& ARiyosya) {
+        return ARiyosya.PersonName()->Sei() + QLatin1Char(' ') + ARiyosya.PersonName()->Mei();
+    };
+    const int byName = QString::compare(name(A), name(B));
+    if (byName != 0)
+        return byName < 0;
+    const auto id = [](const TZBRiyosyaB& ARiyosya) {
+        return NumericIdOrder() ? ARiyosya.DispRiyosyaID->Text().rightJustified(15, QLatin1Char('0'))
+                                : recipients::storedId(ARiyosya);
+    };
+    return id(A) < id(B);
 }
 
 bool TZBRiyosyaBListView::LoadFromDB()
@@ -211,8 +273,10 @@ bool TZBRiyosyaBListView::LoadFromDB()
         s.integer(QStringLiteral("KikanCD"), gFuncParam != nullptr ? gFuncParam->inKikanCD : -1);
         s.integer(QStringLiteral("SyokuinCD"), gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1);
     } else {
-        s.add(QStringLiteral(", BASIC.利用履歴 b where a.ＩＤ番号 = b.ＩＤ番号"));
-        AddUsageFilters(s);
+        s.add(QStringLiteral(", %1 b where a.ＩＤ番号 = b.ＩＤ番号").arg(UsageTable()));
+        // Those in use on the date, for the statuses that list the others, whoever is
+        // in charge of their usage.
+        AddUsageFilters(s, !outOfUse);
         if (status == QStringLiteral("5")) {
             s.add(QStringLiteral("and b.開始年月日 <= :KijyunDateLast "
                                  "and (b.終了年月日 >= :KijyunDateFirst or b.終了年月日 is null)"));
@@ -224,6 +288,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
         }
     }
     AddPersonFilters(s);
+    // The period narrows who is listed, not who counts as in use on the day.
+    if (!outOfUse)
+        AddPeriodFilter(s);
     if (!CTel->IsNull() && !outOfUse) {
         s.add(QStringLiteral("and replace(RTrim(a.ＴＥＬ), '-', '') like :Tel escape '!'"));
         s.text(QStringLiteral("Tel"), QLatin1Char('%') + recipients::literalLikeText(CTel->Text()) + QLatin1Char('%'));
@@ -236,9 +303,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
 
     if (outOfUse) {
         ListStatement others;
-        others.add(QStringLiteral("select distinct %1 from BASIC.要介護者マスタ a, BASIC.利用履歴 b "
+        others.add(QStringLiteral("select distinct %1 from BASIC.要介護者マスタ a, %2 b "
                                   "where a.ＩＤ番号 = b.ＩＤ番号")
-                       .arg(kListColumns));
+                       .arg(kListColumns, UsageTable()));
         if (status == QStringLiteral("2")) {
             others.add(QStringLiteral("and b.終了年月日 < :KijyunDate"));
             const TZXDateRange& ended = *CCyusiTaisyoKikan;
@@ -254,8 +321,9 @@ bool TZBRiyosyaBListView::LoadFromDB()
             others.add(QStringLiteral("and b.開始年月日 > :KijyunDate"));
         }
         others.dateTime(QStringLiteral("KijyunDate"), day);
-        AddUsageFilters(others);
+        AddUsageFilters(others, true);
         AddPersonFilters(others);
+        AddPeriodFilter(others);
         others.add(OrderBy(false));
         if (!ReadRows(*query, others, nullptr, &inUse))
             return false;
@@ -266,9 +334,16 @@ bool TZBRiyosyaBListView::LoadFromDB()
     if (!LoadCertifications(*query))
         return false;
     const QString kind = CHokenKyufuKbn->Text();
-    if (kind == QStringLiteral("3") || kind == QStringLiteral("4"))
-        return KeepPreventiveCategory(*query, kind == QStringLiteral("3") ? QStringLiteral("2") : QStringLiteral("3"));
-    KeepBenefitClass();
+    if (kind == QStringLiteral("3") || kind == QStringLiteral("4")) {
+        if (!KeepPreventiveCategory(*query, kind == QStringLiteral("3") ? QStringLiteral("2") : QStringLiteral("3")))
+            return false;
+    } else {
+        KeepBenefitClass();
+    }
+    if (CHyojiJyun->Text() == QStringLiteral("3"))
+        RiyosyaList->SortItems([](const TObject* AFirst, const TObject* ASecond) {
+            return CompareRiyosyaByKaigoDo(*zx::zx_cast<const TZBRiyosyaB>(AFirst), *zx::zx_cast<const TZBRiyosyaB>(ASecond));
+        });
     return true;
 }
 
@@ -352,7 +427,7 @@ TZBRiyosyaB* TZBRiyosyaBListView::FindByHihokensya(const QString& AHokensyaNum, 
 bool TZBRiyosyaBListView::RemoveUsersOfOrganisations(db::Query& query)
 {
     ListStatement s;
-    s.add(QStringLiteral("select distinct b.ＩＤ番号 from BASIC.利用履歴 b where b.ＩＤ番号 is not null"));
+    s.add(QStringLiteral("select distinct b.ＩＤ番号 from %1 b where b.ＩＤ番号 is not null").arg(UsageTable()));
     addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
     if (!s.build().open(query))
         return false;

@@ -49,7 +49,8 @@ public:
     TZXText* const CSeibetuCD = KeyInsert(std::make_unique<TZXText>());
     TZXText* const CRiyoKbnCD = KeyInsert(std::make_unique<TZXText>());
     TZXText* const CKensakuKbnCD = KeyInsert(std::make_unique<TZXText>());
-    // "1" or "3" by reading first, otherwise by id.
+    // "1" or "3" by reading first, otherwise by id (as numbers when the staff member's
+    // setting says so); "3" then by care level (CompareRiyosyaByKaigoDo).
     TZXText* const CHyojiJyun = KeyInsert(std::make_unique<TZXText>());
     TZXDate* const CKijyunbi = KeyInsert(std::make_unique<TZXDate>());
     // The range of end dates for status "2".
@@ -67,9 +68,30 @@ public:
     // The care manager's staff code: only the recipients the staff member is in charge
     // of at the organisation on the reference date (in its month for status "5").
     TZXText* const CSienSenmonin = KeyInsert(std::make_unique<TZXText>());
+    // The consignment mark of the care manager's charge: only the recipients whose
+    // charge at the organisation on the reference date carries it.
+    TZXText* const CItakuUmu = KeyInsert(std::make_unique<TZXText>());
+    // Only the recipients with a usage at the organisation(s) overlapping the period
+    // (an unset end open).
+    TZXDateRange* const CTaisyoKikan = KeyInsert(std::make_unique<TZXDateRange>());
+    // The room usage of the integrated system takes the place of the usage history.
+    TZXBoolean* const CIsRoomRireki = KeyInsert(std::make_unique<TZXBoolean>());
+
+    // The order of the care-level display: by care level, then the earlier care level
+    // of the month (none counting as 0), the full name and the id; true when the first
+    // comes before the second.
+    static bool CompareRiyosyaByKaigoDo(const TZBRiyosyaB& A, const TZBRiyosyaB& B);
 
 private:
-    void AddUsageFilters(recipients::StatementBuilder& s) const;
+    // The staff member's setting orders the ids as numbers.
+    static bool NumericIdOrder();
+    // The organisation, the usage and search categories and, with withStaff, the staff
+    // member in charge of the usage.
+    void AddUsageFilters(recipients::StatementBuilder& s, bool withStaff) const;
+    // The usage table: the usage history or the room usage.
+    QString UsageTable() const;
+    // A usage at the organisation(s) overlapping CTaisyoKikan, when it is set.
+    void AddPeriodFilter(recipients::StatementBuilder& s) const;
     void AddPersonFilters(recipients::StatementBuilder& s) const;
     QString OrderBy(bool chosen) const;
     // Lists the rows of the statement (a recipient once; not those in skip); with

@@ -166,8 +166,30 @@ bool TZBRiyosyaKanrenImage::ReadStoredVersion(bool ALock, std::optional<QString>
     return true;
 }
 
+bool TZBRiyosyaKanrenImage::ReadStoredPicture()
+{
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    recipients::Statement select(QStringLiteral("select 画像, 伸縮有無 from BASIC.要介護者関連画像 where ＩＤ番号 = :P1 and SEQ = :P2"));
+    if (!select.text(QStringLiteral("P1"), recipients::storedId(*this))
+             .number(QStringLiteral("P2"), *ZXOpenKey()->ZXRirekiNO())
+             .open(*query))
+        return false;
+    if (!query->eof()) {
+        readPicture(*query, QStringLiteral("画像"), *Picture());
+        Flag()->SetValue(query->field(QStringLiteral("伸縮有無")).asText() == QStringLiteral("2"));
+    }
+    query->close();
+    return true;
+}
+
 bool TZBRiyosyaKanrenImage::SaveToDB()
 {
+    // The save replaces the row: an image of the list whose picture was neither read nor
+    // given keeps the stored picture and stretch mark rather than writing none.
+    if (!FPictureRead && Picture()->IsNull() && !ZXOpenKey()->ZXRirekiNO()->IsNull() && !ReadStoredPicture())
+        return false;
     if (!TZXImageData::SaveToDB())
         return false;
     db::Query* query = recipients::hostQuery();

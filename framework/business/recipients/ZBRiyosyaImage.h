@@ -67,6 +67,9 @@ private:
     bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
     // Reads the row of the query into the members.
     void ReadRow(const db::Query& AQuery);
+    // The stored picture and stretch mark into the members, for the save of an image
+    // the list read without them; false (the failure shown) when they cannot be read.
+    bool ReadStoredPicture();
 
     bool FPictureRead = false;
     TZXListedRowGuard FRowGuard{[this] { return RowKey(); },

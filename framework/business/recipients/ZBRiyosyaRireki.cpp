@@ -65,10 +65,11 @@ bool TZBRiyosyaRirekiView::LoadFromDB()
     TZXKikanID& kikan = *ZXOpenKey()->ZXKikanID();
     kikan.LoadFromDB();
     const int systemKind = gFuncParam != nullptr ? gFuncParam->inSystemKind : 0;
-    if (LoadEntries(*query, kikan.KikanID(), systemKind) && !CHokenKyufuKbn->Text().isEmpty()) {
-        LoadCareLevels(*query);
+    // A read that fails (the failure told) leaves what was read before it: the care
+    // levels not read, the entries are not narrowed by them.
+    if (LoadEntries(*query, kikan.KikanID(), systemKind) && !CHokenKyufuKbn->Text().isEmpty() &&
+        LoadCareLevels(*query))
         KeepBenefitClass(kikan.SigenCD());
-    }
     return true;
 }
 

@@ -138,6 +138,73 @@ TEST_P(CoPaymentCeilingTest, ClaimLineFindsTheRecordWithTheMostPaidElsewhere)
                                        ymd(2024, 7, 1)));
 }
 
+// The programmes valid in a month: the public-expense master narrowed by ceiling
+// management and by a covered social resource, or the medical master for kind "8".
+struct ProgrammeCase {
+    const char* name;
+    const char* kind;
+    bool ceilingOnly;
+    int resource;  // 0: any
+    TDateTime month;
+    const char* expected;  // ids with their law numbers and short names
+};
+
+class ProgrammeListTest : public zxtest::OnEngines<RecipientHost, std::tuple<db::EngineKind, ProgrammeCase>> {
+protected:
+    void SetUp() override
+    {
+        RecipientHost::SetUp();
+        if (IsSkipped())
+            return;
+        // Ends on 31 May; open; begins on 30 June; begins in July.
+        for (const char* row : {"12, to_date('2024/01/01', 'yyyy/mm/dd'), to_date('2024/05/31', 'yyyy/mm/dd'), '12', '生保', '2'",
+                                "21, to_date('2024/01/01', 'yyyy/mm/dd'), null, '21', '精神', '1'",
+                                "51, to_date('2024/06/30', 'yyyy/mm/dd'), null, '51', '特疾', '2'",
+                                "54, to_date('2024/07/01', 'yyyy/mm/dd'), null, '54', '難病', '2'"})
+            host.run(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 適用終了日, 法別番号, 公費略称, "
+                                    "上限管理有無) values (%1)")
+                         .arg(QString::fromUtf8(row)));
+        // Programme 51 covers resource 110 from June; 21 covered it until May.
+        host.run(QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日) "
+                                "values (51, 110, 0, to_date('2024/06/01', 'yyyy/mm/dd'))"));
+        host.run(QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日, 適用終了日) "
+                                "values (21, 110, 0, to_date('2024/01/01', 'yyyy/mm/dd'), to_date('2024/05/31', 'yyyy/mm/dd'))"));
+        host.run(QStringLiteral("insert into BASIC.M医療公費 (公費負担医療等ID, 適用開始日, 法別番号, 公費略称) "
+                                "values (101, to_date('2024/01/01', 'yyyy/mm/dd'), 19, '医療')"));
+    }
+};
+
+TEST_P(ProgrammeListTest, ListsTheProgrammesValidInTheMonth)
+{
+    const ProgrammeCase& c = std::get<1>(GetParam());
+    TZBKohiListView view;
+    view.ZXOpenKey()->ZXMonthDate()->SetDate(c.month);
+    view.CHokenKyufuKbn->SetText(QString::fromLatin1(c.kind));
+    view.CJyogenKanriUmu->SetValue(c.ceilingOnly);
+    if (c.resource != 0)
+        view.CSigenCD->SetNumber(c.resource);
+    ASSERT_TRUE(view.LoadFromDB());
+    QStringList listed;
+    for (int index = 0; index < view.KohiList->Count(); ++index) {
+        const jogengaku::TZBKohi& programme = *view.Kohi(index);
+        listed << QStringLiteral("%1:%2:%3").arg(programme.KohiID->Number()).arg(programme.HobetuNO->Text(),
+                                                                                 programme.RyakuName->Text());
+    }
+    EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), std::string(c.expected));
+}
+
+const ProgrammeCase programmeCases[] = {
+    {"May", "1", false, 0, ymd(2024, 5, 15), "12:12:生保,21:21:精神"},
+    {"June", "1", false, 0, ymd(2024, 6, 15), "21:21:精神,51:51:特疾"},
+    {"JuneWithCeilingManagement", "1", true, 0, ymd(2024, 6, 1), "51:51:特疾"},
+    {"JuneCoveringTheResource", "1", false, 110, ymd(2024, 6, 1), "51:51:特疾"},
+    {"MayCoveringTheResource", "1", false, 110, ymd(2024, 5, 31), "21:21:精神"},
+    {"MedicalMasterIgnoresResourceAndCeiling", "8", true, 110, ymd(2024, 6, 1), "101:19:医療"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programmes, ProgrammeListTest, db::testing::casesOnEngines(::testing::ValuesIn(programmeCases)),
+                         db::testing::engineAndCaseName<ProgrammeCase>([](const auto& info) { return info.param.name; }));
+
 INSTANTIATE_TEST_SUITE_P(Engines, CoPaymentCeilingTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

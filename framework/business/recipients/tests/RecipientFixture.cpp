@@ -245,6 +245,9 @@ void fillComplete(TZBRiyosyaB& p, int variant)
         member->Kinmusaki->SetText(QStringLiteral("株式会社"));
         member->KinmuTel->SetTelText(QStringLiteral("03-9999-000") + QString::number(index));
         member->Juni->SetNumber(index + 1);
+        member->OldKaigosyaKbn->SetNumber(index + 1);
+        if (index == 0)
+            member->OldHelperSikaku->SetNumber(2);
     }
 
     // Two certifications under one certificate, the second a category change.
@@ -269,6 +272,22 @@ void fillComplete(TZBRiyosyaB& p, int variant)
         item->TankiKanriKikanFr->SetDate(ymd(2024, 1, 1));
         item->TankiKanriKikanTo->SetDate(ymd(2024, 6, 30));
         item->TankiGendoKijunGaku->SetNumber(500);
+        if (index == 1) {
+            // The application of the category change, as the certification screens fill it.
+            item->SinseisyaKubun->SetText(QStringLiteral("02"));
+            item->SinseiKazokuCD->SetNumber(1);
+            item->RomusiName->SetText(QStringLiteral("代理 申請"));
+            item->RomusiYubin->SetYubinText(QStringLiteral("100-0001"));
+            item->RomusiAddress->SetAddress1(QStringLiteral("東京都千代田区"));
+            item->RomusiTel->SetTelText(QStringLiteral("03-1111-2222"));
+            item->NinteiTyosaDate->SetDate(ymd(2024, 6, 20));
+            item->IkensyoKinyuDate->SetDate(ymd(2024, 6, 25));
+            item->IchijiYokaigoKubunCD->SetNumber(3);
+            item->HanteiKekkaRiyu->SetText(QStringLiteral("状態悪化"));
+            item->RiyoDouiUmu->SetText(QStringLiteral("2"));
+            item->OldSinNinteiTyosabi->SetDate(ymd(2024, 6, 21));
+            item->SinRiyoDouiUmu->SetText(QStringLiteral("1"));
+        }
         auto* limit = add<TZBSyuruiGendo>(item->SyuruiGendoList);
         limit->SeqNO->SetNumber(item->SeqNO->Number());
         limit->SyakaiSigenCD->SetNumber(110);

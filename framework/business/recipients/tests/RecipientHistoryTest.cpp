@@ -16,6 +16,8 @@
 #include "framework/business/recipients/tests/RecipientFixture.h"
 #include "framework/core/ZXOpenKey.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -182,6 +184,45 @@ const HistoryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, RecipientHistoryTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
+                         db::testing::engineAndCaseName<HistoryCase>([](const auto& info) { return info.param.name; }));
+
+// A failed read of the care levels leaves the entries read before it, unfiltered, with
+// the failure told.
+class HistoryReadFailureTest : public RecipientHistoryTest {};
+
+TEST_P(HistoryReadFailureTest, AFailedCareLevelReadLeavesTheEntriesRead)
+{
+    TZBRiyosyaRirekiView all;
+    aim(all);
+    ASSERT_TRUE(all.LoadFromDB());
+    const QString everyEntry = listed(all);
+    ASSERT_FALSE(everyEntry.isEmpty());
+
+    TZBRiyosyaRirekiView view;
+    aim(view);
+    view.CHokenKyufuKbn->SetText(QStringLiteral("1"));
+    QStringList statements;
+    host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+    ASSERT_TRUE(view.LoadFromDB());
+    host.database().setStatementHook({});
+    qint64 careLevels = 0;
+    for (qsizetype index = 0; index < statements.size(); ++index) {
+        if (statements[index].contains(QStringLiteral("二次要介護区分ＣＤ")))
+            careLevels = index + 1;
+    }
+    ASSERT_GT(careLevels, 0);
+
+    host.messages().clear();
+    {
+        db::testing::FaultInjector failing(host.database(), careLevels);
+        view.LoadFromDB();
+        EXPECT_TRUE(failing.fired());
+    }
+    EXPECT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(listed(view), everyEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failure, HistoryReadFailureTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases, kCases + 1)),
                          db::testing::engineAndCaseName<HistoryCase>([](const auto& info) { return info.param.name; }));
 
 // ---------------------------------------------------------------- the integrated system

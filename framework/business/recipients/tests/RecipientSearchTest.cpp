@@ -4,6 +4,7 @@
 
 #include "framework/business/recipients/ZBRiyosyaBListView.h"
 #include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include <gtest/gtest.h>
@@ -151,5 +152,174 @@ const SearchCase searchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Criteria, RecipientSearchTest, db::testing::casesOnEngines(::testing::ValuesIn(searchCases)),
                          db::testing::engineAndCaseName<SearchCase>([](const auto& info) { return info.param.name; }));
+
+// The list's orders that go beyond the statement's (care level, ids as numbers) and
+// the consignment mark of the care manager's charge.
+class RecipientListOrderTest : public zxtest::OnEngines<RecipientHost> {
+protected:
+    // A recipient with a certification of the care level valid on 20 May 2024 (0: none).
+    void add(const char* id, const char* sei, int level)
+    {
+        auto person = recipient(QString::fromUtf8(id));
+        person->PersonName()->SetSei(QString::fromUtf8(sei));
+        person->PersonName()->SetMei(QStringLiteral("花子"));
+        if (level != 0) {
+            auto* certification = zx::zx_cast<TZBKaigoJyoho>(person->KaigoJyohoList->ZXAdd());
+            certification->KofuDate->SetDate(ymd(2024, 4, 1));
+            certification->YokaigoKubunCD->SetText(QString::number(level));
+            certification->YukoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+            certification->YukoKikan->ToDate()->SetDate(ymd(2025, 3, 31));
+        }
+        ASSERT_TRUE(save(*person));
+    }
+
+    QString listed(TZBRiyosyaBListView& view)
+    {
+        view.CKijyunbi->SetDate(ymd(2024, 5, 20));
+        EXPECT_TRUE(view.LoadFromDB());
+        QStringList shown;
+        for (int index = 0; index < view.RiyosyaList->Count(); ++index)
+            shown << view.Riyosya(index)->DispRiyosyaID->Text();
+        return shown.join(QLatin1Char(','));
+    }
+};
+
+TEST_P(RecipientListOrderTest, OrderThreeSortsByCareLevelThenNameThenId)
+{
+    add("1", "佐藤", 3);
+    add("2", "鈴木", 1);
+    add("3", "田中", 0);
+    add("10", "阿部", 1);
+    add("11", "鈴木", 1);
+    TZBRiyosyaBListView view;
+    view.CHyojiJyun->SetText(QStringLiteral("3"));
+    // No level counts as 0; level 1 by the full name as text ("鈴木" U+9234 before
+    // "阿部" U+963F) and the two 鈴木 by their stored ids ("11***" before "2****");
+    // then level 3.
+    EXPECT_EQ(listed(view), QStringLiteral("3,11,2,10,1"));
+}
+
+TEST_P(RecipientListOrderTest, TheStaffMembersSettingOrdersIdsAsNumbers)
+{
+    add("1", "佐藤", 0);
+    add("10", "阿部", 0);
+    add("2", "鈴木", 0);
+    TZBRiyosyaBListView byStored;
+    EXPECT_EQ(listed(byStored), QStringLiteral("1,10,2"));
+    TZXKankyoSet settings;
+    settings.KankyoSyokuinSet->RiyosyaIDSortHoho->SetText(QStringLiteral("2"));
+    host.context().clKankyoSet = &settings;
+    TZBRiyosyaBListView byNumber;
+    const QString numeric = listed(byNumber);
+    // The care-level order breaks its ties by the ids as numbers too.
+    add("9", "阿部", 0);
+    TZBRiyosyaBListView byLevel;
+    byLevel.CHyojiJyun->SetText(QStringLiteral("3"));
+    const QString levelOrder = listed(byLevel);
+    host.context().clKankyoSet = nullptr;
+    EXPECT_EQ(numeric, QStringLiteral("1,2,10"));
+    // 佐藤, 鈴木, then the two 阿部 by number: 9 before 10 (stored, "10***" would come first).
+    EXPECT_EQ(levelOrder, QStringLiteral("1,2,9,10"));
+}
+
+TEST_P(RecipientListOrderTest, TheConsignmentMarkOfTheCareManagersChargeNarrowsTheList)
+{
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    add("3", "田中", 0);
+    for (const char* row : {"'1**************', 1, 501, '2'", "'2**************', 1, 501, '1'",
+                            "'3**************', 1, 777, '2'"})
+        host.run(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 委託有無, 開始日) "
+                                "values (%1, to_date('2024/01/01', 'yyyy/mm/dd'))")
+                     .arg(QString::fromUtf8(row)));
+    TZBRiyosyaBListView consigned;
+    consigned.CKikanCD->SetText(QStringLiteral("1"));
+    consigned.CItakuUmu->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(consigned), QStringLiteral("1,3"));
+    TZBRiyosyaBListView ofStaff;
+    ofStaff.CKikanCD->SetText(QStringLiteral("1"));
+    ofStaff.CSienSenmonin->SetText(QStringLiteral("501"));
+    ofStaff.CItakuUmu->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(ofStaff), QStringLiteral("1"));
+}
+
+TEST_P(RecipientListOrderTest, AnEndedUsageOfTheStaffMemberDoesNotListARecipientInUseAgainUnderAnother)
+{
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    // Both ended a usage in the staff member's charge; the first uses the organisation
+    // again on the day under another staff member.
+    const auto usage = [&](const char* id, int staff, const char* from, const char* to) {
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始年月日, 終了年月日) "
+                                "values ('%1', 2, %2, to_date('%3', 'yyyy/mm/dd'), %4)")
+                     .arg(QString::fromUtf8(id))
+                     .arg(staff)
+                     .arg(QString::fromUtf8(from),
+                          to == nullptr ? QStringLiteral("null")
+                                        : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QString::fromUtf8(to))));
+    };
+    usage("1**************", 501, "2023/01/01", "2023/12/31");
+    usage("1**************", 777, "2024/01/01", nullptr);
+    usage("2**************", 501, "2023/01/01", "2023/12/31");
+    TZBRiyosyaBListView view;
+    view.CRiyoJyokyo->SetText(QStringLiteral("2"));
+    view.CKikanCD->SetText(QStringLiteral("2"));
+    view.CTantosya->SetText(QStringLiteral("501"));
+    EXPECT_EQ(listed(view), QStringLiteral("2"));
+}
+
+TEST_P(RecipientListOrderTest, TheUsagePeriodKeepsTheRecipientsWithAUsageOverlappingIt)
+{
+    for (const char* id : {"1", "2", "3", "4"})
+        add(id, "佐藤", 0);
+    const auto usage = [&](const char* id, int kikan, const char* from, const char* to) {
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) "
+                                "values ('%1', %2, to_date('%3', 'yyyy/mm/dd'), %4)")
+                     .arg(QString::fromUtf8(id).leftJustified(15, QLatin1Char('*')))
+                     .arg(kikan)
+                     .arg(QString::fromUtf8(from),
+                          to == nullptr ? QStringLiteral("null")
+                                        : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QString::fromUtf8(to))));
+    };
+    // Ends on the period's first day; open from before it; begins after it; at another
+    // organisation; begins on its last day and at another organisation too (listed once).
+    usage("1", 2, "2024/01/01", "2024/04/01");
+    usage("2", 2, "2023/01/01", nullptr);
+    usage("3", 2, "2024/05/01", nullptr);
+    usage("3", 3, "2024/04/10", nullptr);
+    usage("4", 2, "2024/04/30", nullptr);
+    usage("4", 3, "2024/04/01", nullptr);
+    TZBRiyosyaBListView view;
+    view.CKikanCD->SetText(QStringLiteral("2"));
+    view.CTaisyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    view.CTaisyoKikan->ToDate()->SetDate(ymd(2024, 4, 30));
+    EXPECT_EQ(listed(view), QStringLiteral("1,2,4"));
+}
+
+TEST_P(RecipientListOrderTest, TheRoomUsageTakesThePlaceOfTheUsageHistory)
+{
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.loadSchema(QStringLiteral("GROUPWARE_history"));
+    add("1", "佐藤", 0);
+    add("2", "鈴木", 0);
+    // The first has a room at organisation 2 from April; the second only a usage.
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) "
+                            "values (1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, '1**************', 10, 1)"));
+    host.run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) "
+                            "values (1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, 2, 101, to_date('2024/04/01', 'yyyy/mm/dd'), null)"));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) "
+                            "values ('2**************', 2, to_date('2024/01/01', 'yyyy/mm/dd'))"));
+    TZBRiyosyaBListView rooms;
+    rooms.CRiyoJyokyo->SetText(QStringLiteral("1"));
+    rooms.CKikanCD->SetText(QStringLiteral("2"));
+    rooms.CIsRoomRireki->SetValue(true);
+    EXPECT_EQ(listed(rooms), QStringLiteral("1"));
+    TZBRiyosyaBListView usage;
+    usage.CRiyoJyokyo->SetText(QStringLiteral("1"));
+    usage.CKikanCD->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(usage), QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientListOrderTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
