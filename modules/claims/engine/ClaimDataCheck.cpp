@@ -114,6 +114,7 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};
     m_errLog = std::move(errLog);
     m_logged = 0;
+    m_logFailed = false;
     m_findings.clear();
 
     bool result = true;
@@ -155,7 +156,9 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                                                                stampWithFlag);
     }
     m_errLog.reset();
-    return flagged && result;
+    // An error the writer found but the log could not keep fails the check as well: the flag
+    // would call the claim clean.
+    return flagged && result && !m_logFailed;
 }
 
 bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode, int checkLevel)
@@ -174,5 +177,7 @@ bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode,
                                              m_context.ShortStay);
     if (logged)
         ++m_logged;
+    else
+        m_logFailed = true;
     return logged;
 }

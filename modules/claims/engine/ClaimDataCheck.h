@@ -151,6 +151,7 @@ private:
     Context m_context;
     std::unique_ptr<TRiyosyaErrLog> m_errLog;  // only while a check runs
     int m_logged = 0;                          // rows logged by the running check
+    bool m_logFailed = false;                  // an error row of the running check was not stored
     std::vector<TCheckFinding> m_findings;     // the running check's findings, when deferred
     const TClaimRunContext* m_run = nullptr;
     TCheckOutcomes* m_outcomes = nullptr;

@@ -119,7 +119,8 @@ QByteArray dateField(const QString& pattern, rtl::TDateTime value)
         text[9] = '"';
         return QByteArray(text, 10);
     }
-    return '"' + rtl::formatDateTime(pattern, value).toLatin1() + '"';
+    // The pattern may carry characters of its own: the field is in the file's encoding.
+    return '"' + rtl::toCp932(rtl::formatDateTime(pattern, value)).bytes + '"';
 }
 
 } // namespace

@@ -4,11 +4,33 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// A bar whose range is empty (maximum 0, before the run knows its count) is drawn as an empty
+// bar; the toolkit would draw the moving bar of a task of unknown length.
+class CountBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        if (option.minimum == option.maximum) {
+            option.maximum = option.minimum + 1;
+            option.progress = option.minimum;
+        }
+        painter.drawControl(QStyle::CE_ProgressBar, option);
+    }
+};
 
 void setBar(QProgressBar& bar, int position, int maximum)
 {
@@ -34,8 +56,8 @@ TfrmRKD00210::TfrmRKD00210(bool& cancelFlag, QWidget* parent)
     lblMsg2 = new QLabel(QStringLiteral("○○　××さんの請求データを作成中です。"), this);
     lblCnt2 = new QLabel(QStringLiteral("99/100"), this);
     lblCnt1 = new QLabel(QStringLiteral("99/100"), this);
-    proSyori1 = new QProgressBar(this);
-    proSyori2 = new QProgressBar(this);
+    proSyori1 = new CountBar(this);
+    proSyori2 = new CountBar(this);
     button1 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     for (QProgressBar* bar : {proSyori1, proSyori2})
         bar->setTextVisible(false);

@@ -5,6 +5,7 @@
 
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,40 @@ TEST_P(DataCheck, FailingWriterStillStoresTheFlagOfWhatItLogged)
     writers.errors = {{QStringLiteral("入所実日数"), QStringLiteral("05001")}};
     writers.answer = false;
     EXPECT_FALSE(check(claim, false));
+    EXPECT_EQ(errorRows(false), QStringList{QStringLiteral("5001|1|入所実日数")});
+    EXPECT_EQ(errorFlag(false), QStringLiteral("2"));
+}
+
+// A check whose error row could not be stored fails: its claim must not be committed as
+// one without errors while the writer found one.
+TEST_P(DataCheck, AnErrorRowThatCannotBeStoredFailsTheCheck)
+{
+    const TClaimKey claim = claimtest::sampleClaim(1);
+    prepare(claim, false);
+    writers.errors = {{QStringLiteral("入所実日数"), QStringLiteral("05001")}};
+    int failedRuns = 0;
+    for (qint64 n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        bool ok = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(database(), n);
+            ok = db::testing::inTransaction(database(), [&] { return check(claim, false); });
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        if (ok) {
+            EXPECT_EQ(errorRows(false), QStringList{QStringLiteral("5001|1|入所実日数")});
+            EXPECT_EQ(errorFlag(false), QStringLiteral("2"));
+        } else {
+            ++failedRuns;
+        }
+        ASSERT_LT(n, 50);
+    }
+    EXPECT_GE(failedRuns, 4) << "the office row, the deletion, the error row and the flag";
     EXPECT_EQ(errorRows(false), QStringList{QStringLiteral("5001|1|入所実日数")});
     EXPECT_EQ(errorFlag(false), QStringLiteral("2"));
 }

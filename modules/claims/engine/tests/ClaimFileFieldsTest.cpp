@@ -146,6 +146,9 @@ TEST(CsvRecord, NumbersAndDaysOfEverySize)
         {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyymmdd"), r, rtl::encodeDate(9999, 12, 31)); }, "\"99991231\""},
         {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyymmdd"), r, rtl::encodeDate(999, 12, 31)); },
          '"' + rtl::formatDateTime(u"yyyymmdd", rtl::encodeDate(999, 12, 31)).toLatin1() + '"'},
+        // A pattern's own characters are written in the file's encoding.
+        {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyy年mm月"), r, rtl::encodeDate(2024, 4, 1)); },
+         rtl::toCp932(QStringLiteral("\"2024年04月\"")).bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.constData());

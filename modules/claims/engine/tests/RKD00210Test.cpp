@@ -3,6 +3,7 @@
 
 #include "modules/claims/engine/RKD00210.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,6 +59,26 @@ TEST(ProgressWindow, ShowingAgainStartsEmpty)
         EXPECT_EQ(bar->maximum(), 0);
         EXPECT_EQ(bar->value(), 0);
     }
+}
+
+// A bar without a maximum (0/0, as the window starts and as a run sets a level it has not
+// counted yet) is drawn as an empty bar, not as the moving bar of a task of unknown length.
+TEST(ProgressWindow, ABarWithoutAMaximumIsDrawnEmpty)
+{
+    bool cancel = false;
+    TfrmRKD00210 window(cancel);
+    window.show();
+    window.SetProgress(0, 1, 0, 1, QString(), QString());
+    const QImage empty = window.proSyori2->grab().toImage();
+    window.SetProgress(1, 1, 0, 1, QString(), QString());
+    EXPECT_NE(window.proSyori1->grab().toImage(), empty) << "a full bar is drawn full";
+    window.SetProgress(0, 0, 0, 0, QString(), QString());
+    for (QProgressBar* bar : {window.proSyori1, window.proSyori2}) {
+        EXPECT_EQ(bar->maximum(), 0);
+        EXPECT_EQ(bar->grab().toImage(), empty);
+    }
+    EXPECT_EQ(window.lblCnt1->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(window.lblCnt2->text(), QStringLiteral("0/0"));
 }
 
 TEST(ProgressWindow, CancelSetsTheFlagAndKeepsTheWindow)
