@@ -55,6 +55,11 @@ TfrmTeikyoubi::TfrmTeikyoubi(TTankiExchange& exchange, QWidget* parent) : ui::Fo
     setKeyPreview(true);
 }
 
+void TfrmTeikyoubi::windowCloseCommand()
+{
+    bib_2Click();
+}
+
 bool TfrmTeikyoubi::doKeyDown(int key, Qt::KeyboardModifiers)
 {
     return statementeditor::escPresses(key, *bib_1);

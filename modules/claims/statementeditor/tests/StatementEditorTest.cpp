@@ -829,6 +829,36 @@ TEST_P(StatementEditor, EscOnTheProgrammeAndDayDialogsSetsAsTheirButtonsDo)
     EXPECT_EQ(days.JituNissu, QStringLiteral("9"));
 }
 
+TEST_P(StatementEditor, TheShortStayDaysBefore2002SetMarkTheStatementAndTheCloseBoxChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 200201, 200112));
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NE(screen.CurMeisai(), nullptr);
+        const QString days = screen.CurMeisai()->DayMap;
+        modal.queueAction([&](ui::Form&) {
+            TfrmTeikyoubi& dialog = *screen.frmTeikyoubi;
+            dialog.Edit1->setText(QStringLiteral("12"));
+            dialog.CheckBox[0]->setChecked(!dialog.CheckBox[0]->isChecked());
+            editortest::pressCloseBox(dialog);
+        });
+        screen.bibTankiClick();
+        EXPECT_EQ(screen.CurMeisai()->DayMap, days);
+        EXPECT_FALSE(screen.Modified());
+        modal.queueAction([&](ui::Form&) {
+            TfrmTeikyoubi& dialog = *screen.frmTeikyoubi;
+            dialog.Edit1->setText(QStringLiteral("12"));
+            dialog.Edit2->setText(QStringLiteral("11"));
+            dialog.bib_1->click();
+        });
+        screen.bibTankiClick();
+        EXPECT_EQ(screen.CurMeisai()->TankiKeikakuNissu, 12);
+        EXPECT_EQ(screen.CurMeisai()->TankiJitNissu, 11);
+        EXPECT_TRUE(screen.Modified()) << "closing asks to save the days";
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementEditor, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
