@@ -142,6 +142,8 @@ void TTokuteiDetailDialog::sagTokuteiMeisaiClick(int row)
         return;
     sagTokuteiMeisai->SetRow(row);
     edtTen->setText(items()[std::size_t(row - 1)].Tani);
+    // Units equal to those shown change no figure, but what is made of the item follows it.
+    figuresChanged();
     markChanged();
 }
 

@@ -790,6 +790,31 @@ TEST_P(EarlierSpecialTreatment, ItemsAreAddedSummedByCategoryMovedWithTheirRemar
     });
 }
 
+TEST_P(EarlierSpecialTreatment, TheRemarkNamesTheItemPickedAlsoWhenItsUnitsAreTheSame)
+{
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai dialog(database());
+    dialog.Meisai = &item;
+    dialog.SyoriMode = 0;
+    dialog.ServiceYM = 200303;
+    modal.queueAction([&](ui::Form&) {
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 1);
+        EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("5"));
+        dialog.edtTen->setText(QStringLiteral("10"));
+        dialog.edtHokenKai->setText(QStringLiteral("3"));
+        EXPECT_EQ(dialog.edtTekiyo->text(), QStringLiteral("＠１２　感染対策指導管理　１０×３　／"));
+        // ＠13 holds 10 units too: the units stay, the remark follows the item.
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 2);
+        EXPECT_EQ(dialog.edtTekiyo->text(), QStringLiteral("＠１３　褥瘡対策指導管理　１０×３　／"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(item.SikibetuNo, QStringLiteral("0013"));
+    EXPECT_EQ(item.Tekiyo, QStringLiteral("＠１３　褥瘡対策指導管理　１０×３　／"));
+    EXPECT_EQ(item.HokenTanisu, QStringLiteral("30"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EarlierSpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
