@@ -5,6 +5,17 @@
 
 #include <QHBoxLayout>
 
+TDetailDialog::TDetailDialog(QWidget* parent) : ui::Form(parent)
+{
+    // A dialog border without border icons: the dialog ends by its buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TDetailDialog::windowCloseCommand()
+{
+    bibModoruClick();
+}
+
 QHBoxLayout* TDetailDialog::closingRow()
 {
     return statementeditor::closingButtons(this, {"bibSettei", QStringLiteral("設定"), &bibSettei, [this] { bibSetteiClick(); }},

@@ -25,12 +25,17 @@ public:
     void bibSetteiClick();
     void bibModoruClick();
     bool Changed() const { return m_changed; }
+    // A detail was settled during the last showing, also when the showing ended without OK
+    // after the next detail was begun and given up.
+    bool Settled() const { return m_settled; }
 
     QPushButton* bibSettei = nullptr;  // 設定
     QPushButton* bibModoru = nullptr;  // 閉じる
 
 protected:
-    using ui::Form::Form;
+    explicit TDetailDialog(QWidget* parent = nullptr);
+    // Closing the window asks as 閉じる does.
+    void windowCloseCommand() override;
     // The checks of the fields; false after showing the first failure.
     virtual bool checkFields() = 0;
     // The fields written into the detail.

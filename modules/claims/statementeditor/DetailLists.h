@@ -19,7 +19,7 @@ namespace statementeditor {
 
 // Records added through the dialog in add mode: an empty record for each entry the user
 // starts (prepared as given), the last one taken back when it is not settled. True when
-// the dialog settled one.
+// the dialog settled one, also when it then ended without OK on the next, empty entry.
 template <class List, class Dialog, class Record = typename List::value_type::element_type>
 bool addThroughDialog(List& list, Dialog& dialog, const std::function<void(Record&)>& prepare = {})
 {
@@ -33,9 +33,10 @@ bool addThroughDialog(List& list, Dialog& dialog, const std::function<void(Recor
     dialog.SyoriMode = 0;
     dialog.AddRow = [&dialog, addRecord] { dialog.Meisai = addRecord(); };
     dialog.DropRow = [&list] { list.pop_back(); };
-    const bool settled = dialog.showModal() == ui::mrOk;
-    if (!settled)
+    const bool ok = dialog.showModal() == ui::mrOk;
+    if (!ok)
         list.pop_back();
+    const bool settled = ok || dialog.Settled();
     dialog.AddRow = {};
     dialog.DropRow = {};
     return settled;

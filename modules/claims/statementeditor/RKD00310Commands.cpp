@@ -794,6 +794,7 @@ void TfrmPMeisai::bibTankiClick()
         m_meisai->TankiKeikakuNissu = static_cast<int>(claims::readInt(m_tanki.KeikakuNissu));
         m_meisai->TankiJitNissu = static_cast<int>(claims::readInt(m_tanki.JituNissu));
         m_meisai->DayMap = m_tanki.Teikyobi.left(31);
+        markModified();
     }
     m_context.Host.SetHelpButton(this);
 }

@@ -110,7 +110,7 @@ TfrmTokuteiKaigoMeisai::TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* 
     sagTokuteiNyusyosyaMeisai->setMinimumSize(480, 200);
     layout->addWidget(sagTokuteiNyusyosyaMeisai);
     connect(sagTokuteiNyusyosyaMeisai, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { sagTokuteiNyusyosyaMeisaiClick(index.row()); });
+            [this](const QModelIndex& index) { sagTokuteiNyusyosyaMeisaiClick(index.row() + 1); });
 
     auto* fields = new QGridLayout;
     edtNaiyo = numberEdit(this, "edtNaiyo", 50, false);
@@ -237,7 +237,7 @@ void TfrmTokuteiKaigoMeisai::doShow()
         const QString code = Meisai->ServiceCode.left(2) + QStringLiteral("･") + Meisai->ServiceCode.mid(2);
         for (std::size_t i = 0; i < m_master.size(); ++i) {
             if (m_master[i].Code == code)
-                sagTokuteiNyusyosyaMeisai->selectRow(int(i) + 1);
+                sagTokuteiNyusyosyaMeisai->SetRow(int(i) + 1);
         }
         showRecord();
     }

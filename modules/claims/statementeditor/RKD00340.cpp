@@ -171,6 +171,17 @@ TfrmTeire::TfrmTeire(db::Database& database, const TMasterInfo& master, TTeireEx
     connect(bib_1, &QPushButton::clicked, this, [this] { bib_1Click(); });
     connect(bib_2, &QPushButton::clicked, this, [this] { bib_2Click(); });
     resize(640, 640);
+    setKeyPreview(true);
+}
+
+bool TfrmTeire::doKeyDown(int key, Qt::KeyboardModifiers)
+{
+    return statementeditor::escPresses(key, *bib_1);
+}
+
+void TfrmTeire::windowCloseCommand()
+{
+    bib_2Click();
 }
 
 TfrmTeire::~TfrmTeire() = default;
@@ -190,8 +201,8 @@ void TfrmTeire::doShow()
     ComboBox1->clear();
     m_kinds.clear();
     for (const auto& sigen : m_master.SigenList) {
-        // The master cache does not carry 厚生省制定有無 yet: the resources of the form are offered.
-        if (!m_master.IsYosikiSigen(YosikiCD, sigen->SigenCD, ServiceYM))
+        // The statutory resources of the form in the month.
+        if (!sigen->KouseisyoSeitei || !m_master.IsYosikiSigen(YosikiCD, sigen->SigenCD, ServiceYM))
             continue;
         m_kinds.push_back(sigen.get());
         ComboBox1->addItem(sigen->ServiceSyuruiCode + QStringLiteral(": ") + sigen->SigenName + QLatin1Char(' ')
@@ -349,12 +360,17 @@ void TfrmTeire::lvsMeisaiClick(int row)
 
 void TfrmTeire::Edit3Change()
 {
+    // A line shown is shown with its figures as they are held.
+    if (m_filling)
+        return;
     if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty())
         Edit4->setText(QString::number(qint64(toIntOrZero(Edit2->text())) * toIntOrZero(Edit3->text())));
 }
 
 void TfrmTeire::Edit5Change()
 {
+    if (m_filling)
+        return;
     if (!Edit2->text().isEmpty() && !Edit5->text().isEmpty())
         Edit6->setText(QString::number(qint64(toIntOrZero(Edit2->text())) * toIntOrZero(Edit5->text())));
 }

@@ -3,6 +3,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -74,6 +75,12 @@ TfrmKohiAdd::TfrmKohiAdd(db::Database& database, QWidget* parent) : ui::Form(par
     connect(cboKohiNM, &QComboBox::currentIndexChanged, this, [this] { cboKohiNMChange(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(bibEnd, &QPushButton::clicked, this, [this] { bibEndClick(); });
+    setKeyPreview(true);
+}
+
+bool TfrmKohiAdd::doKeyDown(int key, Qt::KeyboardModifiers)
+{
+    return statementeditor::escPresses(key, *BitBtn6);
 }
 
 void TfrmKohiAdd::doShow()

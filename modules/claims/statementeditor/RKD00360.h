@@ -46,6 +46,8 @@ public:
 
 protected:
     void doShow() override;
+    // Esc sets as the 設定 button does.
+    bool doKeyDown(int key, Qt::KeyboardModifiers shift) override;
 
 private:
     db::Database& m_database;

@@ -1,6 +1,7 @@
 #include "modules/claims/statementeditor/RKD00370.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QFormLayout>
@@ -51,6 +52,17 @@ TfrmTeikyoubi::TfrmTeikyoubi(TTankiExchange& exchange, QWidget* parent) : ui::Fo
     layout->addLayout(buttons);
     connect(bib_1, &QPushButton::clicked, this, [this] { bib_1Click(); });
     connect(bib_2, &QPushButton::clicked, this, [this] { bib_2Click(); });
+    setKeyPreview(true);
+}
+
+void TfrmTeikyoubi::windowCloseCommand()
+{
+    bib_2Click();
+}
+
+bool TfrmTeikyoubi::doKeyDown(int key, Qt::KeyboardModifiers)
+{
+    return statementeditor::escPresses(key, *bib_1);
 }
 
 void TfrmTeikyoubi::doShow()

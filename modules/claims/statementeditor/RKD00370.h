@@ -40,6 +40,10 @@ public:
 
 protected:
     void doShow() override;
+    // Esc sets as the 設定 button does.
+    bool doKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    // Closing the window is 閉じる: nothing goes back to the statement.
+    void windowCloseCommand() override;
 
 private:
     TTankiExchange& m_exchange;

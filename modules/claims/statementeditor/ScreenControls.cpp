@@ -88,6 +88,15 @@ QLabel* label(QWidget* parent, const char* name)
     return label(parent, name, QString());
 }
 
+bool escPresses(int key, QPushButton& button)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    if (button.isEnabled())
+        button.click();
+    return true;
+}
+
 TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
 {
     auto* g = new TZXStringDataGrid(parent);

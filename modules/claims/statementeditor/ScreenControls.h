@@ -35,6 +35,9 @@ struct TClosingButton {
 };
 // The buttons that end a dialog, at the right of a row.
 QHBoxLayout* closingButtons(QWidget* parent, const TClosingButton& first, const TClosingButton& second);
+// Esc presses the button of a dialog whose button answers it (when the button is enabled);
+// true for Esc, which the dialog then takes.
+bool escPresses(int key, QPushButton& button);
 // A grid of the columns and rows (the first row its title), without stripes.
 TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows);
 // The text as a whole number; false, after telling the user the text is none, when it is not.

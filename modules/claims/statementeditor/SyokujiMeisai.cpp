@@ -34,7 +34,7 @@ TfrmSyokujiMeisai::TfrmSyokujiMeisai(db::Database& database, QWidget* parent) : 
     sagSyokujiMeisai->setMinimumSize(480, 180);
     layout->addWidget(sagSyokujiMeisai);
     connect(sagSyokujiMeisai, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { sagSyokujiMeisaiClick(index.row()); });
+            [this](const QModelIndex& index) { sagSyokujiMeisaiClick(index.row() + 1); });
     auto* form = new QFormLayout;
     edtNaiyo = numberEdit(this, "edtNaiyo", 32, false);
     edtTanka = numberEdit(this, "edtTanka", 4);

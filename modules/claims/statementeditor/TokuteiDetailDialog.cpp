@@ -45,7 +45,7 @@ TTokuteiDetailDialog::TTokuteiDetailDialog(db::Database& database, const char* n
     sagTokuteiMeisai->setMinimumSize(440, 200);
     m_layout->addWidget(sagTokuteiMeisai);
     connect(sagTokuteiMeisai, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { sagTokuteiMeisaiClick(index.row()); });
+            [this](const QModelIndex& index) { sagTokuteiMeisaiClick(index.row() + 1); });
     m_fields = new QFormLayout;
     edtTen = numberEdit(this, "edtTen", 4);
     edtHokenKai = numberEdit(this, "edtHokenKai", 2);
@@ -61,10 +61,14 @@ TTokuteiDetailDialog::TTokuteiDetailDialog(db::Database& database, const char* n
     m_fields->addRow(QStringLiteral("摘要："), edtTekiyo);
     m_layout->addLayout(m_fields);
     m_layout->addLayout(closingRow());
-    for (TZXEdit* e : {edtTen, edtHokenKai, edtKohiKai})
-        connect(e, &QLineEdit::textChanged, this, [this] {
+    // The units change both products; a count only its own, so that units typed over the
+    // other product stay.
+    const std::pair<TZXEdit*, Products> products[] = {
+        {edtTen, Products::Both}, {edtHokenKai, Products::Hoken}, {edtKohiKai, Products::Kohi}};
+    for (const auto& [e, which] : products)
+        connect(e, &QLineEdit::textChanged, this, [this, which] {
             markChanged();
-            figures();
+            figures(which);
         });
     for (TZXEdit* e : {edtHokenTen, edtKohiTen, edtTekiyo})
         connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
@@ -138,10 +142,12 @@ void TTokuteiDetailDialog::sagTokuteiMeisaiClick(int row)
         return;
     sagTokuteiMeisai->SetRow(row);
     edtTen->setText(items()[std::size_t(row - 1)].Tani);
+    // Units equal to those shown change no figure, but what is made of the item follows it.
+    figuresChanged();
     markChanged();
 }
 
-void TTokuteiDetailDialog::figures()
+void TTokuteiDetailDialog::figures(Products which)
 {
     if (m_filling)
         return;
@@ -151,8 +157,10 @@ void TTokuteiDetailDialog::figures()
         const long long units = ten * numberOf(count);
         return units == 0 ? QString() : QString::number(units);
     };
-    edtHokenTen->setText(product(edtHokenKai->text()));
-    edtKohiTen->setText(product(edtKohiKai->text()));
+    if (which != Products::Kohi)
+        edtHokenTen->setText(product(edtHokenKai->text()));
+    if (which != Products::Hoken)
+        edtKohiTen->setText(product(edtKohiKai->text()));
     figuresChanged();
     m_filling = false;
 }

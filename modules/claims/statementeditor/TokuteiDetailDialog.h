@@ -75,6 +75,7 @@ protected:
     db::Query m_query;
 
 private:
-    // The units of a count: 単位数 × count; empty for 0.
-    void figures();
+    enum class Products { Both, Hoken, Kohi };
+    // The units of the counts: 単位数 × count; empty for 0.
+    void figures(Products which);
 };

@@ -78,6 +78,29 @@ TEST_P(MealCosts, AMealLineIsPickedWithItsAmountWorkedOutAndRefusedWhileAFigureI
     EXPECT_EQ(line.ServiceTensu, QStringLiteral("4400"));
 }
 
+TEST_P(MealCosts, AClickOnAnItemRowPicksThatItem)
+{
+    THknRepKohiBetuMeisai line;
+    TfrmSyokujiMeisai dialog(database());
+    dialog.Meisai = &line;
+    dialog.SyoriMode = 0;
+    dialog.ServiceYM = 200306;
+    modal.queueAction([&](ui::Form&) {
+        editortest::clickRow(*dialog.sagSyokujiMeisai, 1);
+        EXPECT_EQ(dialog.edtNaiyo->text(), QStringLiteral("基本食"));
+        EXPECT_EQ(dialog.edtTanka->text(), QStringLiteral("2120"));
+        editortest::clickRow(*dialog.sagSyokujiMeisai, 2);
+        EXPECT_EQ(dialog.edtNaiyo->text(), QStringLiteral("特別食"));
+        dialog.edtHi->setText(QStringLiteral("2"));
+        EXPECT_EQ(dialog.edtGaku->text(), QStringLiteral("700"));  // 350 × 2
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(line.ServiceCode, QStringLiteral("501121"));
+    EXPECT_EQ(line.Tensu, QStringLiteral("350"));
+}
+
 TEST_P(MealCosts, MealLinesAndTotalsOfAFacilityStatementAreEditedSavedAndReadBack)
 {
     ASSERT_NO_FATAL_FAILURE(makeMealClaim());

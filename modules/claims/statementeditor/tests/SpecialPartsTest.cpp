@@ -147,6 +147,38 @@ TEST_P(SpecialParts, TheDialogDerivesTheSharesFromLimitDaysAndUnitCost)
     }
 }
 
+TEST_P(SpecialParts, AClickOnAnItemRowPicksThatItemAndAChangedLineShowsItsOwnRow)
+{
+    masterItems();
+    THknRepTokuteiNyusyosyaMeisai line;
+    TfrmTokuteiKaigoMeisai dialog(database());
+    dialog.Meisai = &line;
+    dialog.SyoriMode = 0;
+    dialog.YosikiCD = 7;
+    dialog.ServiceYM = 202406;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_EQ(dialog.sagTokuteiNyusyosyaMeisai->Cells(1, 1), QStringLiteral("59･5111"));
+        ASSERT_EQ(dialog.sagTokuteiNyusyosyaMeisai->Cells(1, 2), QStringLiteral("59･5123"));
+        editortest::clickRow(*dialog.sagTokuteiNyusyosyaMeisai, 1);
+        EXPECT_EQ(dialog.edtCode->text(), QStringLiteral("595111"));
+        editortest::clickRow(*dialog.sagTokuteiNyusyosyaMeisai, 2);
+        EXPECT_EQ(dialog.edtCode->text(), QStringLiteral("595123"));
+        EXPECT_EQ(dialog.edtNaiyo->text(), QStringLiteral("福祉施設従来型個室"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibModoruClick();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrCancel);
+    // A line of the first item opened for a change shows that item's row.
+    line.ServiceCode = QStringLiteral("595111");
+    line.ServiceName = QStringLiteral("福祉施設食費");
+    dialog.SyoriMode = 1;
+    modal.queueAction([&](ui::Form&) {
+        EXPECT_EQ(dialog.sagTokuteiNyusyosyaMeisai->Row(), 1);
+        dialog.bibModoruClick();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrCancel);
+}
+
 TEST_P(SpecialParts, AHealthFacilityListsOnlyItsOwnItems)
 {
     masterItems();

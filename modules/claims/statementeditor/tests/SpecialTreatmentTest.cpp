@@ -367,6 +367,109 @@ TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWri
     });
 }
 
+TEST_P(SpecialTreatment, AClickOnAnItemRowPicksThatItem)
+{
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai2 dialog(database());
+    dialog.Meisai = &item;
+    dialog.SyoriMode = 0;
+    dialog.YosikiCD = 8;
+    dialog.ServiceYM = 202406;
+    modal.queueAction([&](ui::Form&) {
+        // The first row is 0012 (6 units), the second 0025 (10 units).
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 1);
+        EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("6"));
+        EXPECT_EQ(dialog.sagTokuteiMeisai->Row(), 1);
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 2);
+        EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("10"));
+        EXPECT_EQ(dialog.sagTokuteiMeisai->Row(), 2);
+        dialog.edtHokenKai->setText(QStringLiteral("2"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(item.SikibetuNo, QStringLiteral("25"));
+    EXPECT_EQ(item.Name, QStringLiteral("褥瘡対策指導管理"));
+    EXPECT_EQ(item.HokenTanisu, QStringLiteral("20"));
+}
+
+TEST_P(SpecialTreatment, ACountChangedLeavesTheUnitsTypedForTheOtherCount)
+{
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai2 dialog(database());
+    dialog.Meisai = &item;
+    dialog.SyoriMode = 0;
+    dialog.YosikiCD = 8;
+    dialog.ServiceYM = 202406;
+    modal.queueAction([&](ui::Form&) {
+        dialog.sagTokuteiMeisai->SetRow(2);
+        dialog.sagTokuteiMeisaiClick(2);
+        // 10 units: 2 public times make 20, typed over as 15; then 3 insured times make 30.
+        dialog.edtKohiKai->setText(QStringLiteral("2"));
+        EXPECT_EQ(dialog.edtKohiTen->text(), QStringLiteral("20"));
+        dialog.edtKohiTen->setText(QStringLiteral("15"));
+        dialog.edtHokenKai->setText(QStringLiteral("3"));
+        EXPECT_EQ(dialog.edtHokenTen->text(), QStringLiteral("30"));
+        EXPECT_EQ(dialog.edtKohiTen->text(), QStringLiteral("15"));
+        // And the other way round: 25 typed over the 30, then the public count changed to 1.
+        dialog.edtHokenTen->setText(QStringLiteral("25"));
+        dialog.edtKohiKai->setText(QStringLiteral("1"));
+        EXPECT_EQ(dialog.edtKohiTen->text(), QStringLiteral("10"));
+        EXPECT_EQ(dialog.edtHokenTen->text(), QStringLiteral("25"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(item.HokenTanisu, QStringLiteral("25"));
+    EXPECT_EQ(item.KohiTanisu, QStringLiteral("10"));
+}
+
+TEST_P(SpecialTreatment, AnItemSettledBeforeTheNextIsDiscardedStaysAndMarksTheStatement)
+{
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSinryo2);
+        EXPECT_FALSE(screen.Modified());
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai2& dialog = *screen.frmTokuteiMeisai2;
+            dialog.sagTokuteiMeisai->SetRow(1);
+            dialog.sagTokuteiMeisaiClick(1);
+            dialog.edtHokenKai->setText(QStringLiteral("30"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            // The next one begun, then given up.
+            dialog.sagTokuteiMeisai->SetRow(2);
+            dialog.sagTokuteiMeisaiClick(2);
+            messages.queueAnswer(MessageAnswer::No);
+            dialog.bibModoruClick();
+        });
+        screen.bibAdd2->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 1u);
+        EXPECT_EQ(screen.CurTokutei()->Items[0]->SikibetuNo, QStringLiteral("12"));
+        EXPECT_EQ(screen.CurTokutei()->HokenGokei, QStringLiteral("180"));  // 6 × 30
+        EXPECT_TRUE(screen.Modified()) << "closing asks to save the item";
+        // The window's close box after typing asks as 閉じる does.
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai2& dialog = *screen.frmTokuteiMeisai2;
+            dialog.sagTokuteiMeisai->SetRow(2);
+            dialog.sagTokuteiMeisaiClick(2);
+            dialog.edtHokenKai->setText(QStringLiteral("4"));
+            messages.clear();
+            messages.queueAnswer(MessageAnswer::Cancel);
+            editortest::pressCloseBox(dialog);
+            EXPECT_EQ(messages.lastMessage().caption, dialog.caption()) << "the question to keep what was typed";
+            EXPECT_TRUE(dialog.isVisible());
+            messages.queueAnswer(MessageAnswer::Yes);
+            editortest::pressCloseBox(dialog);
+        });
+        screen.bibAdd2->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        EXPECT_EQ(screen.CurTokutei()->HokenGokei, QStringLiteral("220"));  // 6 × 30 + 10 × 4
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST_P(SpecialTreatment, TheEmergencyAndSpecialCareTotalsAreWrittenToTheirOwnBlockWithThePayersRates)
@@ -685,6 +788,31 @@ TEST_P(EarlierSpecialTreatment, ItemsAreAddedSummedByCategoryMovedWithTheirRemar
         messages.queueAnswer(MessageAnswer::No);
         screen.bibEnd->click();
     });
+}
+
+TEST_P(EarlierSpecialTreatment, TheRemarkNamesTheItemPickedAlsoWhenItsUnitsAreTheSame)
+{
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai dialog(database());
+    dialog.Meisai = &item;
+    dialog.SyoriMode = 0;
+    dialog.ServiceYM = 200303;
+    modal.queueAction([&](ui::Form&) {
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 1);
+        EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("5"));
+        dialog.edtTen->setText(QStringLiteral("10"));
+        dialog.edtHokenKai->setText(QStringLiteral("3"));
+        EXPECT_EQ(dialog.edtTekiyo->text(), QStringLiteral("＠１２　感染対策指導管理　１０×３　／"));
+        // ＠13 holds 10 units too: the units stay, the remark follows the item.
+        editortest::clickRow(*dialog.sagTokuteiMeisai, 2);
+        EXPECT_EQ(dialog.edtTekiyo->text(), QStringLiteral("＠１３　褥瘡対策指導管理　１０×３　／"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(item.SikibetuNo, QStringLiteral("0013"));
+    EXPECT_EQ(item.Tekiyo, QStringLiteral("＠１３　褥瘡対策指導管理　１０×３　／"));
+    EXPECT_EQ(item.HokenTanisu, QStringLiteral("30"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EarlierSpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);

@@ -37,7 +37,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <set>
 
@@ -46,6 +51,20 @@ namespace editortest {
 
 
 using ui::MessageAnswer;
+
+// A click of the mouse on a data row of the grid (1 the first), as a person picks it.
+inline void clickRow(TZXStringDataGrid& grid, int row)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, 0)).center());
+}
+
+// What the window system sends when the close box of the window is pressed.
+inline void pressCloseBox(QWidget& window)
+{
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    qApp->notify(window.windowHandle(), &closeBox);
+}
 
 inline rtl::TDateTime d(int y, int m, int day)
 {

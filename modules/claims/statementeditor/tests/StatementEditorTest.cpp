@@ -9,6 +9,8 @@
 #include "modules/claims/statementforms/LaterForms.h"
 
 #include "framework/core/ZXRecordGuard.h"
+#include "modules/claims/statementeditor/RKD00340.h"
+#include "modules/claims/statementeditor/RKD00370.h"
 
 namespace {
 
@@ -715,6 +717,144 @@ TEST_P(StatementEditor, TabsAreLaidOutByFormCodeAndServiceMonth)
     editor->SetMeisaiParam(QStringLiteral("0000009"), {}, 0, 1, QStringLiteral("0000099999"), 1, 202404, 202405, 0, {}, 1);
     session([&](TfrmPMeisai& screen) {
         EXPECT_FALSE(ui::visibleFlag(screen.pgcSyurui));
+        screen.bibEnd->click();
+    });
+}
+
+TEST_P(StatementEditor, ALineOpenedForAChangeShowsItsFiguresAsStoredAndEscSetsThem)
+{
+    // The day-service line with its units typed below the products: 777 × 2 would be 1554
+    // and 1554 for two public times; the line holds 1500 and 1000.
+    TTeireExchange exchange;
+    exchange.Mode = QStringLiteral("修正");
+    exchange.Line = {QStringLiteral("通所介護"), QStringLiteral("151521"), QStringLiteral("777"), QStringLiteral("2"),
+                     QStringLiteral("1500"), QStringLiteral("2"), QStringLiteral("1000"), {}, {}, QStringLiteral("90"),
+                     {}, {}};
+    TfrmTeire dialog(database(), master, exchange);
+    dialog.YosikiCD = 1;
+    dialog.ServiceYM = 202404;
+    modal.queueAction([&](ui::Form&) {
+        EXPECT_EQ(dialog.Edit4->text(), QStringLiteral("1500"));
+        EXPECT_EQ(dialog.Edit6->text(), QStringLiteral("1000"));
+        EXPECT_EQ(dialog.edtKyufuritu->text(), QStringLiteral("90"));
+        // Esc sets as 設定 does.
+        dialog.Edit7->setFocus();
+        QTest::keyClick(dialog.Edit7, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(exchange.Line.ServiceTani, QStringLiteral("1500"));
+    EXPECT_EQ(exchange.Line.KohiTani, QStringLiteral("1000"));
+    EXPECT_EQ(exchange.Line.Naiyo, QStringLiteral("通所介護"));
+}
+
+TEST_P(StatementEditor, TheLineDialogOffersOnlyTheStatutoryKindsOfTheForm)
+{
+    TTeireExchange exchange;
+    TfrmTeire dialog(database(), master, exchange);
+    dialog.YosikiCD = 1;
+    dialog.ServiceYM = 202404;
+    const auto offered = [&] {
+        QStringList kinds;
+        modal.queueAction([&](ui::Form&) {
+            for (int i = 0; i < dialog.ComboBox1->count(); ++i)
+                kinds << dialog.ComboBox1->itemText(i).left(2);
+            dialog.bib_2->click();
+        });
+        dialog.showModal();
+        return kinds;
+    };
+    const QStringList all = offered();
+    ASSERT_TRUE(all.contains(QStringLiteral("15")));
+    // The day-service resources made not statutory are no longer offered.
+    for (const auto& sigen : master.SigenList)
+        if (sigen->ServiceSyuruiCode == QLatin1String("15"))
+            sigen->KouseisyoSeitei = false;
+    const QStringList statutory = offered();
+    EXPECT_FALSE(statutory.contains(QStringLiteral("15")));
+    EXPECT_TRUE(statutory.contains(QStringLiteral("11")));
+}
+
+TEST_P(StatementEditor, ALineDialogClosedByItsCloseBoxChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    session([&](TfrmPMeisai& screen) {
+        select(screen, rowOf(screen, "151521"));
+        modal.queueAction([](ui::Form& form) {
+            auto& dialog = static_cast<TfrmTeire&>(form);
+            int row = -1;
+            for (int r = 1; r < dialog.lvsMeisai->RowCount(); ++r)
+                if (dialog.lvsMeisai->Cells(0, r) == QStringLiteral("15･5301"))
+                    row = r - 1;
+            ASSERT_GE(row, 0);
+            dialog.lvsMeisaiClick(row);
+            dialog.Edit3->setText(QStringLiteral("5"));
+            editortest::pressCloseBox(dialog);
+        });
+        screen.BitBtn6Click();
+        EXPECT_GE(rowOf(screen, "151521"), 0) << "the line keeps its code";
+        EXPECT_EQ(screen.lvsMeisai->Cells(3, rowOf(screen, "151521") + 1), QStringLiteral("2"));
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEnd->click();
+    });
+}
+
+TEST_P(StatementEditor, EscOnTheProgrammeAndDayDialogsSetsAsTheirButtonsDo)
+{
+    execute(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号,"
+                           " 優先順位, 公費給付率) values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '生活保護', '12', 1, 100)"));
+    execute(QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費負担者番号,"
+                           " 公費受給者番号) values ('0000001********', 1, to_date('2024/01/01', 'yyyy/mm/dd'), 12130011, 1234567)"));
+    TfrmKohiAdd programmes(database());
+    programmes.RiyosyaID = QStringLiteral("0000001********");
+    programmes.KohiDate = d(2024, 4, 1);
+    modal.queueAction([&](ui::Form&) {
+        programmes.cboKohiNM->setFocus();
+        QTest::keyClick(programmes.cboKohiNM, Qt::Key_Escape);
+    });
+    EXPECT_EQ(programmes.showModal(), ui::mrOk);
+    EXPECT_EQ(programmes.SelKohi.KohiName, QStringLiteral("生活保護"));
+
+    TTankiExchange days{QStringLiteral("10"), {}, QString(31, u'0')};
+    TfrmTeikyoubi dialog(days);
+    modal.queueAction([&](ui::Form&) {
+        messages.clear();
+        dialog.Edit2->setFocus();
+        QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("短期入所実日数を入力してください。"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Edit2->setText(QStringLiteral("9"));
+        QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(days.JituNissu, QStringLiteral("9"));
+}
+
+TEST_P(StatementEditor, TheShortStayDaysBefore2002SetMarkTheStatementAndTheCloseBoxChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 200201, 200112));
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NE(screen.CurMeisai(), nullptr);
+        const QString days = screen.CurMeisai()->DayMap;
+        modal.queueAction([&](ui::Form&) {
+            TfrmTeikyoubi& dialog = *screen.frmTeikyoubi;
+            dialog.Edit1->setText(QStringLiteral("12"));
+            dialog.CheckBox[0]->setChecked(!dialog.CheckBox[0]->isChecked());
+            editortest::pressCloseBox(dialog);
+        });
+        screen.bibTankiClick();
+        EXPECT_EQ(screen.CurMeisai()->DayMap, days);
+        EXPECT_FALSE(screen.Modified());
+        modal.queueAction([&](ui::Form&) {
+            TfrmTeikyoubi& dialog = *screen.frmTeikyoubi;
+            dialog.Edit1->setText(QStringLiteral("12"));
+            dialog.Edit2->setText(QStringLiteral("11"));
+            dialog.bib_1->click();
+        });
+        screen.bibTankiClick();
+        EXPECT_EQ(screen.CurMeisai()->TankiKeikakuNissu, 12);
+        EXPECT_EQ(screen.CurMeisai()->TankiJitNissu, 11);
+        EXPECT_TRUE(screen.Modified()) << "closing asks to save the days";
+        messages.queueAnswer(MessageAnswer::No);
         screen.bibEnd->click();
     });
 }
