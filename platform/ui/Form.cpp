@@ -5,6 +5,7 @@
 #include "platform/ui/ModalService.h"
 #include "platform/ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -191,13 +192,17 @@ void Form::showEvent(QShowEvent* event)
 void Form::settlePlace()
 {
     // Show handlers may fill the window and move it; what the layout makes of
-    // that is its final size. A window nobody placed is the window system's to
-    // place.
-    if (!isWindow() || !isVisible() || !testAttribute(Qt::WA_Moved))
+    // that is its final size, which the window takes before the window system
+    // places it: a window that grew after being placed could stand partly below
+    // the screen. A window nobody placed opens over its caller, as a dialog does.
+    if (!isWindow() || !isVisible())
         return;
     if (QLayout* windowLayout = layout())
         windowLayout->activate();
-    keepOnScreen(*this);
+    if (testAttribute(Qt::WA_Moved))
+        keepOnScreen(*this);
+    else
+        centreOverCaller(*this);
 }
 
 void Form::hideEvent(QHideEvent* event)
@@ -230,6 +235,22 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             return previewKey(receiver, static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (m_modal && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+            QString caption = button->text();
+            caption.remove(u'&');
+            if (button->isVisibleTo(this) && button->isEnabled() && caption.startsWith(QStringLiteral("キャンセル"))) {
+                button->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool Form::previewKey(QWidget* receiver, QKeyEvent* event)

@@ -123,6 +123,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc that no control took presses the dialog's キャンセル button, when it has one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Application;

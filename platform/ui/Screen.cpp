@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,6 +39,23 @@ void keepOnScreen(QWidget& window)
     const QPoint place = placeWithin(frame, screen->availableGeometry());
     if (place != frame.topLeft())
         window.move(place);  // a window moves by its frame
+}
+
+void centreOverCaller(QWidget& window)
+{
+    QRect area;
+    const QWindow* handle = window.windowHandle();
+    const QWindow* caller = handle != nullptr ? handle->transientParent() : nullptr;
+    if (caller != nullptr && caller->isVisible())
+        area = caller->frameGeometry();
+    else if (const QScreen* screen = window.screen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());  // a window moves by its frame
+    keepOnScreen(window);
 }
 
 HourglassCursor::HourglassCursor()

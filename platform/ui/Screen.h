@@ -20,6 +20,11 @@ QPoint placeWithin(const QRect& frame, const QRect& area);
 // screen without panels and task bars) of the screen under its centre.
 void keepOnScreen(QWidget& window);
 
+// Moves a window nobody placed to the centre of the window it stays above (its
+// transient parent, when shown), else of its screen, and within the screen: as a
+// dialog opens over its caller.
+void centreOverCaller(QWidget& window);
+
 // The hourglass cursor for the life of the object: long work shows it and the
 // cursor before it comes back however the work ends, an exception included.
 // Guards nest. Without a widget application it does nothing.

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -94,4 +95,22 @@ void TfrmZXMain::doShow()
     if (!ZXFormSet->OnPreview)
         btnPreview->hide();
     TfrmZXBase::doShow();
+}
+
+QWidget* TfrmZXMain::ScrollingWorkArea()
+{
+    auto* areaLayout = new QVBoxLayout(shpFixed2);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(shpFixed2);
+    scroll->setObjectName(QStringLiteral("scbWorkArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The rounded panel shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    areaLayout->addWidget(scroll);
+    auto* work = new QWidget(scroll);
+    work->setObjectName(QStringLiteral("pnlWorkArea"));
+    work->setAutoFillBackground(false);
+    scroll->setWidget(work);
+    return work;
 }

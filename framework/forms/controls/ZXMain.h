@@ -23,6 +23,11 @@ public:
 
     void btnPreviewClick() { TfrmZXBase::btnPreviewClick(); }
 
+    // The work area made to scroll: a frameless scroll box fills shpFixed2 and holds the
+    // widget returned, on which the screen lays its work; a screen larger than a small
+    // screen then scrolls within it, its title and button strips staying in view.
+    QWidget* ScrollingWorkArea();
+
 protected:
     void doShow() override;
     void resizeEvent(QResizeEvent* event) override;

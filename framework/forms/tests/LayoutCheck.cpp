@@ -596,6 +596,21 @@ std::vector<Finding> LayoutChecker::checkEveryPage(QWidget& window) const
     std::set<QWidget*> cycled;
     std::vector<Finding> findings;
     visitPages(window, cycled, findings);
+    // A window must fit the smallest screen, or scroll within it: its layout may not hold it
+    // wider or taller than that screen.
+    if (window.isWindow()) {
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        const QSize screen = smallestScreen();
+        const QString windowClass = QString::fromLatin1(window.metaObject()->className());
+        const QString windowName = QStringLiteral("%1「%2」").arg(windowClass, window.windowTitle());
+        const auto tooLarge = [&](const char* AWhat, int AMeasured, int AAvailable) {
+            if (AMeasured > AAvailable)
+                findings.push_back(Finding{FindingKind::TooLarge, windowClass, windowName, windowClass, QString(),
+                                           AMeasured, AAvailable, QString::fromLatin1(AWhat), QString()});
+        };
+        tooLarge("width", least.width(), screen.width());
+        tooLarge("height", least.height(), screen.height());
+    }
     return findings;
 }
 

@@ -63,7 +63,8 @@ public:
 
     // The findings of the window shown with each page of each of its page controls in turn
     // (the pages of a page control on a page as well), each finding once. Every page control
-    // shows the page it showed before at the end.
+    // shows the page it showed before at the end. A window whose layout holds it larger than
+    // the smallest screen is a finding too.
     std::vector<Finding> checkEveryPage(QWidget& window) const;
 
     // The findings of checkEveryPage() no allow entry names, each as text (empty when the

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -125,11 +126,13 @@ TfrmZXMain4::TfrmZXMain4(QWidget* AParent) : ui::Form(AParent), FBank(std::make_
     lblTaisyoGaiSet = new QLabel(QStringLiteral("口座振替対象外に設定"), this);
     lblTaisyoGaiSet->setObjectName(QStringLiteral("lblTaisyoGaiSet"));
     lblTaisyoGaiSet->hide();
-    auto* filters = new QHBoxLayout;
+    // The filters on two rows: on one they would hold the window wider than a small screen.
+    auto* filters = new QGridLayout;
+    int filter = 0;
     const auto captioned = [&](const QString& ACaption, QWidget* AWidget) {
-        filters->addWidget(new QLabel(ACaption, this));
-        filters->addWidget(AWidget);
-        filters->addSpacing(6);
+        filters->addWidget(new QLabel(ACaption, this), filter / 4, (filter % 4) * 2);
+        filters->addWidget(AWidget, filter / 4, (filter % 4) * 2 + 1);
+        ++filter;
     };
     captioned(QStringLiteral("新規コード"), cboSinkiCode);
     captioned(QStringLiteral("表示切替"), cboHyojiKirikae);
@@ -141,7 +144,7 @@ TfrmZXMain4::TfrmZXMain4(QWidget* AParent) : ui::Form(AParent), FBank(std::make_
     captioned(QStringLiteral("請求グループ"), cboSeikyuGroup);
     for (QWidget* wide : std::initializer_list<QWidget*>{edtKana, edtRiyosyaID, cboGinko, cboSiten, cboSeikyuGroup})
         wide->setMinimumWidth(110);
-    filters->addStretch(1);
+    filters->setColumnStretch(8, 1);
     layout->addLayout(filters);
     layout->addWidget(lblTaisyoGaiSet);
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 
 #include <QDate>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -109,7 +110,18 @@ TfrmServiceSyuruiSel::TfrmServiceSyuruiSel(QWidget* parent)
     btnPreview->hide();
     lblSeikyu = new QLabel(shpFixed1);
     lblSeikyu->setObjectName(QStringLiteral("lblSeikyu"));
-    placeIn(shpFixed1, {lblSeikyu});
+    btnPrevMonth = new QPushButton(QStringLiteral("前月"), shpFixed1);
+    btnPrevMonth->setObjectName(QStringLiteral("btnPrevMonth"));
+    btnNextMonth = new QPushButton(QStringLiteral("次月"), shpFixed1);
+    btnNextMonth->setObjectName(QStringLiteral("btnNextMonth"));
+    auto* monthRow = new QHBoxLayout(shpFixed1);
+    monthRow->setContentsMargins(11, 8, 11, 8);
+    monthRow->addWidget(lblSeikyu);
+    monthRow->addWidget(btnPrevMonth);
+    monthRow->addWidget(btnNextMonth);
+    monthRow->addStretch(1);
+    connect(btnPrevMonth, &QPushButton::clicked, this, [this] { StepMonth(-1); });
+    connect(btnNextMonth, &QPushButton::clicked, this, [this] { StepMonth(1); });
     grdServiceSyurui = table(shpFixed2, "grdServiceSyurui", {QStringLiteral("事業所"), QStringLiteral("社会資源"), QStringLiteral("件数")});
     placeIn(shpFixed2, {grdServiceSyurui});
     placeCloseInButtonStrip(*this);
@@ -137,9 +149,22 @@ void TfrmServiceSyuruiSel::InitialOpen()
             view->CSeikyuGroupNO->Assign(FGroups->Group(0)->SeikyuGroupNO);
     }
     if (view->CSeikyuTaisyoTuki->IsNull()) {
+        // The latest month the group's charges were made for, else this month.
         const QDate today = QDate::currentDate();
-        view->CSeikyuTaisyoTuki->SetDate(rtl::fromQDate(QDate(today.year(), today.month(), 1)));
+        const int latest = view->CSeikyuGroupNO->IsNull() ? 0 : view->LatestSeikyuMonth();
+        const QDate month = latest > 0 ? QDate(latest / 100, latest % 100, 1) : QDate(today.year(), today.month(), 1);
+        view->CSeikyuTaisyoTuki->SetDate(rtl::fromQDate(month));
     }
+    ZXOpen();
+}
+
+void TfrmServiceSyuruiSel::StepMonth(int AMonths)
+{
+    TZUSyuruiSeikyuListView* view = ListView();
+    if (view == nullptr || view->CSeikyuTaisyoTuki->IsNull())
+        return;
+    const QDate shown = rtl::toQDate(view->CSeikyuTaisyoTuki->Date());
+    view->CSeikyuTaisyoTuki->SetDate(rtl::fromQDate(shown.addMonths(AMonths)));
     ZXOpen();
 }
 

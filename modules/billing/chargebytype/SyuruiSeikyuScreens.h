@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class TZUSeikyuKanriGroupListView;
 class TZUSyuruiSeikyuKanri;
@@ -26,6 +27,8 @@ public:
     TZUSyuruiSeikyuListView* ListView() const;
 
     QLabel* lblSeikyu = nullptr;
+    QPushButton* btnPrevMonth = nullptr;
+    QPushButton* btnNextMonth = nullptr;
     QTableWidget* grdServiceSyurui = nullptr;
 
     // The recipients of the row's office and resource.
@@ -34,6 +37,8 @@ public:
 private:
     void InitialOpen();
     void Fill();
+    // The month before (-1) or after (1) the one shown, listed.
+    void StepMonth(int AMonths);
 
     std::unique_ptr<TZUSeikyuKanriGroupListView> FGroups;
 };

@@ -7,6 +7,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -209,6 +211,7 @@ TfrmZXMainE::TfrmZXMainE(QWidget* parent) : ui::Form(parent)
     layout->addLayout(form);
     addButtons(*this, *layout, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TfrmZXMainE::OkClick);
+    connect(cboSeikyusyo, &QComboBox::currentIndexChanged, this, [this] { OfferUnpaidAmount(); });
 }
 
 void TfrmZXMainE::Open(TZUDispSeikyuRyosyu& ADisp)
@@ -225,6 +228,16 @@ void TfrmZXMainE::Open(TZUDispSeikyuRyosyu& ADisp)
                                   .arg(invoice.DispSeikyusyoNO->Text(), invoice.Riyosya->RiyosyaName(), QLocale(QLocale::Japanese).toString(due)),
                               index);
     }
+    OfferUnpaidAmount();
+}
+
+void TfrmZXMainE::OfferUnpaidAmount()
+{
+    // What is paid is most often what is still owed: the amount starts there.
+    if (FDisp == nullptr || cboSeikyusyo->currentIndex() < 0)
+        return;
+    const TZUSeikyusyo& invoice = *FDisp->SeikyusyoView->Seikyusyo(cboSeikyusyo->currentData().toInt());
+    spnNyukingaku->setValue(std::max(invoice.Seikyugaku->Number() - invoice.RyosyuKingaku->Number(), 1));
 }
 
 void TfrmZXMainE::OkClick()

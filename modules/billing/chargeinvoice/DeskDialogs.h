@@ -71,6 +71,8 @@ public:
 
 private:
     void OkClick();
+    // The chosen invoice's unpaid amount as the amount paid.
+    void OfferUnpaidAmount();
 
     TZUDispSeikyuRyosyu* FDisp = nullptr;
 };

@@ -31,6 +31,22 @@ bool TZUSyuruiSeikyuListView::LoadFromDB()
                });
 }
 
+int TZUSyuruiSeikyuListView::LatestSeikyuMonth() const
+{
+    db::Query* q = billing::query();
+    int latest = 0;
+    if (q != nullptr)
+        billing::Statement(QStringLiteral("select max(請求処理対象年月) as 年月 from RYOKIN.S種類別請求管理 "
+                                          "where 請求管理グループＮＯ = :G"))
+            .number(QStringLiteral("G"), *CSeikyuGroupNO)
+            .eachRow(*q, [&] {
+                TZXNumber month;
+                recipients::readNumber(*q, QStringLiteral("年月"), month);
+                latest = month.IsNull() ? 0 : month.Number();
+            });
+    return latest;
+}
+
 TZUDispSeikyuRyosyu::TZUDispSeikyuRyosyu(TObject* AOwner) : TZXBasic(AOwner) {}
 
 bool TZUDispSeikyuRyosyu::LoadFromDB()

@@ -26,6 +26,9 @@ public:
     explicit TZUSyuruiSeikyuListView(TObject* AOwner = nullptr);
 
     bool LoadFromDB() override;
+    // The latest billing month (yyyymm) the group has per-type charges of; 0 when it has
+    // none or they cannot be read.
+    int LatestSeikyuMonth() const;
 
     TZXNumber* const CSeikyuGroupNO = KeyInsert(std::make_unique<TZXNumber>());
     TZXDate* const CSeikyuTaisyoTuki = KeyInsert(std::make_unique<TZXDate>());

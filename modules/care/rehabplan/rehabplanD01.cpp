@@ -56,7 +56,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -330,16 +329,7 @@ TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
     BuildTopBar();
     // The pages are taller than a small screen: the body scrolls, and the bar with 登録
     // and 閉じる below it stays in view.
-    auto* bodyLayout = new QVBoxLayout(shpFixed2);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(shpFixed2);
-    scroll->setObjectName(QStringLiteral("scbBody"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    bodyLayout->addWidget(scroll);
-    auto* body = new QWidget(scroll);
-    body->setObjectName(QStringLiteral("pnlBody"));
-    scroll->setWidget(body);
+    QWidget* body = ScrollingWorkArea();
     auto* work = new QHBoxLayout(body);
     work->setContentsMargins(8, 8, 8, 8);
     auto* left = new QVBoxLayout;

@@ -277,13 +277,20 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibPriMonitor = button(this, "bibPriMonitor", QStringLiteral("印刷"));
     bibPreView = button(this, "bibPreView", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
     bibEnd = button(this, "bibEnd", QStringLiteral("閉じる"));
-    auto* commands = new QHBoxLayout;
+    // The runs on the claims above the commands on the rows: side by side they would hold the
+    // window wider than a small screen.
+    auto* runs = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{btnJissekiRunSel, Label15, Label17, Label18})
-        commands->addWidget(widget);
-    commands->addStretch(1);
+        runs->addWidget(widget);
+    runs->addStretch(1);
+    auto* rowCommands = new QHBoxLayout;
+    rowCommands->addStretch(1);
     for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
                                                            btnMeisaiList, chkService, bibPriMonitor, bibPreView, bibEnd})
-        commands->addWidget(widget);
+        rowCommands->addWidget(widget);
+    auto* commands = new QVBoxLayout;
+    commands->addLayout(runs);
+    commands->addLayout(rowCommands);
 
     // Reached by the keyboard only: below the visible area.
     bibGetData = button(this, "bibGetData", QStringLiteral("請求データ取込"));

@@ -112,7 +112,8 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmRyoyohiSeikyuEntry"));
     setWindowTitle(QStringLiteral("療養費明細書"));
-    resize(1000, 720);
+    // As wide as a small screen gives: the header needs it; the work area scrolls.
+    resize(1270, 720);
     btnPreview->hide();
     // The save and close buttons stand in the button strip.
     btnRyoyohiMeisaiPrint = new TZXButton(shpFixed3);
@@ -122,7 +123,8 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     connect(btnRyoyohiMeisaiPrint, &QAbstractButton::clicked, this, [this] { btnRyoyohiMeisaiPrintClick(); });
     static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnSave);
     static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
-    auto* body = new QVBoxLayout(shpFixed2);
+    // Wider than a small screen: the work area scrolls.
+    auto* body = new QVBoxLayout(ScrollingWorkArea());
     body->setContentsMargins(8, 8, 8, 8);
     BuildHeader();
     body->addLayout(FTotals);

@@ -185,7 +185,8 @@ TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     btnPreview->hide();
 
     BuildHeader(*shpFixed1);
-    auto* work = new QHBoxLayout(shpFixed2);
+    // Wider than a small screen: the work area scrolls.
+    auto* work = new QHBoxLayout(ScrollingWorkArea());
     work->setContentsMargins(8, 8, 8, 8);
     auto* left = new QWidget(shpFixed2);
     left->setObjectName(QStringLiteral("pnlRireki"));

@@ -131,6 +131,36 @@ TEST_F(RealModalTest, TheCloseBoxGoesThroughTheWindowCloseCommand)
     EXPECT_EQ(form.closeBoxPresses, 1);
 }
 
+TEST_F(RealModalTest, EscThatNoControlTakesPressesTheDialogsCancelButton)
+{
+    struct Case {
+        const char* name;
+        bool withCancel;
+    };
+    for (const Case& c : {Case{"a dialog with キャンセル", true}, Case{"a form without one", false}}) {
+        SCOPED_TRACE(c.name);
+        RecordingForm form;
+        int cancelPresses = 0;
+        if (c.withCancel) {
+            auto* cancel = new QPushButton(QStringLiteral("キャンセル(&C)"), &form);
+            form.layout()->addWidget(cancel);
+            QObject::connect(cancel, &QPushButton::clicked, &form, [&] {
+                ++cancelPresses;
+                form.setModalResult(ui::mrCancel);
+            });
+        }
+        whenShown([&] {
+            form.first->setFocus();
+            QTest::keyClick(form.first, Qt::Key_Escape);
+            // Without a cancel button Esc does nothing: the form ends by its OK.
+            if (cancelPresses == 0)
+                form.okButton->click();
+        });
+        EXPECT_EQ(form.showModal(), c.withCancel ? ui::mrCancel : ui::mrOk);
+        EXPECT_EQ(cancelPresses, c.withCancel ? 1 : 0);
+    }
+}
+
 TEST_F(RealModalTest, ARefusedCloseResetsTheResultAndKeepsTheFormOpen)
 {
     RecordingForm form;

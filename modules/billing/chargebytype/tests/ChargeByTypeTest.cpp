@@ -13,6 +13,7 @@
 #include "framework/host/ZXModuleExports.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -105,12 +106,35 @@ TEST_P(ChargeByTypeTest, TheMenuEntryOpensTheServiceTypesOnlyWhenABillingGroupEx
     auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
     ASSERT_NE(run, nullptr);
     QString shown;
+    QStringList months;
+    QList<QStringList> offices;
     modal.queueAction([&](ui::Form& form) {
         shown = form.objectName();
+        // Nothing handed over: the group's latest charged month, and the months beside it.
+        auto& screen = static_cast<TfrmServiceSyuruiSel&>(form);
+        const auto look = [&] {
+            months << screen.lblSeikyu->text();
+            offices << column(*screen.grdServiceSyurui, 0);
+        };
+        look();
+        screen.btnPrevMonth->click();
+        look();
+        screen.btnNextMonth->click();
+        look();
         form.setModalResult(ui::mrCancel);
     });
     EXPECT_TRUE(run(&host.context()));
     EXPECT_EQ(shown, QStringLiteral("frmServiceSyuruiSel"));
+    TZXDate latest, before;
+    latest.SetAsYYYYMM(kMonth);
+    before.SetDate(rtl::fromQDate(rtl::toQDate(latest.Date()).addMonths(-1)));
+    ASSERT_EQ(months.size(), 3);
+    EXPECT_TRUE(months[0].endsWith(latest.WarekiMonthString())) << months[0].toStdString();
+    EXPECT_TRUE(months[1].endsWith(before.WarekiMonthString())) << months[1].toStdString();
+    EXPECT_EQ(months[2], months[0]);
+    EXPECT_EQ(offices[0].size(), 2);
+    EXPECT_TRUE(offices[1].isEmpty());
+    EXPECT_EQ(offices[2], offices[0]);
 
     host.run(QStringLiteral("delete from RYOKIN.G請求管理グループ"));
     modal.clear();

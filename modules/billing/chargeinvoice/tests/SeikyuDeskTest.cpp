@@ -342,6 +342,8 @@ TEST_P(SeikyuDeskTest, PaymentsAreRecordedAndDeletedButNotThoseFromAnAccountTran
             const int yamada = entry.cboSeikyusyo->findText(QStringLiteral("山田 太郎"), Qt::MatchContains);
             ASSERT_GE(yamada, 0);
             entry.cboSeikyusyo->setCurrentIndex(yamada);
+            // The amount starts at what the chosen invoice still owes.
+            EXPECT_EQ(entry.spnNyukingaku->value(), 10000);
             entry.spnNyukingaku->setValue(7000);
             entry.btnOK->click();
         });
