@@ -348,10 +348,17 @@ void TfrmContenaForm::ReleaseRecipientLock(TfrmZXBase& ABase)
                                     key.ZXRiyosyaID()->RiyosyaID_D());
 }
 
-void TfrmContenaForm::doClose(ui::CloseAction&)
+void TfrmContenaForm::doClose(ui::CloseAction& action)
 {
     if (TfrmZXBase* base = ProgramBase()) {
         base->btnCloseClick();
+        // The screen closes itself once its save question lets it go; a screen that
+        // stays (the question cancelled, its check or its save failed) keeps the
+        // user's changes, and the container stays open around it.
+        if (base->isVisible()) {
+            action = ui::CloseAction::None;
+            return;
+        }
         setModalResult(base->ZXIsSaveExec ? ui::mrOk : ui::mrCancel);
         ReleaseRecipientLock(*base);
     }
