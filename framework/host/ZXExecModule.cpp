@@ -185,6 +185,8 @@ int TTessivaneAppEx::ExecModule(const TZXOpenKey* AOpenKey, const QString& AModu
 
 bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* AForm)
 {
+    if (!StartupLoaded())
+        return false;
     const OpenKeyRestore restore(*FOpenKey);
     FOpenKey->Assign(&ATargetKey);
     const TZXProgram* program =
@@ -207,6 +209,8 @@ bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* A
 
 bool TTessivaneAppEx::SetProgramEnv(const TZXOpenKey& AEnvKey, TfrmZXBase* AForm)
 {
+    if (!StartupLoaded())
+        return false;
     const OpenKeyRestore restore(*FOpenKey);
     FOpenKey->Assign(&AEnvKey);
     const TZXProgram* program =

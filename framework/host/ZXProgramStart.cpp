@@ -213,6 +213,8 @@ bool TTessivaneAppEx::FillProgramOf(TZXUserMenuItem& AItem)
 {
     if (AItem.UnyoGroupID()->IsNull() || AItem.UnyoProjectID()->IsNull() || AItem.UnyoGyomuID()->IsNull())
         return false;
+    if (!StartupLoaded())
+        return false;
     const TZXUnyoProject* project =
         UnyoGroupCtrl()->FindUnyoProject(AItem.UnyoGroupID()->Number(), AItem.UnyoProjectID()->Number());
     if (project == nullptr)
@@ -266,6 +268,8 @@ int TTessivaneAppEx::RunEventRecProgram(const TZXOpenKey& AEventKey)
 
 int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int AProgramID)
 {
+    if (!StartupLoaded())
+        return ui::mrCancel;
     const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
     int group = 0;
     int project = 0;
@@ -298,7 +302,7 @@ int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int APro
 int TTessivaneAppEx::RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelector, int AProgramKind)
 {
     TFuncParam* context = gFuncParam;
-    if (context == nullptr)
+    if (context == nullptr || !StartupLoaded())
         return ui::mrCancel;
     const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
     const int group = context->inUnyoGroupID;

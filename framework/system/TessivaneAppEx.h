@@ -238,6 +238,9 @@ public:
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);
+    // Waits for the start-up load; a failed one is shown as an error with its reason,
+    // and the caller starts nothing. Every way of starting a program asks it first.
+    bool StartupLoaded();
     // The loaded controllers, after waiting for the hand-over. A failed start-up load
     // raises zx::Error with its message.
     TZXUnyoTypeCtrl* UnyoTypeCtrl();
