@@ -231,6 +231,31 @@ TEST_F(ProgramCommandTest, ARelatedTaskOfKindOneRunsInASecondContainer)
     EXPECT_EQ(modal.shownForms().size(), 2u);
 }
 
+// A screen of the user's menu still shown under a program that ended is activated
+// again, so that it can show what that program changed.
+TEST_F(ProgramCommandTest, AScreenStillShownIsActivatedWhenTheProgramStartedFromItEnds)
+{
+    giveMenuItems({1});
+    inContainer([&](TfrmContenaForm& container) {
+        const int before = probe().activations;
+        modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+        actionNamed(*container.popRelatedGyomu, QStringLiteral("日誌"))->trigger();
+        EXPECT_EQ(probe().activations, before + 1);
+    });
+    EXPECT_EQ(modal.shownForms().size(), 2u);
+}
+
+// Only screens started from one of the user's own menu items are activated again.
+TEST_F(ProgramCommandTest, AScreenOutsideTheUsersMenuIsNotActivatedAgain)
+{
+    inContainer([&](TfrmContenaForm& container) {
+        const int before = probe().activations;
+        modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+        actionNamed(*container.popRelatedGyomu, QStringLiteral("日誌"))->trigger();
+        EXPECT_EQ(probe().activations, before);
+    });
+}
+
 TEST_F(ProgramCommandTest, ThePreviewButtonPreviewsTheMainReportOfTheScreensObject)
 {
     probe().printTargetFromForm = true;
