@@ -16,6 +16,7 @@
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/ui/Application.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -392,8 +393,13 @@ void TfrmContenaForm::spbCloseClick()
         ZXR().MInformation(QStringLiteral("変更内容がないため取り消しは不要です"));
         return;
     }
-    if (ZXR().MWarningQuestionDefNO(QStringLiteral("変更内容を取り消しますか？")))
-        base->ZXOpen();
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("変更内容を取り消しますか？")))
+        return;
+    struct Loading {
+        Loading() { zxcommon::fOpenLoading(); }
+        ~Loading() { zxcommon::pCloseLoading(); }
+    } loading;
+    base->ZXOpen();
 }
 
 void TfrmContenaForm::spbRelatedReportClick(QToolButton* ASender)
