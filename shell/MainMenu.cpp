@@ -220,6 +220,9 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
     const int task = item.UnyoGyomuID()->Number();
     if (!menu.CheckAccessRight(5, group, project, task))
         return false;
+    // A start-up load that failed is told with its reason; nothing is started.
+    if (!menu.StartupLoaded())
+        return false;
     if (!menu.FillProgramOf(item)) {
         ui::messageService().warning(kCaption, QStringLiteral("「%1」の業務はこのシステムに登録されていません。").arg(name));
         return false;

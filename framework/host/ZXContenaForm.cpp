@@ -16,6 +16,7 @@
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/ui/Application.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -348,10 +349,17 @@ void TfrmContenaForm::ReleaseRecipientLock(TfrmZXBase& ABase)
                                     key.ZXRiyosyaID()->RiyosyaID_D());
 }
 
-void TfrmContenaForm::doClose(ui::CloseAction&)
+void TfrmContenaForm::doClose(ui::CloseAction& action)
 {
     if (TfrmZXBase* base = ProgramBase()) {
         base->btnCloseClick();
+        // The screen closes itself once its save question lets it go; a screen that
+        // stays (the question cancelled, its check or its save failed) keeps the
+        // user's changes, and the container stays open around it.
+        if (base->isVisible()) {
+            action = ui::CloseAction::None;
+            return;
+        }
         setModalResult(base->ZXIsSaveExec ? ui::mrOk : ui::mrCancel);
         ReleaseRecipientLock(*base);
     }
@@ -385,8 +393,13 @@ void TfrmContenaForm::spbCloseClick()
         ZXR().MInformation(QStringLiteral("変更内容がないため取り消しは不要です"));
         return;
     }
-    if (ZXR().MWarningQuestionDefNO(QStringLiteral("変更内容を取り消しますか？")))
-        base->ZXOpen();
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("変更内容を取り消しますか？")))
+        return;
+    struct Loading {
+        Loading() { zxcommon::fOpenLoading(); }
+        ~Loading() { zxcommon::pCloseLoading(); }
+    } loading;
+    base->ZXOpen();
 }
 
 void TfrmContenaForm::spbRelatedReportClick(QToolButton* ASender)

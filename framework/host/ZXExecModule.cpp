@@ -32,19 +32,25 @@ namespace {
 constexpr int kOptionsSystem = 800;
 
 // The host context takes over what the key says of the recipient, the staff member,
-// the service organisation and the operation project.
+// the service organisation and the operation project. A key that names no staff member
+// or no organisation leaves the context's own: the form is still shown for the one
+// signed in and for the organisation chosen, and what it saves is stamped by them.
 void copyKeyToContext(const TZXOpenKey& AKey, TFuncParam& AContext)
 {
     const TZXKikanID& kikan = *AKey.ZXKikanID();
-    AContext.inKikanCD = kikan.KikanID();
-    AContext.inSocialResourceCD = kikan.SigenCD();
-    AContext.inKikanExtra = kikan.JigyosyoCD();
-    AContext.stKikanName = kikan.KikanName();
+    if (!kikan.IsNull()) {
+        AContext.inKikanCD = kikan.KikanID();
+        AContext.inSocialResourceCD = kikan.SigenCD();
+        AContext.inKikanExtra = kikan.JigyosyoCD();
+        AContext.stKikanName = kikan.KikanName();
+    }
     // The stored (padded) form: the started module looks its recipient up by it.
     AContext.stRiyosyaID = AKey.ZXRiyosyaID()->RiyosyaID();
     AContext.stRiyosyaName = AKey.ZXRiyosyaID()->RiyosyaName();
-    AContext.inSyokuinCD = AKey.ZXSyokuinID()->Number();
-    AContext.stSyokuinName = AKey.ZXSyokuinID()->SyokuinName();
+    if (!AKey.ZXSyokuinID()->IsNull()) {
+        AContext.inSyokuinCD = AKey.ZXSyokuinID()->Number();
+        AContext.stSyokuinName = AKey.ZXSyokuinID()->SyokuinName();
+    }
     AContext.inUnyoGroupID = AKey.ZXUnyoGroupID()->Number();
     AContext.inUnyoProjectID = AKey.ZXUnyoProjectID()->Number();
 }
@@ -185,6 +191,8 @@ int TTessivaneAppEx::ExecModule(const TZXOpenKey* AOpenKey, const QString& AModu
 
 bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* AForm)
 {
+    if (!StartupLoaded())
+        return false;
     const OpenKeyRestore restore(*FOpenKey);
     FOpenKey->Assign(&ATargetKey);
     const TZXProgram* program =
@@ -207,6 +215,8 @@ bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* A
 
 bool TTessivaneAppEx::SetProgramEnv(const TZXOpenKey& AEnvKey, TfrmZXBase* AForm)
 {
+    if (!StartupLoaded())
+        return false;
     const OpenKeyRestore restore(*FOpenKey);
     FOpenKey->Assign(&AEnvKey);
     const TZXProgram* program =

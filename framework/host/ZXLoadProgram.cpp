@@ -40,10 +40,12 @@ TZXLoadProgram::TZXLoadProgram(TTessivaneAppEx& AOwner, TZXUserMenuItem& AItem, 
     , FOwnParam(std::make_unique<TZXShowParam>())
     , FModulePath(AModulePath)
 {
+    FOwner.AddLoadProgram(this);
 }
 
 TZXLoadProgram::~TZXLoadProgram()
 {
+    FOwner.RemoveLoadProgram(this);
     DestroyForm();
     FreeModule();
 }

@@ -39,7 +39,8 @@ public:
         smModeless = 2,
     };
 
-    // The item and the caller's parameter (may be null) outlive the entry.
+    // The item and the caller's parameter (may be null) outlive the entry. The entry
+    // stands in its owner's list of programs shown for as long as it lives.
     TZXLoadProgram(TTessivaneAppEx& AOwner, TZXUserMenuItem& AItem, TZXShowParam* ACallerParam,
                    const QString& AModulePath);
     // Destroys the form and unloads the module when the run did not.

@@ -67,6 +67,8 @@ private:
 
 void TTessivaneAppEx::PrintReport(bool APreview, TfrmZXBase* AForm, const TZXUnyoReport& AReport)
 {
+    if (!StartupLoaded())
+        return;
     const TZXReport* report = UnyoTypeCtrl()->FindReport(AReport.UnyoTypeID(), AReport.ReportID()->Number());
     if (report == nullptr)
         return;

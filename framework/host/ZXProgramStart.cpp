@@ -40,6 +40,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The operation type of the common projects shared by every organisation.
@@ -213,6 +215,8 @@ bool TTessivaneAppEx::FillProgramOf(TZXUserMenuItem& AItem)
 {
     if (AItem.UnyoGroupID()->IsNull() || AItem.UnyoProjectID()->IsNull() || AItem.UnyoGyomuID()->IsNull())
         return false;
+    if (!StartupLoaded())
+        return false;
     const TZXUnyoProject* project =
         UnyoGroupCtrl()->FindUnyoProject(AItem.UnyoGroupID()->Number(), AItem.UnyoProjectID()->Number());
     if (project == nullptr)
@@ -266,6 +270,8 @@ int TTessivaneAppEx::RunEventRecProgram(const TZXOpenKey& AEventKey)
 
 int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int AProgramID)
 {
+    if (!StartupLoaded())
+        return ui::mrCancel;
     const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
     int group = 0;
     int project = 0;
@@ -298,7 +304,7 @@ int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int APro
 int TTessivaneAppEx::RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelector, int AProgramKind)
 {
     TFuncParam* context = gFuncParam;
-    if (context == nullptr)
+    if (context == nullptr || !StartupLoaded())
         return ui::mrCancel;
     const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
     const int group = context->inUnyoGroupID;
@@ -444,6 +450,46 @@ bool TTessivaneAppEx::RunOutsideEntry(int ATaskGroupID, int ATaskProjectID, int 
     return sent;
 }
 
+void TTessivaneAppEx::AddLoadProgram(TZXLoadProgram* AEntry)
+{
+    FLoadPrograms.push_back(AEntry);
+}
+
+void TTessivaneAppEx::RemoveLoadProgram(const TZXLoadProgram* AEntry)
+{
+    FLoadPrograms.erase(std::remove(FLoadPrograms.begin(), FLoadPrograms.end(), AEntry), FLoadPrograms.end());
+}
+
+TZXLoadProgram* TTessivaneAppEx::FindLoadProgram(const TZXUserMenuItem& AItem) const
+{
+    const auto number = [](const TZXNumber* ANumber) { return ANumber->IsNull() ? 0 : ANumber->Number(); };
+    for (TZXLoadProgram* entry : FLoadPrograms) {
+        if (entry->UnyoGroupID() == number(AItem.UnyoGroupID()) && entry->UnyoProjectID() == number(AItem.UnyoProjectID())
+            && entry->UnyoGyomuID() == number(AItem.UnyoGyomuID()))
+            return entry;
+    }
+    return nullptr;
+}
+
+void TTessivaneAppEx::ActivateLoadedForms()
+{
+    const TZXUser* user = User();
+    if (user == nullptr)
+        return;
+    // A copy: an activated screen may start or end programs of its own.
+    const std::vector<TZXLoadProgram*> entries = FLoadPrograms;
+    for (TZXLoadProgram* entry : entries) {
+        if (std::find(FLoadPrograms.begin(), FLoadPrograms.end(), entry) == FLoadPrograms.end())
+            continue;
+        const TZXUserMenuItem* item =
+            user->FindMenuItemByTask(entry->UnyoGroupID(), entry->UnyoProjectID(), entry->UnyoGyomuID());
+        if (item == nullptr || FindLoadProgram(*item) != entry)
+            continue;
+        if (auto* base = qobject_cast<TfrmZXBase*>(entry->Form()))
+            base->ZXActivate();
+    }
+}
+
 int TTessivaneAppEx::RunMenuItem(TZXShowParam* ACallerParam, TZXUserMenuItem* AMenuItem)
 {
     if (AMenuItem == nullptr)
@@ -490,6 +536,7 @@ int TTessivaneAppEx::RunMenuItem(TZXShowParam* ACallerParam, TZXUserMenuItem* AM
                                                entry.OwnShowParam()->ParamObjects2.end());
         }
     }
+    ActivateLoadedForms();
     entry.DestroyForm();
     entry.FreeModule();
     return result;

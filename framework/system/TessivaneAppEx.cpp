@@ -187,6 +187,15 @@ bool TTessivaneAppEx::WaitStartupLoad(QString* AErrorMsg)
     return FLoadSucceeded;
 }
 
+bool TTessivaneAppEx::StartupLoaded()
+{
+    QString error;
+    if (WaitStartupLoad(&error))
+        return true;
+    ZXR().MError(error);
+    return false;
+}
+
 const TTessivaneAppEx::TStartupControllers& TTessivaneAppEx::Loaded()
 {
     TakeOver();

@@ -37,6 +37,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace db {
 class Database;
@@ -45,6 +46,7 @@ class Database;
 class TFuncParam;
 class TfrmZXBase;
 class TZXList;
+class TZXLoadProgram;
 class TZXMenuItem_Old;
 class TZXModuleRuntime;
 class TZXOpenKey;
@@ -218,6 +220,15 @@ public:
     // answer.
     bool SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, const QString& ARiyosyaID,
                                 int AValue, int AShowMode);
+    // The programs being shown from the menus, the innermost last; the entries add
+    // and remove themselves.
+    void AddLoadProgram(TZXLoadProgram* AEntry);
+    void RemoveLoadProgram(const TZXLoadProgram* AEntry);
+    // The entry showing the task of the menu item, or none.
+    TZXLoadProgram* FindLoadProgram(const TZXUserMenuItem& AItem) const;
+    // Fires the activation of the screen of every program still shown from one of the
+    // current user's menu items: a program that ended may have changed what they show.
+    void ActivateLoadedForms();
     // Fills the item's program values (type, program, kind, form, value, module
     // folder and file) from the registry; false when the task or its program is
     // missing.
@@ -238,6 +249,9 @@ public:
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);
+    // Waits for the start-up load; a failed one is shown as an error with its reason,
+    // and the caller starts nothing. Every way of starting a program asks it first.
+    bool StartupLoaded();
     // The loaded controllers, after waiting for the hand-over. A failed start-up load
     // raises zx::Error with its message.
     TZXUnyoTypeCtrl* UnyoTypeCtrl();
@@ -291,6 +305,7 @@ private:
     };
     std::unique_ptr<TZXModuleRuntime, TLoaderRuntimeDeleter> FLoaderRuntime;
     QPointer<QWidget> FQuickViewForm;
+    std::vector<TZXLoadProgram*> FLoadPrograms;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
     bool FStartupSkip = false;

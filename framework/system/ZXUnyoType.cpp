@@ -455,6 +455,175 @@ bool TZXUnyoType::LoadFrom(const TZXUnyoSource& ASource, QString* AErrorMsg)
     return true;
 }
 
+namespace {
+
+const QStringList kTypeTables{QStringLiteral("GROUPWARE.UT運用種別"),    QStringLiteral("GROUPWARE.UTプログラム"),
+                              QStringLiteral("GROUPWARE.UTレポート"),    QStringLiteral("GROUPWARE.UT利用区分"),
+                              QStringLiteral("GROUPWARE.UT業務区分"),    QStringLiteral("GROUPWARE.UT運用種別社会資源")};
+
+void saveFlag(TZXSQL& sql, const char* column, const TZXBoolean* value)
+{
+    sql.SaveBoolean(QString::fromUtf8(column), value, QStringLiteral("1"), kTrue);
+}
+
+void saveModuleRef(TZXSQL& sql, const QString& prefix, const QString& suffix, const TZXModuleRef& module)
+{
+    sql.SaveClass(prefix + QStringLiteral("フォルダ名") + suffix, module.FoulderName);
+    sql.SaveClass(prefix + QStringLiteral("モジュール名") + suffix, module.FileName);
+    sql.SaveClass(prefix + QStringLiteral("FormID") + suffix, module.FormID);
+    sql.SaveClass(prefix + QStringLiteral("ParamNO") + suffix, module.ParamNO);
+}
+
+void saveModules(TZXSQL& sql, const TZXScreenModules& entry)
+{
+    saveModuleRef(sql, QString(), QString(), entry.Module());
+    saveModuleRef(sql, QStringLiteral("環境"), QString(), entry.EnvModule());
+    saveModuleRef(sql, QStringLiteral("U環境"), QString(), entry.UEnvModule());
+}
+
+// Runs the insert being built; false when it failed.
+bool runInsert(TZXSQL& sql)
+{
+    sql.Run();
+    return !sql.Error();
+}
+
+void startInsert(const TZXUnyoSource& source, const QString& table, const TZXAutoNumber* typeID)
+{
+    source.Sql->Ini(source.Query, rmInsert);
+    source.Sql->AddTable(table);
+    source.Sql->SaveClass(kTypeColumn, typeID);
+}
+
+// The registry columns of a program of the package; the columns of a program delivered
+// from outside it (origin, support, release and the stamps) are that program's own save.
+bool insertProgramRow(const TZXUnyoSource& source, const TZXAutoNumber* typeID, const TZXProgram& program, int order)
+{
+    TZXSQL& sql = *source.Sql;
+    startInsert(source, QStringLiteral("GROUPWARE.UTプログラム"), typeID);
+    sql.SaveClass(kProgramColumn, program.ProgramID());
+    sql.SaveClass(QStringLiteral("プログラム名"), program.ProgramName());
+    sql.SaveClass(QStringLiteral("プログラム識別"), program.ProgramType());
+    sql.SaveClass(QStringLiteral("主体ID"), program.SubjectID());
+    sql.SaveClass(QStringLiteral("時間範囲ID"), program.TimeSpanID());
+    saveModules(sql, program);
+    saveFlag(sql, "C保存", program.CSave());
+    saveFlag(sql, "C取消", program.CCancel());
+    saveFlag(sql, "C印刷", program.CPrint());
+    saveFlag(sql, "Cプレビュー", program.CPreview());
+    saveFlag(sql, "C環境設定", program.CEnvSet());
+    saveFlag(sql, "転送受信可否", program.IsTransferReceive());
+    saveFlag(sql, "業務メニュー非表示", program.UnDispGyomuMenu());
+    saveFlag(sql, "プロフィール非表示", program.UnDispProfile());
+    sql.SaveClass(QStringLiteral("プログラム識別子"), program.ProgramUID());
+    sql.SaveClass(QStringLiteral("互換VIEWSQL"), program.OldEventRecViewSubSQL());
+    saveFlag(sql, "サービス機関ID使用", program.UseKikanID());
+    sql.SaveClass(QStringLiteral("付帯VIEWSQL"), program.FutaiViewSubSQL());
+    saveFlag(sql, "電子回覧可否", program.CanWorkFlow());
+    sql.SaveClass(QStringLiteral("プログラム識別詳細"), program.ProgramTypeSyubetuList());
+    saveModuleRef(sql, QString(), QStringLiteral("2"),
+                  {program.ModuleFoulderName2(), program.ModuleFileName2(), program.FormID2(), program.ParamNO2()});
+    sql.SaveClass(QStringLiteral("関数名"), program.FunctionName());
+    sql.SaveClass(QStringLiteral("関数名2"), program.FunctionName2());
+    sql.SaveClass(QStringLiteral("プログラム識別2"), program.ProgramType2());
+    saveFlag(sql, "利用者選択継続", program.RiyosyaSelKeep());
+    sql.SaveInteger(QStringLiteral("順番"), order);
+    if (!runInsert(sql))
+        return false;
+    for (int index = 0; index < program.GyomuKbnList()->Count(); ++index) {
+        const auto* kind = static_cast<const TZXGyomuKbn*>(program.GyomuKbnList()->Items(index));
+        startInsert(source, QStringLiteral("GROUPWARE.UT業務区分"), typeID);
+        sql.SaveClass(kProgramColumn, program.ProgramID());
+        sql.SaveClass(QStringLiteral("業務区分ID"), kind->GyomuKbnID());
+        sql.SaveClass(QStringLiteral("業務区分名"), kind->GyomuKbnName());
+        sql.SaveInteger(QStringLiteral("順番"), index + 1);
+        if (!runInsert(sql))
+            return false;
+    }
+    return true;
+}
+
+bool insertReportRow(const TZXUnyoSource& source, const TZXAutoNumber* typeID, const TZXReport& report, int order)
+{
+    TZXSQL& sql = *source.Sql;
+    startInsert(source, QStringLiteral("GROUPWARE.UTレポート"), typeID);
+    sql.SaveClass(QStringLiteral("レポートID"), report.ReportID());
+    sql.SaveClass(QStringLiteral("レポート名"), report.ReportName());
+    sql.SaveClass(QStringLiteral("レポート識別"), report.ReportType());
+    sql.SaveClass(QStringLiteral("主体ID"), report.SubjectID());
+    sql.SaveClass(QStringLiteral("時間範囲ID"), report.TimeSpanID());
+    saveModules(sql, report);
+    sql.SaveClass(QStringLiteral("プログラム識別"), report.ProgramType());
+    sql.SaveClass(QStringLiteral("レポート識別子"), report.ReportUID());
+    sql.SaveInteger(QStringLiteral("順番"), order);
+    return runInsert(sql);
+}
+
+} // namespace
+
+bool TZXUnyoType::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    if (FUnyoTypeID->IsNull())
+        return true;
+    const TZXUnyoSource source = hostRegistrySource();
+    TZXSQL& sql = *source.Sql;
+    sql.Ini(source.Query, rmDelete);
+    for (const QString& table : kTypeTables)
+        sql.AddTable(table);
+    sql.AddWhereEqual(kTypeColumn, FUnyoTypeID);
+    sql.Run();
+    return !sql.Error();
+}
+
+bool TZXUnyoType::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    // The numbering could not read the stored types: nothing is written under no ID.
+    if (FUnyoTypeID->IsNull())
+        return false;
+    const TZXUnyoSource source = hostRegistrySource();
+    TZXSQL& sql = *source.Sql;
+
+    startInsert(source, QStringLiteral("GROUPWARE.UT運用種別"), FUnyoTypeID);
+    sql.SaveClass(QStringLiteral("運用種別名"), FUnyoTypeName);
+    saveFlag(sql, "居室情報有無", FIsRoomManagement);
+    saveFlag(sql, "食事区分有無", FIsMealKbnUmu);
+    sql.SaveClass(QStringLiteral("順番"), FOrder);
+    if (!runInsert(sql))
+        return false;
+
+    for (const QString& sigenID : FSigenList->Strings()) {
+        startInsert(source, QStringLiteral("GROUPWARE.UT運用種別社会資源"), FUnyoTypeID);
+        sql.SaveInteger(QStringLiteral("社会資源ID"), sigenID.toInt());
+        if (!runInsert(sql))
+            return false;
+    }
+    for (int index = 0; index < FRiyoKbnList->Count(); ++index) {
+        const auto* kind = static_cast<const TZXRiyoKbn*>(FRiyoKbnList->Items(index));
+        startInsert(source, QStringLiteral("GROUPWARE.UT利用区分"), FUnyoTypeID);
+        sql.SaveClass(QStringLiteral("利用区分ID"), kind->RiyoKbnID());
+        sql.SaveClass(QStringLiteral("利用区分名"), kind->RiyoKbnName());
+        sql.SaveClass(QStringLiteral("利用区分略称"), kind->RiyoKbnRyakuName());
+        sql.SaveInteger(QStringLiteral("順番"), index + 1);
+        if (!runInsert(sql))
+            return false;
+    }
+    for (int index = 0; index < FProgramList->Count(); ++index) {
+        if (!insertProgramRow(source, FUnyoTypeID, *static_cast<const TZXProgram*>(FProgramList->Items(index)),
+                              index + 1))
+            return false;
+    }
+    for (int index = 0; index < FReportList->Count(); ++index) {
+        if (!insertReportRow(source, FUnyoTypeID, *static_cast<const TZXReport*>(FReportList->Items(index)),
+                             index + 1))
+            return false;
+    }
+    return true;
+}
+
 bool LoadDetails(TZXUnyoTypeCtrl* AUnyoTypeCtrl, TZXUnyoType* AUnyoType, const TZXUnyoSource& ASource)
 {
     if ((AUnyoTypeCtrl == nullptr) == (AUnyoType == nullptr))

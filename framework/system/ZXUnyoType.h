@@ -266,6 +266,14 @@ public:
     // The same with a given source; with a silent source a failing select ends the load
     // with false and leaves its message in AErrorMsg.
     bool LoadFrom(const TZXUnyoSource& ASource, QString* AErrorMsg = nullptr);
+    // Rewrites the type whole on the host's connection, inside the caller's transaction:
+    // numbered first when it has no ID yet, its rows of the six tables deleted, then
+    // inserted again with 順番 1..n in list order (business kinds counted per program).
+    // The programs' rows leave out the columns of a program delivered from outside the
+    // package. False at the first failing statement, or when no ID could be given.
+    bool SaveToDB() override;
+    // Deletes the type's rows of the six tables; false when a delete failed.
+    bool DeleteDB() override;
 
     // The ID a new type takes: one more than the largest stored type other than the
     // reserved one, 1 when there is none; -1 when the database cannot be read.

@@ -504,6 +504,35 @@ TEST_P(HostLoginTest, AModuleStartedFromTheMenuWorksInTheItemsGroupAndProject)
     EXPECT_EQ(taskDuring, 1);
 }
 
+// When the menu's start-up load failed (here the registry's report table is gone), an
+// item of the menu tells why with the load's error, starts nothing and leaves the
+// menu open.
+TEST_P(HostLoginTest, AFailedStartupLoadIsToldWhenAnItemIsRunAndTheMenuStaysOpen)
+{
+    setAdministratorPassword();
+    run(QStringLiteral("drop table GROUPWARE.UTレポート"));
+    bool menuOpenAfterwards = false;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        auto& tree = child<QTreeWidget>(AMenu, "tvMenu");
+        const QList<QTreeWidgetItem*> found =
+            tree.findItems(QStringLiteral("ユーザー設定"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        tree.setCurrentItem(found.front());
+        messages.clear();
+        click(AMenu, "btnRun");
+        menuOpenAfterwards = AMenu.isVisible();
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(menuOpenAfterwards);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("運用種別を読み込めませんでした。")))
+        << messages.messages()[0].text.toStdString();
+    // Only the log-in and the menu were shown.
+    EXPECT_EQ(modal.shownForms().size(), 2u);
+}
+
 // The menu's modules as the administrator starts them, with the masters of the log-in and no
 // organisation named: the plan/actual adjustment opens on the demonstration group with its
 // organisation and lists the month's planned visits; the nursing plans offer the visiting

@@ -15,7 +15,9 @@ public:
     static constexpr int kPictureSize = 21;
     static constexpr int kPictureGap = 5;
 
-    // Registered by default, caption above, the three states as its entries.
+    // Caption above, the three states as its entries; its default index (3) lies past
+    // them, so a value without a state selects none rather than one the user did not
+    // choose.
     explicit TZXRegistStateEdit(QWidget* AParent = nullptr);
 
     // The picture of a state's code; none for another code.

@@ -231,6 +231,31 @@ TEST_F(ProgramCommandTest, ARelatedTaskOfKindOneRunsInASecondContainer)
     EXPECT_EQ(modal.shownForms().size(), 2u);
 }
 
+// A screen of the user's menu still shown under a program that ended is activated
+// again, so that it can show what that program changed.
+TEST_F(ProgramCommandTest, AScreenStillShownIsActivatedWhenTheProgramStartedFromItEnds)
+{
+    giveMenuItems({1});
+    inContainer([&](TfrmContenaForm& container) {
+        const int before = probe().activations;
+        modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+        actionNamed(*container.popRelatedGyomu, QStringLiteral("日誌"))->trigger();
+        EXPECT_EQ(probe().activations, before + 1);
+    });
+    EXPECT_EQ(modal.shownForms().size(), 2u);
+}
+
+// Only screens started from one of the user's own menu items are activated again.
+TEST_F(ProgramCommandTest, AScreenOutsideTheUsersMenuIsNotActivatedAgain)
+{
+    inContainer([&](TfrmContenaForm& container) {
+        const int before = probe().activations;
+        modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+        actionNamed(*container.popRelatedGyomu, QStringLiteral("日誌"))->trigger();
+        EXPECT_EQ(probe().activations, before);
+    });
+}
+
 TEST_F(ProgramCommandTest, ThePreviewButtonPreviewsTheMainReportOfTheScreensObject)
 {
     probe().printTargetFromForm = true;
@@ -425,6 +450,33 @@ TEST_F(ProgramCommandTest, TheKeysContextReachesTheHostContextAndTheFormsResultC
     EXPECT_EQ(host.context().inUnyoProjectID, 1);
     // The loader puts the module path back.
     EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
+}
+
+// A key that names neither a staff member nor an organisation (the menu's own key)
+// leaves the context's: the form works for the one signed in, and so does every
+// program started after it.
+TEST_F(ProgramCommandTest, AKeyWithoutStaffOrOrganisationKeepsTheContextsOwn)
+{
+    TFuncParam& context = host.context();
+    context.inSyokuinCD = 31;
+    context.stSyokuinName = QStringLiteral("田中 健");
+    context.inKikanCD = 501;
+    context.inSocialResourceCD = 510;
+    context.stKikanName = QStringLiteral("南事業所");
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000008"));
+    key.ZXUnyoGroupID()->SetNumber(2);
+    key.ZXUnyoProjectID()->SetNumber(1);
+    modal.queueAction([](ui::Form& form) { form.setModalResult(ui::mrOk); });
+    EXPECT_EQ(app.ExecModule(&key, kProbeModule, 0, 4), ui::mrOk);
+    EXPECT_EQ(context.inSyokuinCD, 31);
+    EXPECT_EQ(context.stSyokuinName, QStringLiteral("田中 健"));
+    EXPECT_EQ(context.inKikanCD, 501);
+    EXPECT_EQ(context.inSocialResourceCD, 510);
+    EXPECT_EQ(context.stKikanName, QStringLiteral("南事業所"));
+    // What the key does name is taken over.
+    EXPECT_EQ(context.stRiyosyaID, QStringLiteral("0000000008*****"));
+    EXPECT_EQ(context.inUnyoGroupID, 2);
 }
 
 TEST_F(ProgramCommandTest, AnOldStyleItemGivesItsTitleAndSystem)

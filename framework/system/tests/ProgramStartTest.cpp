@@ -15,6 +15,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/host/ZXContenaForm.h"
+#include "framework/host/ZXLoadProgram.h"
 #include "framework/system/ZXHandOff.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUnyoType.h"
@@ -23,6 +24,7 @@
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -122,6 +124,34 @@ TEST_F(ProgramStartTest, TheProgramsFormRunsInTheContainerAndIsReleasedAfterward
     EXPECT_EQ(seen.paramValue, 7);
     EXPECT_EQ(seen.modulePathWhileShown, QStringLiteral("ZXStartProbe.so"));
     EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
+}
+
+// Closing the container closes its screen the way the screen's own close button does:
+// when the screen keeps the user's changes (the save question answered with cancel)
+// the container stays open with them; answered no, it closes without saving.
+TEST_F(ProgramStartTest, TheContainerStaysOpenWhileItsScreenKeepsItsChanges)
+{
+    StartProbeData& seen = probe();
+    const int savesBefore = seen.saves;
+    modal.queueAction([&](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        auto* screen = qobject_cast<TfrmZXBase*>(container.LoadProgram().Form());
+        ASSERT_NE(screen, nullptr);
+        screen->SetZXChanged(true);
+        host.messages().queueAnswer(ui::MessageAnswer::Cancel); // 保存しますか？
+        container.spbClose->click();
+        ui::Application::processMessages();
+        EXPECT_TRUE(container.isVisible());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_TRUE(screen->ZXChanged());
+        EXPECT_EQ(host.messages().messages().size(), 1u);
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        container.spbClose->click();
+    });
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 1, 1), ui::mrCancel);
+    EXPECT_EQ(host.messages().messages().size(), 2u);
+    EXPECT_EQ(seen.saves, savesBefore);
+    EXPECT_EQ(host.messages().pendingAnswers(), 0u);
 }
 
 TEST_F(ProgramStartTest, ACallersValueReachesTheFormAndItsOutputsComeBack)

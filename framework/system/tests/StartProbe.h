@@ -28,6 +28,8 @@ struct StartProbeData {
     int keySubject = -1;
     int keyTimeSpan = -1;
     int keyRireki = -1;
+    // How often the screen was activated (ZXActivate).
+    int activations = 0;
     // The form's environment and printing events.
     int envChanges = 0;
     QString lastEnvXML;

@@ -65,6 +65,7 @@ public:
                 menu->AddItem(QStringLiteral("1"), QStringLiteral("一括登録"), 0, 0, 0);
         };
         ZXFormSet->OnFormShowAfter = [this](QObject*) { Record(); };
+        ZXFormSet->OnActivate = [](QObject*) { ++probe.activations; };
         ZXFormSet->OnProgramEnvChange = [](const QString& xml) {
             ++probe.envChanges;
             probe.lastEnvXML = xml;

@@ -6,11 +6,15 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
+
+#include "platform/ui/Form.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <ostream>
 #include <thread>
@@ -214,6 +219,52 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStepCase{"GroupsAfterTheRegistry", "GROUPWARE.UT", "運用グループを読み込めませんでした。"},
         FailingStepCase{"UsersLast", "GROUPWARE.", "ユーザーを読み込めませんでした。"}),
     [](const ::testing::TestParamInfo<FailingStepCase>& info) { return std::string(info.param.name); });
+
+// Whatever way a program is started while the start-up load has failed, the failure
+// is shown with its reason and nothing starts; no error escapes to the caller's event
+// handler.
+TEST_F(TessivaneAppExTest, AFailedStartupLoadIsToldByEveryProgramStartAndStartsNothing)
+{
+    setup->open();
+    TTessivaneAppEx menu(opener());
+    ASSERT_FALSE(menu.WaitStartupLoad());
+    TZXOpenKey key;
+    key.ZXUnyoGroupID()->SetNumber(2);
+    key.ZXUnyoProjectID()->SetNumber(1);
+    key.ZXUnyoGyomuID()->SetNumber(1);
+    key.ZXUnyoTypeID()->SetNumber(20);
+    key.ZXProgramID()->SetNumber(100);
+    TZXUserMenuItem item;
+    item.UnyoGroupID()->SetNumber(2);
+    item.UnyoProjectID()->SetNumber(1);
+    item.UnyoGyomuID()->SetNumber(1);
+    TZXUnyoReport report;
+    struct Start {
+        const char* name;
+        std::function<int()> run;
+        int result;
+    };
+    const Start starts[] = {
+        {"RunUnyoProgram", [&] { return menu.RunUnyoProgram(nullptr, 2, 1, 1); }, ui::mrCancel},
+        {"RunEventRecProgram", [&] { return menu.RunEventRecProgram(key); }, ui::mrCancel},
+        {"RunGyomu", [&] { return menu.RunGyomu(nullptr, -1, 100); }, ui::mrCancel},
+        {"RunProgramByKind", [&] { return menu.RunProgramByKind(nullptr, -1, 1); }, ui::mrCancel},
+        {"FillProgramOf", [&] { return int(menu.FillProgramOf(item)); }, 0},
+        {"EditProgramEnv", [&] { return int(menu.EditProgramEnv(key, nullptr)); }, 0},
+        {"SetProgramEnv", [&] { return int(menu.SetProgramEnv(key, nullptr)); }, 0},
+        {"PrintReport", [&] { menu.PrintReport(true, nullptr, report); return 0; }, 0},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        host.messages().clear();
+        int result = -1;
+        EXPECT_NO_THROW(result = start.run());
+        EXPECT_EQ(result, start.result);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().kind, ui::MessageKind::Error);
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("運用種別を読み込めませんでした。")));
+    }
+}
 
 TEST_F(TessivaneAppExTest, ConnectionThatCannotBeOpenedReachesTheCaller)
 {

@@ -10,6 +10,8 @@
 #include "framework/system/ZXUnyoType.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -342,5 +344,144 @@ TEST_F(UnyoTypeTest, EntriesCreatedInAListTakeTheNextIDAmongTheirSiblings)
     auto* kind = static_cast<TZXGyomuKbn*>(second->GyomuKbnList()->ZXAdd());
     EXPECT_EQ(kind->GyomuKbnID()->Number(), 1);
 }
+
+// A type edited on its own is written back whole, on both engines: every row of the
+// six tables is rewritten with 順番 1..n in list order (business kinds per program),
+// booleans as "2"/"1", and a failing statement leaves the stored type as it was.
+class UnyoTypeSaveTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    UnyoTypeSaveTest()
+        : host(GetParam())
+    {
+    }
+
+    void SetUp() override
+    {
+        if (!host.available())
+            GTEST_SKIP() << host.unavailableReason().toStdString();
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 values (20, '施設', '2', '1', 2)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT運用種別社会資源 values (20, 500)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT利用区分 values (20, 1, '入所', '入', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT利用区分 values (20, 2, 'ショート', 'SS', 2)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, "
+                                "フォルダ名, モジュール名, FormID, ParamNO, 環境フォルダ名, 環境モジュール名, 環境FormID, "
+                                "環境ParamNO, C保存, C取消, C印刷, Cプレビュー, C環境設定, 利用者選択継続, プログラム識別詳細, "
+                                "FormID2, 関数名, 順番) values (20, 100, 'ケア記録', 1, 'CARE', 'ZCKiroku.so', 1, 5, 'CARE', "
+                                "'ZCEnv.so', 2, 6, '2', '1', null, 'X', '2', '2', '1,3', 8, 'Run', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 順番) "
+                                "values (20, 101, '予定', 2)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT業務区分 values (20, 100, 1, '入所', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT業務区分 values (20, 100, 2, '退所', 2)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT業務区分 values (20, 101, 7, '予定', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート名, フォルダ名, モジュール名, "
+                                "FormID, プログラム識別, 順番) values (20, 500, '記録表', 'REP', 'ZRKiroku.so', 4, 2, 1)"));
+        // Another type's rows are never touched.
+        host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 values (10, '在宅', '1', '1', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 順番) "
+                                "values (10, 100, '在宅記録', 1)"));
+    }
+
+    QStringList rows(const char* sql) { return db::testing::rows(host.database(), QString::fromUtf8(sql)); }
+
+    bool saveInTransaction(TZXUnyoType& type)
+    {
+        return db::testing::inTransaction(host.database(), [&] { return type.SaveToDB(); });
+    }
+
+    testhost::TestHost host;
+};
+
+TEST_P(UnyoTypeSaveTest, ASavedTypeIsStoredAgainInItsListOrder)
+{
+    TZXUnyoType type;
+    type.UnyoTypeID()->SetNumber(20);
+    ASSERT_TRUE(type.LoadFromDB());
+    // The usage kinds and the programs change places, the second program loses its
+    // business kind, the first one gets a flag turned off.
+    type.RiyoKbnList()->Exchange(0, 1);
+    type.ProgramList()->Exchange(0, 1);
+    auto* care = static_cast<TZXProgram*>(type.ProgramList()->Items(1));
+    care->CEnvSet()->SetValue(false);
+    static_cast<TZXProgram*>(type.ProgramList()->Items(0))->GyomuKbnList()->Delete(0);
+    ASSERT_TRUE(saveInTransaction(type));
+
+    EXPECT_EQ(rows("select 運用種別ID, 運用種別名, 居室情報有無, 食事区分有無, 順番 from GROUPWARE.UT運用種別 "
+                   "order by 運用種別ID"),
+              QStringList({"10|在宅|1|1|1", "20|施設|2|1|2"}));
+    EXPECT_EQ(rows("select 社会資源ID from GROUPWARE.UT運用種別社会資源 where 運用種別ID = 20"), QStringList({"500"}));
+    EXPECT_EQ(rows("select 利用区分ID, 利用区分名, 利用区分略称, 順番 from GROUPWARE.UT利用区分 order by 順番"),
+              QStringList({"2|ショート|SS|1", "1|入所|入|2"}));
+    EXPECT_EQ(rows("select プログラムID, 順番 from GROUPWARE.UTプログラム where 運用種別ID = 20 order by 順番"),
+              QStringList({"101|1", "100|2"}));
+    // Every flag is "2" or "1" (the unreadable and the empty ones are false); the
+    // program's other columns come back as they were.
+    EXPECT_EQ(rows("select C保存, C取消, C印刷, Cプレビュー, C環境設定, 利用者選択継続, 電子回覧可否 "
+                   "from GROUPWARE.UTプログラム where 運用種別ID = 20 and プログラムID = 100"),
+              QStringList({"2|1|1|1|1|2|1"}));
+    EXPECT_EQ(rows("select プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 環境モジュール名, "
+                   "環境FormID, 環境ParamNO, プログラム識別詳細, FormID2, 関数名 from GROUPWARE.UTプログラム "
+                   "where 運用種別ID = 20 and プログラムID = 100"),
+              QStringList({"ケア記録|1|CARE|ZCKiroku.so|1|5|ZCEnv.so|2|6|1,3|8|Run"}));
+    EXPECT_EQ(rows("select プログラムID, 業務区分ID, 業務区分名, 順番 from GROUPWARE.UT業務区分 where 運用種別ID = 20 "
+                   "order by プログラムID, 順番"),
+              QStringList({"100|1|入所|1", "100|2|退所|2"}));
+    EXPECT_EQ(rows("select レポートID, レポート名, モジュール名, FormID, プログラム識別, 順番 from GROUPWARE.UTレポート"),
+              QStringList({"500|記録表|ZRKiroku.so|4|2|1"}));
+    EXPECT_EQ(rows("select プログラム名 from GROUPWARE.UTプログラム where 運用種別ID = 10"), QStringList({"在宅記録"}));
+
+    // Read back, the type is what was saved.
+    TZXUnyoType again;
+    again.UnyoTypeID()->SetNumber(20);
+    ASSERT_TRUE(again.LoadFromDB());
+    ASSERT_EQ(again.ProgramList()->Count(), 2);
+    EXPECT_EQ(again.FindProgram(100)->GyomuKbnList()->Count(), 2);
+    EXPECT_FALSE(again.FindProgram(100)->CEnvSet()->Value());
+    EXPECT_TRUE(again.FindProgram(100)->RiyosyaSelKeep()->Value());
+}
+
+TEST_P(UnyoTypeSaveTest, ANewTypeTakesTheNextIDAndADeletedTypeLeavesNoRow)
+{
+    TZXUnyoType type;
+    type.UnyoTypeName()->SetText(QStringLiteral("通所"));
+    type.Order()->SetNumber(3);
+    type.SigenList()->Add(QStringLiteral("150"));
+    auto* program = static_cast<TZXProgram*>(type.ProgramList()->ZXAdd());
+    program->ProgramName()->SetText(QStringLiteral("通所記録"));
+    static_cast<TZXGyomuKbn*>(program->GyomuKbnList()->ZXAdd())->GyomuKbnName()->SetText(QStringLiteral("利用"));
+    ASSERT_TRUE(saveInTransaction(type));
+    EXPECT_EQ(type.UnyoTypeID()->Number(), 21);
+    EXPECT_EQ(rows("select 運用種別名, 順番 from GROUPWARE.UT運用種別 where 運用種別ID = 21"), QStringList({"通所|3"}));
+    EXPECT_EQ(rows("select プログラムID, 業務区分ID, 業務区分名 from GROUPWARE.UT業務区分 where 運用種別ID = 21"),
+              QStringList({"1|1|利用"}));
+
+    TZXUnyoType stored;
+    stored.UnyoTypeID()->SetNumber(20);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return stored.DeleteDB(); }));
+    for (const char* table : {"UT運用種別", "UT運用種別社会資源", "UT利用区分", "UTプログラム", "UT業務区分", "UTレポート"})
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.%1 where 運用種別ID = 20")
+                                  .arg(QString::fromUtf8(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UTプログラム where 運用種別ID = 10")),
+              QStringLiteral("1"));
+}
+
+TEST_P(UnyoTypeSaveTest, AFailingStatementLeavesTheStoredTypeAsItWas)
+{
+    TZXUnyoType type;
+    type.UnyoTypeID()->SetNumber(20);
+    ASSERT_TRUE(type.LoadFromDB());
+    type.UnyoTypeName()->SetText(QStringLiteral("施設（改）"));
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        return db::testing::inTransaction(host.database(), [&] { return type.SaveToDB(); });
+    });
+    // One delete per table, then ten inserts: each of them was made to fail once.
+    EXPECT_GE(failures, 16);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 運用種別名 from GROUPWARE.UT運用種別 where 運用種別ID = 20")),
+              QStringLiteral("施設（改）"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UnyoTypeSaveTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
