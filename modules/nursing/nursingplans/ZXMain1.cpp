@@ -448,7 +448,11 @@ void TfrmZXMain1::ZXFormSetInitialize()
     cboJisseki->SetCodeValue(view->CJissekiKikanKbn);
     cboJisseki->SetZXVisible(context != nullptr && context->inSystemKind != 0);
 
-    view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
+    // A user without a staff code keeps to no visitor of their own: every visitor counts.
+    if (key.ZXSyokuinID()->IsNull())
+        view->CJissekiSyokuinID->Clear();
+    else
+        view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
     view->CJissekiKikanKbn->SetText(ZXR().ZXIniExistKey(QStringLiteral("ComponentSet"), kJissekiKey)
                                         ? ZXR().ZXIniRead(QStringLiteral("ComponentSet"), kJissekiKey, QString())
                                         : QString());
