@@ -251,6 +251,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgRiyosyaList->ZXFixedCols = 5;
     sdgRiyosyaList->ZXAutoNumber = false;
     sdgRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});
+    // Two lines a cell: the date above the author.
+    sdgRiyosyaList->Grid().verticalHeader()->setDefaultSectionSize(30);
     auto* grids = new QHBoxLayout;
     grids->addWidget(sdgRiyosyaList, 1);
     sdgKeikakuRireki = new TZXMultiGrid(shpFixed2);

@@ -422,8 +422,6 @@ TEST_P(MainScreenTest, TheDeskIsLaidOutWhole)
     withScreen([&](TfrmZXMain1& form) { expectWhole(form, QStringLiteral("desk")); });
 }
 
-} // namespace
-
 TEST_P(MainScreenTest, TheActualsFilterOpensAsStoredAndCountsEveryVisitorForAUserWithoutStaffCode)
 {
     host.context().inSystemKind = 1;
@@ -447,3 +445,5 @@ TEST_P(MainScreenTest, TheActualsFilterOpensAsStoredAndCountsEveryVisitorForAUse
         }, smClearLoad);
     }
 }
+
+} // namespace
