@@ -265,6 +265,47 @@ TEST_P(HistoryGridTest, ADoubleClickWarnsWithoutAPlanOrOpensANewOrTheLatestPlan)
     });
 }
 
+TEST_P(HistoryGridTest, ADoubleClickOnTheLetterCellOpensANewOrTheRowsLetter)
+{
+    TZLKangoMonitor& r = row();
+    const auto openedLetter = [&](TfrmZXMain1& form) {
+        QStringList opened;
+        modal.queueAction([&](ui::Form& entry) {
+            auto& screen = dynamic_cast<TfrmJyohoTeikyo&>(entry);
+            const auto& letter = *zx::zx_cast<TZLKangoJyohoteikyo>(screen.ZXTarget);
+            opened << screen.ZXShowParam->ParamStrings.join(u',')
+                   << QString::number(rtl::toMonthKey(letter.ZXOpenKey()->ZXMonthDate()->Date()))
+                   << letter.ZXOpenKey()->ZXRirekiNO()->ValueText() << letter.SyosikiKbn->Text()
+                   << letter.JyohoTeikyoSakiName->Text() << letter.UnyoProjectID->ValueText();
+            entry.setModalResult(ui::mrCancel);
+        });
+        doubleClick(*form.sdgRiyosyaList, 8, 1);
+        return opened;
+    };
+    // No letter this month: a new one in the chosen layout and the desk's project.
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(openedLetter(form), (QStringList{"8", "202602", "", "8", "", "2"}));
+    });
+
+    for (const char* name : {"市役所", "保健所"}) {
+        TZLKangoJyohoteikyo letter;
+        keyOf(*letter.ZXOpenKey());
+        letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+        letter.UnyoGroupID->SetNumber(1);
+        letter.UnyoProjectID->SetNumber(2);
+        letter.SyosikiKbn->SetText(QStringLiteral("3"));
+        letter.JyohoTeikyoSakiName->SetText(QString::fromUtf8(name));
+        ASSERT_TRUE(inTransaction([&] { return letter.SaveToDB(); }));
+    }
+    // The row names the first letter: that one opens, as stored.
+    r.JyohoTeikyoSakuseiRirekiNO->SetNumber(1);
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(openedLetter(form), (QStringList{"8", "202602", "1", "3", QStringLiteral("市役所"), "2"}));
+        // The row was read again: the month's latest letter is the second.
+        EXPECT_EQ(r.JyohoTeikyoSakuseiRirekiNO->Number(), 2);
+    });
+}
+
 TEST_P(HistoryGridTest, ACopyInTheHistoryIsANewPlanOfTheMonthAndLeavesItsSourceAsStored)
 {
     storePlan(1, "2", true);
