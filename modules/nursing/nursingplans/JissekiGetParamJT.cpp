@@ -26,14 +26,14 @@ TfrmJissekiGetParamJT::TfrmJissekiGetParamJT(QWidget* AParent)
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);
-    rgTorikomiSaki = new TZXRadioGroupEditA(shpInput);
-    rgTorikomiSaki->setObjectName(QStringLiteral("rgTorikomiSaki"));
-    rgTorikomiSaki->SetZXCaption(QStringLiteral("取込元"));
-    rgTorikomiSaki->SetZXDefault(0);
+    ragJissekiGetKbn = new TZXRadioGroupEditA(shpInput);
+    ragJissekiGetKbn->setObjectName(QStringLiteral("ragJissekiGetKbn"));
+    ragJissekiGetKbn->SetZXCaption(QStringLiteral("取込元"));
+    ragJissekiGetKbn->SetZXDefault(0);
     // The source chosen last is offered again to the same user.
-    rgTorikomiSaki->ZXAutoIniSave = true;
-    rgTorikomiSaki->SetCodeValue(FChoice.get());
-    layout->addWidget(rgTorikomiSaki);
+    ragJissekiGetKbn->ZXAutoIniSave = true;
+    ragJissekiGetKbn->SetCodeValue(FChoice.get());
+    layout->addWidget(ragJissekiGetKbn);
     layout->addStretch(1);
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
@@ -45,7 +45,7 @@ TfrmJissekiGetParamJT::~TfrmJissekiGetParamJT() = default;
 void TfrmJissekiGetParamJT::ZXFormSetInitialize()
 {
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
-    fAddJissekiSources(*rgTorikomiSaki, context != nullptr && context->inSystemKind != 0);
+    fAddJissekiSources(*ragJissekiGetKbn, context != nullptr && context->inSystemKind != 0);
 }
 
 void TfrmJissekiGetParamJT::doShow()

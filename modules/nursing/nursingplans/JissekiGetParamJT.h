@@ -18,7 +18,7 @@ public:
     explicit TfrmJissekiGetParamJT(QWidget* AParent = nullptr);
     ~TfrmJissekiGetParamJT() override;
 
-    TZXRadioGroupEditA* rgTorikomiSaki = nullptr;
+    TZXRadioGroupEditA* ragJissekiGetKbn = nullptr;
 
     void ZXFormSetInitialize();
     void ZXFormSetSaveClassAfter();

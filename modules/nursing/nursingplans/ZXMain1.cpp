@@ -251,6 +251,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgRiyosyaList->ZXFixedCols = 5;
     sdgRiyosyaList->ZXAutoNumber = false;
     sdgRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});
+    // Two lines a cell: the date above the author.
+    sdgRiyosyaList->Grid().verticalHeader()->setDefaultSectionSize(30);
     auto* grids = new QHBoxLayout;
     grids->addWidget(sdgRiyosyaList, 1);
     sdgKeikakuRireki = new TZXMultiGrid(shpFixed2);
@@ -448,7 +450,11 @@ void TfrmZXMain1::ZXFormSetInitialize()
     cboJisseki->SetCodeValue(view->CJissekiKikanKbn);
     cboJisseki->SetZXVisible(context != nullptr && context->inSystemKind != 0);
 
-    view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
+    // A user without a staff code keeps to no visitor of their own: every visitor counts.
+    if (key.ZXSyokuinID()->IsNull())
+        view->CJissekiSyokuinID->Clear();
+    else
+        view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
     view->CJissekiKikanKbn->SetText(ZXR().ZXIniExistKey(QStringLiteral("ComponentSet"), kJissekiKey)
                                         ? ZXR().ZXIniRead(QStringLiteral("ComponentSet"), kJissekiKey, QString())
                                         : QString());

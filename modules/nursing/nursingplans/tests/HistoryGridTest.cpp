@@ -265,6 +265,47 @@ TEST_P(HistoryGridTest, ADoubleClickWarnsWithoutAPlanOrOpensANewOrTheLatestPlan)
     });
 }
 
+TEST_P(HistoryGridTest, ADoubleClickOnTheLetterCellOpensANewOrTheRowsLetter)
+{
+    TZLKangoMonitor& r = row();
+    const auto openedLetter = [&](TfrmZXMain1& form) {
+        QStringList opened;
+        modal.queueAction([&](ui::Form& entry) {
+            auto& screen = dynamic_cast<TfrmJyohoTeikyo&>(entry);
+            const auto& letter = *zx::zx_cast<TZLKangoJyohoteikyo>(screen.ZXTarget);
+            opened << screen.ZXShowParam->ParamStrings.join(u',')
+                   << QString::number(rtl::toMonthKey(letter.ZXOpenKey()->ZXMonthDate()->Date()))
+                   << letter.ZXOpenKey()->ZXRirekiNO()->ValueText() << letter.SyosikiKbn->Text()
+                   << letter.JyohoTeikyoSakiName->Text() << letter.UnyoProjectID->ValueText();
+            entry.setModalResult(ui::mrCancel);
+        });
+        doubleClick(*form.sdgRiyosyaList, 8, 1);
+        return opened;
+    };
+    // No letter this month: a new one in the chosen layout and the desk's project.
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(openedLetter(form), (QStringList{"8", "202602", "", "8", "", "2"}));
+    });
+
+    for (const char* name : {"市役所", "保健所"}) {
+        TZLKangoJyohoteikyo letter;
+        keyOf(*letter.ZXOpenKey());
+        letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+        letter.UnyoGroupID->SetNumber(1);
+        letter.UnyoProjectID->SetNumber(2);
+        letter.SyosikiKbn->SetText(QStringLiteral("3"));
+        letter.JyohoTeikyoSakiName->SetText(QString::fromUtf8(name));
+        ASSERT_TRUE(inTransaction([&] { return letter.SaveToDB(); }));
+    }
+    // The row names the first letter: that one opens, as stored.
+    r.JyohoTeikyoSakuseiRirekiNO->SetNumber(1);
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(openedLetter(form), (QStringList{"8", "202602", "1", "3", QStringLiteral("市役所"), "2"}));
+        // The row was read again: the month's latest letter is the second.
+        EXPECT_EQ(r.JyohoTeikyoSakuseiRirekiNO->Number(), 2);
+    });
+}
+
 TEST_P(HistoryGridTest, ACopyInTheHistoryIsANewPlanOfTheMonthAndLeavesItsSourceAsStored)
 {
     storePlan(1, "2", true);
@@ -483,6 +524,64 @@ TEST_P(HistoryGridTest, TheCopyDialogIsLaidOutWhole)
         });
         form.miTaKeikakuCopy->trigger();
         EXPECT_TRUE(shown);
+    });
+}
+
+// The rows of the plan's three tables and the letter table, per table.
+QString documentRows(testhost::TestHost& AHost)
+{
+    QStringList counts;
+    for (const char* table : {"KANGO.訪問看護計画書", "KANGO.訪問看護計画書問題点", "KANGO.訪問看護計画書訪問日",
+                              "KANGO.訪問看護情報提供書"})
+        counts << AHost.scalar(QStringLiteral("select count(*) from ") + QString::fromUtf8(table));
+    return counts.join(u',');
+}
+
+
+TEST_P(HistoryGridTest, TheDeleteButtonRemovesThePlanWithItsProblemsAndVisitDaysAndTheLetter)
+{
+    TZLKangoKeikakusyo plan;
+    keyOf(*plan.ZXOpenKey());
+    plan.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+    plan.UnyoGroupID->SetNumber(1);
+    plan.UnyoProjectID->SetNumber(2);
+    plan.SyosikiKbn->SetText(QStringLiteral("2"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    zx::zx_cast<TZLMondaiten>(plan.MondaitenList->ZXAdd())->Mondaiten->SetText(QStringLiteral("転倒"));
+    plan.ZLKangoHokokusyo->OpenKeyAssign(plan.ZXOpenKey());
+    plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+    auto& day = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
+    day.SetHoumonDate(ymd(2026, 2, 5));
+    day.HoumonKbnList->Add(QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+    TZLKangoJyohoteikyo letter;
+    keyOf(*letter.ZXOpenKey());
+    letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+    letter.UnyoGroupID->SetNumber(1);
+    letter.UnyoProjectID->SetNumber(2);
+    ASSERT_TRUE(inTransaction([&] { return letter.SaveToDB(); }));
+    ASSERT_EQ(documentRows(host), QStringLiteral("1,1,1,1"));
+    TZLKangoMonitor& r = row();
+    r.KeikakuSakuseiRirekiNO->SetNumber(1);
+    r.JyohoTeikyoSakuseiRirekiNO->SetNumber(1);
+    withScreen([&](TfrmZXMain1& form) {
+        click(*form.sdgRiyosyaList, 5, 1);
+        ASSERT_EQ(history(form).size(), 1);
+        form.sdgKeikakuRireki->SetZXSelClass(0, form.sdgKeikakuRireki->GetRowObject(1));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.sdgKeikakuRireki->BtnClick(mbDel);
+        EXPECT_EQ(form.sdgKeikakuRireki->RowObjectCount(), 0) << lastMessage().toStdString();
+        EXPECT_EQ(documentRows(host), QStringLiteral("0,0,0,1"));
+        // The desk's row tells the plan is gone.
+        EXPECT_TRUE(r.KeikakuSakuseiRirekiNO->IsNull());
+
+        click(*form.sdgRiyosyaList, 8, 1);
+        ASSERT_EQ(history(form).size(), 1);
+        form.sdgKeikakuRireki->SetZXSelClass(0, form.sdgKeikakuRireki->GetRowObject(1));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.sdgKeikakuRireki->BtnClick(mbDel);
+        EXPECT_EQ(documentRows(host), QStringLiteral("0,0,0,0"));
+        EXPECT_TRUE(r.JyohoTeikyoSakuseiRirekiNO->IsNull());
     });
 }
 

@@ -111,8 +111,8 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
                     dialog.btnClose->click();
                     return;
                 }
-                dialog.rgTorikomiSaki->SetItemIndex(c.choice);
-                dialog.rgTorikomiSaki->ZXSaveToClass();
+                dialog.ragJissekiGetKbn->SetItemIndex(c.choice);
+                dialog.ragJissekiGetKbn->ZXSaveToClass();
                 dialog.btnSave->click();
             });
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,

@@ -422,4 +422,28 @@ TEST_P(MainScreenTest, TheDeskIsLaidOutWhole)
     withScreen([&](TfrmZXMain1& form) { expectWhole(form, QStringLiteral("desk")); });
 }
 
+TEST_P(MainScreenTest, TheActualsFilterOpensAsStoredAndCountsEveryVisitorForAUserWithoutStaffCode)
+{
+    host.context().inSystemKind = 1;
+    ZXR().ZXIniWrite(QStringLiteral("ComponentSet"), QStringLiteral("nursingplans.frmZXMain1.cboJisseki"),
+                     QStringLiteral("3"));
+    // A user named by a staff code keeps to their own visits; one without any to no one's.
+    for (const int staff : {77, 0}) {
+        SCOPED_TRACE(staff);
+        TZXSyokuinID& user = *view.ZXOpenKey()->ZXSyokuinID();
+        if (staff != 0)
+            user.SetNumber(staff);
+        else
+            user.Clear();
+        withScreen([&](TfrmZXMain1& form) {
+            EXPECT_EQ(view.CJissekiKikanKbn->Text(), QStringLiteral("3"));
+            EXPECT_EQ(form.cboJisseki->GetComboBox()->currentText(), QStringLiteral("直近３ヶ月"));
+            if (staff != 0)
+                EXPECT_EQ(view.CJissekiSyokuinID->Number(), staff);
+            else
+                EXPECT_TRUE(view.CJissekiSyokuinID->IsNull());
+        }, smClearLoad);
+    }
+}
+
 } // namespace

@@ -433,6 +433,113 @@ TEST_P(PlanModelTest, TheListOrdersFiltersAndFindsPlans)
     EXPECT_EQ(view.FindByRirekiNO(5), nullptr);
 }
 
+TEST_P(PlanModelTest, EveryFieldOfThePlanAndItsReportGoesToItsOwnColumnAndComesBack)
+{
+    auto first = plan(2024, 4);
+    TZLKangoHokokusyo& report = *first->ZLKangoHokokusyo;
+    // Each text its column's name, so that a text in another column shows whose it is.
+    const std::vector<std::pair<TZXText*, QString>> texts = {
+        {first->RihaMokuhyo, QStringLiteral("看護リハビリ目標")},
+        {first->DouiUmu, QStringLiteral("同意有無")},
+        {first->Biko, QStringLiteral("備考")},
+        {first->HoumonYoteiMemo, QStringLiteral("訪問予定の職種")},
+        {first->EiseiZairyoUmu, QStringLiteral("衛生材料有無")},
+        {first->EiseiZairyoSyotiNaiyo, QStringLiteral("衛生材料処置内容")},
+        {first->EiseiZairyoSyurui, QStringLiteral("衛生材料種類等")},
+        {first->EiseiZairyoHituyoryo, QStringLiteral("衛生材料必要量")},
+        {first->OtherTantosya, QStringLiteral("その他担当者")},
+        {report.KateiKaigoJyokyo, QStringLiteral("報告家庭介護状況等")},
+        {report.ByojyoKeika, QStringLiteral("報告病状の経過")},
+        {report.KangoRihaNaiyo, QStringLiteral("報告看護リハビリ")},
+        {report.TokkiJiko, QStringLiteral("報告特記事項")},
+        {report.EiseiZairyoName, QStringLiteral("報告衛生材料名称")},
+        {report.EiseiZairyoHindo, QStringLiteral("報告衛生材料頻度")},
+        {report.EiseiZairyoSiyoryo, QStringLiteral("報告衛生材料使用量")},
+        {report.EiseiZairyoHenkoUmu, QStringLiteral("報告衛生材料変更有無")},
+        {report.EiseiZairyoHenkoNaiyo, QStringLiteral("報告衛生材料変更内容")},
+        {report.EiseiZairyoUmu, QStringLiteral("報告衛生材料有無")},
+        {report.OtherTantosya, QStringLiteral("報告その他担当者")},
+        {report.JyohoTeikyoSaki, QStringLiteral("報告情報提供先")},
+    };
+    // The one-character flags take a digit each instead.
+    const auto valueOf = [](const QString& AName) {
+        const QStringList flags = {QStringLiteral("同意有無"), QStringLiteral("衛生材料有無"),
+                                   QStringLiteral("報告衛生材料変更有無"), QStringLiteral("報告衛生材料有無")};
+        const int flag = flags.indexOf(AName);
+        return flag < 0 ? AName : QString::number(6 + flag);
+    };
+    for (const auto& [text, name] : texts)
+        text->SetText(valueOf(name));
+    // Numbers and staff codes each of their own.
+    const std::vector<std::pair<TZXNumber*, QString>> numbers = {
+        {first->NinteiNo, QStringLiteral("認定ＮＯ")},
+        {first->IryouKikanCD, QStringLiteral("医療機関ＣＤ")},
+        {first->SinryoKamokuCD, QStringLiteral("診療科目ＣＤ")},
+        {first->SyujiiCD, QStringLiteral("主治医ＣＤ")},
+        {first->SakuseisyaSikakuID, QStringLiteral("作成者資格ID")},
+        {first->SakuseisyaCD2, QStringLiteral("作成者ＣＤ2")},
+        {first->SakuseisyaSikakuID2, QStringLiteral("作成者資格ID2")},
+        {first->HyokaSakuseisyaCD, QStringLiteral("評価作成者ＣＤ")},
+        {report.SakuseisyaCD, QStringLiteral("報告作成者ＣＤ")},
+        {report.SakuseisyaSikakuID, QStringLiteral("報告作成者資格ID")},
+        {report.SakuseisyaCD2, QStringLiteral("報告作成者ＣＤ2")},
+        {report.SakuseisyaSikakuID2, QStringLiteral("報告作成者資格ID2")},
+        {report.GafHanteiAtai, QStringLiteral("GAF判定値")},
+    };
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i].first->SetNumber(101 + static_cast<int>(i));
+    const std::vector<std::pair<TZXDate*, QString>> dates = {
+        {first->DouiDate, QStringLiteral("同意年月日")},
+        {first->HyokaSakuseiDate, QStringLiteral("評価作成年月日")},
+        {report.SakuseiDate, QStringLiteral("報告作成年月日")},
+        {report.JyohoTeikyoDate, QStringLiteral("報告情報提供日")},
+        {report.GafHanteiDate, QStringLiteral("GAF判定日")},
+    };
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        dates[i].first->SetDate(ymd(2024, 4, 10 + static_cast<int>(i)));
+    ASSERT_TRUE(save(*first));
+
+    for (const auto& [text, name] : texts)
+        EXPECT_EQ(column(name), valueOf(name)) << name.toStdString();
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(column(numbers[i].second), QString::number(101 + static_cast<int>(i))) << numbers[i].second.toStdString();
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(column(QStringLiteral("to_char(%1, 'yyyy/mm/dd')").arg(dates[i].second)),
+                  QStringLiteral("2024/04/%1").arg(10 + static_cast<int>(i)))
+            << dates[i].second.toStdString();
+    EXPECT_EQ(column(QStringLiteral("書式区分")), QStringLiteral("2"));
+    EXPECT_EQ(column(QStringLiteral("様式区分")), QStringLiteral("8"));
+    EXPECT_EQ(column(QStringLiteral("to_char(作成年月日, 'yyyy/mm/dd')")), QStringLiteral("2024/04/03"));
+    EXPECT_EQ(column(QStringLiteral("作成者ＣＤ")), QStringLiteral("7"));
+    EXPECT_EQ(column(QStringLiteral("運用グループID")), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("運用事業ID")), QStringLiteral("2"));
+
+    const auto back = loaded(1);
+    const TZLKangoHokokusyo& backReport = *back->ZLKangoHokokusyo;
+    const std::vector<TZXText*> backTexts = {
+        back->RihaMokuhyo, back->DouiUmu, back->Biko, back->HoumonYoteiMemo, back->EiseiZairyoUmu,
+        back->EiseiZairyoSyotiNaiyo, back->EiseiZairyoSyurui, back->EiseiZairyoHituyoryo, back->OtherTantosya,
+        backReport.KateiKaigoJyokyo, backReport.ByojyoKeika, backReport.KangoRihaNaiyo, backReport.TokkiJiko,
+        backReport.EiseiZairyoName, backReport.EiseiZairyoHindo, backReport.EiseiZairyoSiyoryo,
+        backReport.EiseiZairyoHenkoUmu, backReport.EiseiZairyoHenkoNaiyo, backReport.EiseiZairyoUmu,
+        backReport.OtherTantosya, backReport.JyohoTeikyoSaki};
+    ASSERT_EQ(backTexts.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(backTexts[i]->Text(), valueOf(texts[i].second)) << texts[i].second.toStdString();
+    const std::vector<TZXNumber*> backNumbers = {
+        back->NinteiNo, back->IryouKikanCD, back->SinryoKamokuCD, back->SyujiiCD, back->SakuseisyaSikakuID,
+        back->SakuseisyaCD2, back->SakuseisyaSikakuID2, back->HyokaSakuseisyaCD, backReport.SakuseisyaCD,
+        backReport.SakuseisyaSikakuID, backReport.SakuseisyaCD2, backReport.SakuseisyaSikakuID2,
+        backReport.GafHanteiAtai};
+    ASSERT_EQ(backNumbers.size(), numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(backNumbers[i]->Number(), 101 + static_cast<int>(i)) << numbers[i].second.toStdString();
+    const std::vector<TZXDate*> backDates = {back->DouiDate, back->HyokaSakuseiDate, backReport.SakuseiDate,
+                                             backReport.JyohoTeikyoDate, backReport.GafHanteiDate};
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(backDates[i]->Date(), ymd(2024, 4, 10 + static_cast<int>(i))) << dates[i].second.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PlanModelTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
