@@ -319,6 +319,33 @@ TEST_P(HomeCare, AnUnplannedActualWithoutTimesKeepsItsItemsOnceThroughSaves)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 1);
 }
 
+// An unplanned actual without times is stored without a start time and its items under start
+// time 0: a load gives it its items back, and a save of the loaded month keeps them.
+TEST_P(HomeCare, AnUnplannedActualWithoutTimesLoadsWithItsItems)
+{
+    auto plan = month();
+    TZKGekkanTime* unplanned = addVisit(*plan, 8, QString(), QString(), QStringLiteral("4"));
+    unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(8));
+    unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+    TCarecalcHknTime::AddSelected(*unplanned->SanteiKomokuSelListJ(), QStringLiteral("10"));
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    ASSERT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目 where 実施開始時間 = 0")), 1);
+
+    for (const bool asDone : {false, true}) {
+        auto loaded = month();
+        loaded->CYoteiGaiJisseki()->SetValue(asDone);
+        ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+        ASSERT_EQ(loaded->GekkanTimeList()->Count(), 1);
+        EXPECT_EQ(loaded->Entry(0)->SanteiKomokuSelListJ()->Strings(), QStringList{"10"}) << asDone;
+        // Its plan side mirrors the actual side, as loaded done or once aligned.
+        EXPECT_EQ(loaded->Entry(0)->SanteiKomokuSelList()->Strings(), QStringList{"10"}) << asDone;
+        if (!asDone) {
+            ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
+            EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 1);
+        }
+    }
+}
+
 TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
 {
     auto plan = month();
