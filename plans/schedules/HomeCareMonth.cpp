@@ -672,9 +672,15 @@ QList<int> TZKGekkanViewR::KyufuKanriGaiOrganisations() const
 {
     if (FKyufuKanriGaiList->Count() == 0)
         return {ZXOpenKey()->ZXKikanID()->KikanID()};
+    // The codes of the list as the reads and deletes name them: a line that is no code stands
+    // for no organisation, a code listed twice for one.
     QList<int> codes;
-    for (const QString& line : FKyufuKanriGaiList->Strings())
-        codes << textNumber(line, -1);
+    for (const QString& line : FKyufuKanriGaiList->Strings()) {
+        bool ok = false;
+        const int code = line.trimmed().toInt(&ok);
+        if (ok && !codes.contains(code))
+            codes << code;
+    }
     return codes;
 }
 

@@ -346,6 +346,55 @@ TEST_P(HomeCare, AnUnplannedActualWithoutTimesLoadsWithItsItems)
     }
 }
 
+// A rental saved by itself replaces its own row, with or without a branch number, and leaves
+// the month's other rental alone.
+TEST_P(HomeCare, ARentalSavedAloneReplacesItsOwnRow)
+{
+    auto plan = month();
+    std::vector<TZKGekkanTime*> rentals;
+    for (const char* code : {"1001", "1002"}) {
+        auto* rental = zx::zx_cast<TZKGekkanTime>(plan->GekkanTimeList()->ZXAdd());
+        setKey(*rental->ZXOpenKey(), 104, 150);
+        rental->ZXTimePattern()->BaseDate()->SetDate(june(1));
+        rental->KaigoNaiyoKbn()->SetText(QString::fromLatin1(code));
+        rental->Kingaku()->SetNumber(1200);
+        rental->SetCalcUnit(unit.get());
+        rentals.push_back(rental);
+    }
+    rentals[0]->StartTimeEdaNO()->Clear();  // as a row stored without one loads
+    rentals[1]->StartTimeEdaNO()->SetNumber(2);
+    for (TZKGekkanTime* rental : rentals)
+        ASSERT_TRUE(inTransaction([&] { return rental->InsertRows(QStringLiteral("HOMECARE")); }));
+    for (TZKGekkanTime* rental : rentals) {
+        rental->Kingaku()->SetNumber(1500);
+        for (int save = 0; save < 2; ++save)
+            ASSERT_TRUE(inTransaction([&] { return rental->SaveToDB(); }));
+    }
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具")), 2);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具 where 金額 = 1500")), 2);
+    ASSERT_TRUE(inTransaction([&] { return rentals[0]->DeleteDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具 where 算定項目ＣＤ = 1002")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具")), 1);
+}
+
+// The organisations of the outside-benefit-management rows are the list's codes: a line that
+// is no code stands for none, and a code listed twice is one row; the month saves again.
+TEST_P(HomeCare, OutsideBenefitManagementRowsAreThoseOfTheListedOrganisations)
+{
+    auto plan = month();
+    plan->KyufuKanriGai()->SetValue(true);
+    plan->CKyufuKanriGaiList()->SetStrings({QStringLiteral("301"), QStringLiteral("x"), QStringLiteral("104"),
+                                            QStringLiteral("301")});
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); })) << save;
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間給付管理外")), 2);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間給付管理外 where サービス機関ＣＤ in (301, 104)")), 2);
+    auto loaded = month();
+    loaded->CKyufuKanriGaiList()->SetStrings({QStringLiteral("104")});
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    EXPECT_TRUE(loaded->KyufuKanriGai()->Value());
+}
+
 TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
 {
     auto plan = month();
