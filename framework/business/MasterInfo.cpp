@@ -260,6 +260,9 @@ int roundedPerMille(qint64 numerator, qint64 denominator)
     return static_cast<int>(quotient);
 }
 
+// The facility class that holds an agency's area class, which decides its unit price.
+constexpr int kAreaTaiseiKbn = 10;
+
 const QString kTiikiKasanExcludedCodes[] = {
     QStringLiteral("156350"), QStringLiteral("786350"), QStringLiteral("166143"),
     QStringLiteral("166144"), QStringLiteral("166145"), QStringLiteral("166146"),
@@ -595,9 +598,19 @@ int TMasterInfo::GetKikanKbn(int kikanCD) const
 int TMasterInfo::GetKikanRitu(int sigenCD, int kikanCD) const
 {
     const TKikan* kikan = FindKikan(kikanCD);
-    if (kikan == nullptr || kikan->TukiTaiseiList.empty())
+    if (kikan == nullptr)
         return 0;
-    const TTaiseiData* row = kikan->TukiTaiseiList.front();
+    // The first of the month's facility rows, passing over area classes not in force on the
+    // master's date: month lists rebuilt from the agency's rows alone (a master reload) still
+    // hold the area classes of every revision.
+    const auto inForce = [this](const TTaiseiData* row) {
+        return row->TaiseiKbnCD != kAreaTaiseiKbn || TukiDate <= 0
+               || (row->TekiyoStart <= TukiDate && (row->TekiyoEnd == 0 || row->TekiyoEnd >= TukiDate));
+    };
+    const auto found = std::find_if(kikan->TukiTaiseiList.cbegin(), kikan->TukiTaiseiList.cend(), inForce);
+    if (found == kikan->TukiTaiseiList.cend())
+        return 0;
+    const TTaiseiData* row = *found;
     if (row->TaiseiCD == -1)
         return 0;
     for (const auto& tanka : SigenTankaList) {

@@ -138,6 +138,10 @@ TZDGekkanViewR::TZDGekkanViewR(TObject* AOwner) : RecipientMonthView(AOwner) {}
 
 TZDGekkanViewT::TZDGekkanViewT(TObject* AOwner) : TZDGekkanView(AOwner)
 {
+    FTikiCD = KeyInsert(std::make_unique<TZXText>());
+    FRiyoKbnCD = KeyInsert(std::make_unique<TZXText>());
+    FKensakuKbnCD = KeyInsert(std::make_unique<TZXText>());
+    FRirekiKbn = KeyInsert(std::make_unique<TZXText>());
     FJissiJokyo = KeyInsert(std::make_unique<TZXText>());
     FRiyosyaID = KeyInsert(std::make_unique<TZXRiyosyaID>());
     FTeikyoDate = KeyInsert(std::make_unique<TZXDate>());
@@ -154,10 +158,38 @@ bool TZDGekkanViewT::AddSelectSQL(StatementText& Statement)
     Statement.add(QStringLiteral("select distinct A.*, B.氏名姓, B.氏名名, B.氏名姓カナ, B.氏名名カナ, "
                                  "B.氏名姓カナ || B.氏名名カナ as 氏名カナ "
                                  "from DAY.G月間スケジュール A, BASIC.要介護者マスタ B "));
+    const bool byHistory = FRirekiKbn->Text() == QLatin1String("1");
+    if (byHistory)
+        Statement.add(QStringLiteral(", basic.利用履歴 d "));
     if (HasFilter())
         Statement.add(QStringLiteral(",BASIC.サービス機関 C "));
     Statement.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
     AddScope(Statement);
+    if (!FTikiCD->Text().isEmpty()) {
+        Statement.add(QStringLiteral(" and B.地域ＣＤ = :地域ＣＤ "));
+        const QString area = FTikiCD->Text();
+        Statement.bind([area](db::Query& q) { q.parameter(QStringLiteral("地域ＣＤ")).setText(area); });
+    }
+    if (byHistory) {
+        Statement.add(QStringLiteral(" and A.サービス機関ＣＤ = d.サービス機関ＣＤ  and A.ＩＤ番号 = d.ＩＤ番号 "
+                                     " and d.開始年月日 <= :月末日  and ((d.終了年月日 >= :月初日) or (d.終了年月日 is null)) "));
+        const TDateTime month = ZXOpenKey()->ZXMonthDate()->Date();
+        Statement.bind([month](db::Query& q) {
+            q.parameter(QStringLiteral("月初日")).setDateTime(rtl::firstDayOfMonth(month));
+            q.parameter(QStringLiteral("月末日")).setDateTime(rtl::lastDayOfMonth(month));
+        });
+        // The usage history keeps its kinds as numbers.
+        const std::pair<const TZXText*, const char16_t*> kinds[] = {{FRiyoKbnCD, u"利用区分ＣＤ"},
+                                                                    {FKensakuKbnCD, u"検索区分ＣＤ"}};
+        for (const auto& [member, column] : kinds) {
+            if (member->Text().isEmpty())
+                continue;
+            const QString name = QString::fromUtf16(column);
+            Statement.add(QStringLiteral(" and d.") + name + QStringLiteral(" = :") + name + QLatin1Char(' '));
+            const int kind = schedules::textNumber(member->Text(), -1);
+            Statement.bind([name, kind](db::Query& q) { q.parameter(name).setInteger(kind); });
+        }
+    }
     const QString status = FJissiJokyo->Text();
     if (status == QLatin1String("9")) {
         Statement.add(QStringLiteral("and ((A.実施状況 = '2') or (A.実施状況 = '4')) "));

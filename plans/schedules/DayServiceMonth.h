@@ -76,6 +76,12 @@ public:
     explicit TZDGekkanViewT(TObject* AOwner = nullptr);
     ~TZDGekkanViewT() override;
 
+    TZXText* CTikiCD() const { return FTikiCD; }            // the recipients' area; empty any
+    // With CRirekiKbn "1": the usage history's kinds; empty any. Without it they are not read.
+    TZXText* CRiyoKbnCD() const { return FRiyoKbnCD; }
+    TZXText* CKensakuKbnCD() const { return FKensakuKbnCD; }
+    // "1": only recipients whose usage history has the organisation in the month.
+    TZXText* CRirekiKbn() const { return FRirekiKbn; }
     // Empty any; "9" done or unplanned actuals; otherwise that exact status.
     TZXText* CJissiJokyo() const { return FJissiJokyo; }
     TZXRiyosyaID* CRiyosyaID() const { return FRiyosyaID; }  // one recipient; empty all
@@ -86,6 +92,10 @@ protected:
     bool IsSearchView() const override { return true; }
 
 private:
+    TZXText* FTikiCD;
+    TZXText* FRiyoKbnCD;
+    TZXText* FKensakuKbnCD;
+    TZXText* FRirekiKbn;
     TZXText* FJissiJokyo;
     TZXRiyosyaID* FRiyosyaID;
     TZXDate* FTeikyoDate;

@@ -52,9 +52,11 @@ void readMinutes(const db::Query& query, const QString& column, TZXTime* time)
         time->SetValueMin(static_cast<int>(field.asInteger()));
 }
 
-int hhmm(const TZXTime* time)
+// The start time an entry's item rows are stored under: its hhmm, 0 for none (the item
+// tables have no empty start time).
+int itemStart(const TZXTime* time)
 {
-    return time->IsNull() ? -1 : textNumber(time->Time(), -1);
+    return time->IsNull() ? 0 : textNumber(time->Time(), 0);
 }
 
 QString itemKey(const QString& recipient, TDateTime date, int sigen, const QString& kind, int start, int edaNO)
@@ -515,7 +517,7 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
     for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
         TZKGekkanTime* entry = Entry(i);
         const QString key = itemKey(entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), entry->EntryDate(),
-                                    entry->GetSigenCD(), entry->KaigoNaiyoKbn()->Text(), hhmm(entry->ZXTimeRange()->FrTime()),
+                                    entry->GetSigenCD(), entry->KaigoNaiyoKbn()->Text(), itemStart(entry->ZXTimeRange()->FrTime()),
                                     edaOf(entry));
         if (!index.contains(key))
             index.insert(key, entry);
@@ -544,7 +546,7 @@ bool TZKGekkanViewR::LoadItems(db::Query& Query, const ItemColumns& AColumns, co
                                         Query.field(AColumns.Date).asDateTime(),
                                         integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
                                         numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                        integerOf(Query, AColumns.Start, -1), integerOf(Query, AColumns.EdaNO, 0));
+                                        integerOf(Query, AColumns.Start, 0), integerOf(Query, AColumns.EdaNO, 0));
             TZKGekkanTime* entry = AIndex.value(key, nullptr);
             if (entry != nullptr)
                 AAdd(*entry, numberText(Query, AColumns.Code), Query);
@@ -592,7 +594,7 @@ bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
             continue;
         const QString key = itemKey(entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
                                     dateOf(entry->ZXTimePatternJ()->GetDate()), entry->GetSigenCD(),
-                                    entry->KaigoNaiyoKbnJ()->Text(), hhmm(entry->ZXTimeRangeJ()->FrTime()), edaOf(entry));
+                                    entry->KaigoNaiyoKbnJ()->Text(), itemStart(entry->ZXTimeRangeJ()->FrTime()), edaOf(entry));
         if (!index.contains(key))
             index.insert(key, entry);
     }
@@ -670,9 +672,15 @@ QList<int> TZKGekkanViewR::KyufuKanriGaiOrganisations() const
 {
     if (FKyufuKanriGaiList->Count() == 0)
         return {ZXOpenKey()->ZXKikanID()->KikanID()};
+    // The codes of the list as the reads and deletes name them: a line that is no code stands
+    // for no organisation, a code listed twice for one.
     QList<int> codes;
-    for (const QString& line : FKyufuKanriGaiList->Strings())
-        codes << textNumber(line, -1);
+    for (const QString& line : FKyufuKanriGaiList->Strings()) {
+        bool ok = false;
+        const int code = line.trimmed().toInt(&ok);
+        if (ok && !codes.contains(code))
+            codes << code;
+    }
     return codes;
 }
 

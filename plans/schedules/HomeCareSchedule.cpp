@@ -97,15 +97,19 @@ bool TZKGekkanTime::DeleteDB()
     };
 
     if (IsRental()) {
+        // A rental stored without a branch number is its row without one.
+        const bool branch = !StartTimeEdaNO()->IsNull();
         return run(kRentalTable,
                    QStringLiteral("delete from HOMECARE.月間利用計画福祉用具 where ＩＤ番号 = :ID and 年月 = :年月 "
-                                  "and サービス機関ＣＤ = :KikanCD and 算定項目ＣＤ = :SanteiCD and 算定項目枝番 = :EdaNO"),
+                                  "and サービス機関ＣＤ = :KikanCD and 算定項目ＣＤ = :SanteiCD and ")
+                       + (branch ? QStringLiteral("算定項目枝番 = :EdaNO") : QStringLiteral("算定項目枝番 is null")),
                    [&] {
                        query.parameter(QStringLiteral("ID")).setText(recipient);
                        query.parameter(QStringLiteral("年月")).setText(QString::number(rtl::toMonthKey(planDate)));
                        query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
                        query.parameter(QStringLiteral("SanteiCD")).setInteger(textNumber(KaigoNaiyoKbn()->Text(), 0));
-                       bindNumber(query, QStringLiteral("EdaNO"), StartTimeEdaNO());
+                       if (branch)
+                           bindNumber(query, QStringLiteral("EdaNO"), StartTimeEdaNO());
                    });
     }
     const int edaNO = StartTimeEdaNO()->IsNull() ? 0 : StartTimeEdaNO()->Number();

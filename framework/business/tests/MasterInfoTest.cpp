@@ -533,6 +533,47 @@ TEST_F(AgencyLookups, UnitPriceNeedsAFacilityRowAndAPriceRow)
     EXPECT_EQ(master.GetKikanRitu(110, 99), 0);  // no agency
 }
 
+// The area class (facility class 10) of an agency changes with a revision: its price is the one
+// of the class in force on the master's date, also when the month lists were rebuilt without
+// the unit prices being read again (a master reload keeps the month and its prices).
+TEST_F(AgencyLookups, UnitPriceTakesTheAreaClassInForceOnTheMastersDate)
+{
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 13;
+    kikan->SigenCD = 110;
+    kikan->JigyosyoCD = 1;
+    const struct {
+        rtl::TDateTime from;
+        rtl::TDateTime to;
+        int taisei;
+    } areas[] = {{encodeDate(2021, 4, 1), encodeDate(2024, 3, 31), 3},
+                 {encodeDate(2024, 4, 1), june(24), 2},
+                 {june(25), 0, 4}};
+    for (const auto& area : areas) {
+        auto row = std::make_unique<TTaiseiData>();
+        row->KikanCD = 13;
+        row->TaiseiKbnCD = 10;
+        row->TekiyoStart = area.from;
+        row->TekiyoEnd = area.to;
+        row->TaiseiCD = area.taisei;
+        kikan->TaiseiList.push_back(std::move(row));
+    }
+    master.KikanList.push_back(std::move(kikan));
+    // 1000 x 1070 / 1000 = 1070 (10.70 yen a unit), 1090 (10.90 yen), 1100 (11.00 yen).
+    addPrice(110, 10, 3, 1070, 1000);
+    addPrice(110, 10, 2, 1090, 1000);
+    addPrice(110, 10, 4, 1100, 1000);
+
+    const struct {
+        rtl::TDateTime date;
+        int price;
+    } cases[] = {{june(20), 1090}, {june(24), 1090}, {june(25), 1100}, {encodeDate(2024, 3, 31), 1070}};
+    for (const auto& c : cases) {
+        master.SetTaisyoMonth(c.date);
+        EXPECT_EQ(master.GetKikanRitu(110, 13), c.price) << c.date;
+    }
+}
+
 // ---- Resources and kinds ----------------------------------------------------------------------
 
 TEST(ResourceLookups, MonthRowsOfResourcesAndKinds)

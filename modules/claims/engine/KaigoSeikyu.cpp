@@ -1,5 +1,7 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 
+#include "plans/schedules/FacilityAdditions.h"
+
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "modules/claims/engine/ClaimRunContext.h"
@@ -23,6 +25,7 @@
 #include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/engine/WriteSeikyuMeisai.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -319,6 +322,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
+    // A short stay of external services plans the recipient's outsourcing limit.
+    pSetGaibuGendoTani(m_yosikiCD, statement, recipient);
     claims::TStatementCalculator calculator(claims::fMasterKohiExclusion(query3));
     calculator.pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
     // A public expense with a monthly self-pay ceiling caps the recipient's charge at what is

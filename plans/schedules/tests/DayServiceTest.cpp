@@ -388,6 +388,61 @@ TEST_P(DayService, TheSearchViewOrdersPerformedVisitsByTheirActualTimes)
     }
 }
 
+// The search view narrows the recipients by their area and, when asked, by a usage history of
+// the organisation in the month with its usage and search kinds.
+TEST_P(DayService, TheSearchViewNarrowsByAreaAndUsageHistory)
+{
+    for (const QString& recipient : {kRecipient1, kRecipient2}) {
+        auto month = recipientView(recipient);
+        addVisit(*month, recipient, 3, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+    db::Query update(database());
+    for (const char* sql : {"update BASIC.要介護者マスタ set 地域ＣＤ = 'N1' where ＩＤ番号 = '0000001********'",
+                            "update BASIC.要介護者マスタ set 地域ＣＤ = 'S2' where ＩＤ番号 = '0000002********'",
+                            // Only recipient 1 has a usage history of the day service.
+                            "update BASIC.利用履歴 set 利用区分ＣＤ = 1, 検索区分ＣＤ = 2 "
+                            "where ＩＤ番号 = '0000001********' and サービス機関ＣＤ = 102"}) {
+        update.setSql(QString::fromUtf8(sql));
+        update.execute();
+    }
+
+    const struct {
+        const char* area;
+        const char* history;
+        const char* usage;
+        const char* search;
+        QStringList recipients;
+    } cases[] = {
+        {"", "", "", "", {kRecipient2, kRecipient1}},
+        {"N1", "", "", "", {kRecipient1}},
+        {"S2", "", "", "", {kRecipient2}},
+        {"X9", "", "", "", {}},
+        {"", "1", "", "", {kRecipient1}},
+        {"", "1", "1", "2", {kRecipient1}},
+        {"", "1", "2", "", {}},
+        {"", "1", "", "3", {}},
+        {"N1", "1", "", "", {kRecipient1}},
+        {"S2", "1", "", "", {}},
+        // The usage kinds are read only with the history.
+        {"", "", "2", "3", {kRecipient2, kRecipient1}},
+    };
+    for (const auto& c : cases) {
+        TZDGekkanViewT search;
+        search.SetCalcUnit(unit.get());
+        setKey(search, QString());
+        search.CTikiCD()->SetText(QString::fromLatin1(c.area));
+        search.CRirekiKbn()->SetText(QString::fromLatin1(c.history));
+        search.CRiyoKbnCD()->SetText(QString::fromLatin1(c.usage));
+        search.CKensakuKbnCD()->SetText(QString::fromLatin1(c.search));
+        ASSERT_TRUE(inTransaction([&] { return search.LoadFromDB(); })) << c.area << c.history;
+        QStringList found;
+        for (int i = 0; i < search.GekkanTimeList()->Count(); ++i)
+            found << search.Entry(i)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D();
+        EXPECT_EQ(found, c.recipients) << c.area << "/" << c.history << "/" << c.usage << "/" << c.search;
+    }
+}
+
 TEST_P(DayService, APeriodLineIsSpreadOverItsDaysAndWrittenOnce)
 {
     // A content kind calculated per period (unit "3") of the day service.

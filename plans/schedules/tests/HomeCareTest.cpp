@@ -319,6 +319,82 @@ TEST_P(HomeCare, AnUnplannedActualWithoutTimesKeepsItsItemsOnceThroughSaves)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 1);
 }
 
+// An unplanned actual without times is stored without a start time and its items under start
+// time 0: a load gives it its items back, and a save of the loaded month keeps them.
+TEST_P(HomeCare, AnUnplannedActualWithoutTimesLoadsWithItsItems)
+{
+    auto plan = month();
+    TZKGekkanTime* unplanned = addVisit(*plan, 8, QString(), QString(), QStringLiteral("4"));
+    unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(8));
+    unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+    TCarecalcHknTime::AddSelected(*unplanned->SanteiKomokuSelListJ(), QStringLiteral("10"));
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    ASSERT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目 where 実施開始時間 = 0")), 1);
+
+    for (const bool asDone : {false, true}) {
+        auto loaded = month();
+        loaded->CYoteiGaiJisseki()->SetValue(asDone);
+        ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+        ASSERT_EQ(loaded->GekkanTimeList()->Count(), 1);
+        EXPECT_EQ(loaded->Entry(0)->SanteiKomokuSelListJ()->Strings(), QStringList{"10"}) << asDone;
+        // Its plan side mirrors the actual side, as loaded done or once aligned.
+        EXPECT_EQ(loaded->Entry(0)->SanteiKomokuSelList()->Strings(), QStringList{"10"}) << asDone;
+        if (!asDone) {
+            ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
+            EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 1);
+        }
+    }
+}
+
+// A rental saved by itself replaces its own row, with or without a branch number, and leaves
+// the month's other rental alone.
+TEST_P(HomeCare, ARentalSavedAloneReplacesItsOwnRow)
+{
+    auto plan = month();
+    std::vector<TZKGekkanTime*> rentals;
+    for (const char* code : {"1001", "1002"}) {
+        auto* rental = zx::zx_cast<TZKGekkanTime>(plan->GekkanTimeList()->ZXAdd());
+        setKey(*rental->ZXOpenKey(), 104, 150);
+        rental->ZXTimePattern()->BaseDate()->SetDate(june(1));
+        rental->KaigoNaiyoKbn()->SetText(QString::fromLatin1(code));
+        rental->Kingaku()->SetNumber(1200);
+        rental->SetCalcUnit(unit.get());
+        rentals.push_back(rental);
+    }
+    rentals[0]->StartTimeEdaNO()->Clear();  // as a row stored without one loads
+    rentals[1]->StartTimeEdaNO()->SetNumber(2);
+    for (TZKGekkanTime* rental : rentals)
+        ASSERT_TRUE(inTransaction([&] { return rental->InsertRows(QStringLiteral("HOMECARE")); }));
+    for (TZKGekkanTime* rental : rentals) {
+        rental->Kingaku()->SetNumber(1500);
+        for (int save = 0; save < 2; ++save)
+            ASSERT_TRUE(inTransaction([&] { return rental->SaveToDB(); }));
+    }
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具")), 2);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具 where 金額 = 1500")), 2);
+    ASSERT_TRUE(inTransaction([&] { return rentals[0]->DeleteDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具 where 算定項目ＣＤ = 1002")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具")), 1);
+}
+
+// The organisations of the outside-benefit-management rows are the list's codes: a line that
+// is no code stands for none, and a code listed twice is one row; the month saves again.
+TEST_P(HomeCare, OutsideBenefitManagementRowsAreThoseOfTheListedOrganisations)
+{
+    auto plan = month();
+    plan->KyufuKanriGai()->SetValue(true);
+    plan->CKyufuKanriGaiList()->SetStrings({QStringLiteral("301"), QStringLiteral("x"), QStringLiteral("104"),
+                                            QStringLiteral("301")});
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); })) << save;
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間給付管理外")), 2);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間給付管理外 where サービス機関ＣＤ in (301, 104)")), 2);
+    auto loaded = month();
+    loaded->CKyufuKanriGaiList()->SetStrings({QStringLiteral("104")});
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    EXPECT_TRUE(loaded->KyufuKanriGai()->Value());
+}
+
 TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
 {
     auto plan = month();

@@ -640,6 +640,29 @@ TEST_P(ClaimObject, MedicalCareFacilityMonthCarriesTheStatusAndDpcCodes)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 }
 
+// A short stay of the external-service kind (form 63) whose lines are external services
+// (their names begin with "外部"): the payer's planned units are the recipient's outsourcing
+// limit, and the statement claims the limit-managed units up to it. The stay is the one of the
+// welfare facility above: 589 × 14 = 8246 and 732 × 11 = 8052, 16298 units within the limit.
+// With the limit of 10000 units: min(10000, 16298) + 0 = 10000 units × 10.90 = 109000 yen; 90 %
+// = 98100; the user pays 10900. Without it the 16298 units would be claimed whole (159883).
+TEST_P(ClaimObject, AnExternalServiceShortStayPlansTheOutsourcingLimit)
+{
+    addFacility(database(), {410, "28", 63, "1", 205, "外部サービス利用型短期", "外部短期"});
+    stayFromJune(205);
+    execute(QStringLiteral("update BASIC.要介護認定情報VIEW set 外部委託上限額 = 10000 where ＩＤ番号 = '0000002********'"));
+    TMasterInfo facilityMaster;
+    std::unique_ptr<TKaigoSeikyu> claim;
+    ASSERT_NO_FATAL_FAILURE(makeJuneFacilityClaim(facilityMaster, 63, claim));
+    const QString key = juneFacilityKey(63);
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, サービス名称, サービス点数 from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("281111|外部短期|8246"), QStringLiteral("281131|外部短期|8052")}));
+    EXPECT_EQ(rows(QStringLiteral("select 計画点数, 限度額管理対象点数, 限度額管理対象外点数, 点数合計, 請求額, 利用者負担額"
+                                  " from RECEIPT.集計情報") + key),
+              QStringList{QStringLiteral("10000|16298|0|10000|98100|10900")});
+}
+
 // Confirmed claims keep their rows: neither a make (with or without a certificate of the
 // claim's insurance), nor a re-make, nor a copy into them passes; each is refused with the
 // message that names the month.
