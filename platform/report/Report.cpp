@@ -382,7 +382,6 @@ Document Report::build()
 {
     const TextMetrics metrics;
     Document document;
-    document.title = m_title;
     document.pageSize = m_pageSetup.orientedSize();
 
     const auto pass = [&](bool counting, int pageCount) {
@@ -402,6 +401,8 @@ Document Report::build()
     if (m_countPages)
         pageCount = static_cast<int>(pass(true, 0).size());
     document.pages = pass(false, pageCount);
+    // The title as the print handlers left it: a report may name itself by its data.
+    document.title = m_title;
     return document;
 }
 

@@ -159,6 +159,8 @@ void TfrmZXRepALSeikyusyo::Initialize()
     const bool receipt = invoice->SeikyusyoHakkoCyohyo->Text() == QLatin1String("3");
     const QString title = documentTitle(*invoice);
     lblTitle->setText(title);
+    // The preview window and the print job are named by the document.
+    ZXReport().setTitle(title);
     const QString name = (invoice->SeikyusakiName->IsNull() ? invoice->Riyosya->RiyosyaName() : invoice->SeikyusakiName->Text()) +
                          QStringLiteral("　様");
     lblSeikyusakiName->setText(name);

@@ -57,6 +57,16 @@ QStringList items(const QComboBox& ACombo)
     return texts;
 }
 
+// The titles of the open previews.
+QStringList previewTitles()
+{
+    QStringList titles;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* preview = dynamic_cast<report::PreviewWindow*>(window); preview != nullptr && preview->isVisible())
+            titles << preview->windowTitle();
+    return titles;
+}
+
 // The texts of the open preview's pages, the preview closed; empty when none is open.
 QString previewedTexts()
 {
@@ -126,6 +136,8 @@ TEST_P(DemonstrationDesk, TheListsFollowTheMonthAndTheInvoiceShowsItsOfficesAndS
         ASSERT_GE(ito, 0);
         invoices->setCurrentCell(ito, 2);
         preview->click();
+        // The window is named by the document it shows.
+        EXPECT_EQ(previewTitles(), QStringList{QStringLiteral("請求書")});
         previewed = previewedTexts();
 
         host->messages().clear();
