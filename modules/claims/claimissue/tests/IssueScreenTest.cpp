@@ -819,7 +819,8 @@ TEST_P(IssueScreen, WithoutItsConnectionTheScreenOpensOnItsMonthAndRefusesTheDat
         rows = form.lvsJigyosyo->topLevelItemCount();
         const std::pair<const char*, QPushButton*> commands[] = {
             {"媒体出力", form.SpeedButton1}, {"ＣＳＶﾃﾞｰﾀ作成", form.bibDtsksi2}, {"媒体出力 alone", form.bibSytryk2},
-            {"請求データ一覧", form.bibDetails}, {"請求書等印刷", form.bibPrint}};
+            {"請求データ一覧", form.bibDetails}, {"請求書等印刷", form.SpeedButton2},
+            {"請求書等印刷 by keyboard", form.bibPrint2}};
         for (const auto& [name, command] : commands) {
             messages().clear();
             messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
@@ -837,7 +838,7 @@ TEST_P(IssueScreen, WithoutItsConnectionTheScreenOpensOnItsMonthAndRefusesTheDat
     EXPECT_EQ(month, QStringLiteral("令和6年7月|令和6年6月"));
     EXPECT_EQ(claimMonth, 202407);
     EXPECT_EQ(rows, 0);
-    ASSERT_EQ(refusals.size(), 5u);
+    ASSERT_EQ(refusals.size(), 6u);
     for (const auto& [name, told] : refusals) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(told.contains(QStringLiteral("データベースに接続されていないため、実行できません。"))) << qPrintable(told);
