@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -121,6 +122,8 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     const int widths[] = {110, 330, 140, 100};
     for (int column = 0; column < 4; ++column)
         lvsJigyosyo->setColumnWidth(column, widths[column]);
+    // Sorted by the column the person clicks; until then in the order the offices are read.
+    lvsJigyosyo->header()->setSortIndicator(-1, Qt::AscendingOrder);
     bibAllSel = button(shpFixed2, "bibAllSel", QStringLiteral("全て選択"));
     bibAllCan = button(shpFixed2, "bibAllCan", QStringLiteral("全て解除"));
     SpeedButton1 = button(shpFixed2, "SpeedButton1", QStringLiteral("媒体出力"));
@@ -332,6 +335,7 @@ void TfrmSeikyuHako::LoadJigyosyoList()
         claims::showClaimDatabaseError(failedTable == QLatin1String("事業所") ? QStringLiteral("M3006") : QStringLiteral("M3025"),
                                        kCaption, error, failedTable);
     }
+    lvsJigyosyo->setSortingEnabled(true);
     lvsJigyosyo->setUpdatesEnabled(true);
 }
 

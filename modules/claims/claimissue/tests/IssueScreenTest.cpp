@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -39,6 +40,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -672,6 +675,42 @@ TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)
     EXPECT_EQ(june, QStringList{kOffice + QStringLiteral("|【総合事業混在エラー】 デモ在宅ケアセンター||")});
     EXPECT_EQ(back, QStringList{kOffice + QStringLiteral("|【総合事業混在エラー】 デモ在宅ケアセンター|出力データ作成済み|2024/07/10")});
     EXPECT_TRUE(chosen);
+}
+
+// The office list comes in the order of the office codes and sorts by the column the person
+// clicks; a change of month keeps the order chosen.
+TEST_P(IssueScreen, TheOfficeListSortsByTheColumnClicked)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2'"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'ウ事業所' where 事業所ＣＤ = 1"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'ア事業所' where 事業所ＣＤ = 2"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'イ事業所' where 事業所ＣＤ = 3"));
+    const auto names = [](const QTreeWidget& list) {
+        QStringList result;
+        for (const QString& row : rowsOf(list))
+            result << row.section(QLatin1Char('|'), 1, 1);
+        return result;
+    };
+    QStringList loaded, clicked, reloaded;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    withScreen([&](TfrmSeikyuHako& form) {
+        QTreeWidget& list = *form.lvsJigyosyo;
+        loaded = names(list);
+        QHeaderView& header = *list.header();
+        const QPoint nameColumn(header.sectionViewportPosition(TfrmSeikyuHako::colJigyosyoName) + 10, header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, nameColumn);
+        order = header.sortIndicatorOrder();
+        clicked = names(list);
+        form.cobTaisyoDate->PrevButton()->click();
+        form.cobTaisyoDate->NextButton()->click();
+        reloaded = names(list);
+    });
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("ウ事業所"), QStringLiteral("ア事業所"), QStringLiteral("イ事業所")}));
+    QStringList byName{QStringLiteral("ア事業所"), QStringLiteral("イ事業所"), QStringLiteral("ウ事業所")};
+    if (order == Qt::DescendingOrder)
+        std::reverse(byName.begin(), byName.end());
+    EXPECT_EQ(clicked, byName);
+    EXPECT_EQ(reloaded, byName);
 }
 
 // Counts the mouse presses it is given, whatever the button.
