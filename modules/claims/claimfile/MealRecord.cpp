@@ -87,10 +87,11 @@ private:
         const qint64 mealDays = intOf(row, QStringLiteral("食事延べ日数"));
         if (mealDays == 0)
             return false;
+        // The head is checked also when the record then proves empty.
+        writeHead(m_line, "05");
         if (m_before2003 && intOf(row, QStringLiteral("基本食日数")) == 0 && intOf(row, QStringLiteral("特別食日数")) == 0)
             return false;
         m_started = true;
-        writeHead(m_line, "05");
         for (const char16_t* column : {u"基本食日数", u"基本食単価", u"基本食金額", u"特別食日数", u"特別食単価", u"特別食金額"}) {
             if (m_before2003)
                 pCsvFieldNumber(row, QString::fromUtf16(column), m_line);

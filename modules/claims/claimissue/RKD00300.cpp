@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -121,20 +122,22 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     const int widths[] = {110, 330, 140, 100};
     for (int column = 0; column < 4; ++column)
         lvsJigyosyo->setColumnWidth(column, widths[column]);
+    // Sorted by the column the person clicks; until then in the order the offices are read.
+    lvsJigyosyo->header()->setSortIndicator(-1, Qt::AscendingOrder);
     bibAllSel = button(shpFixed2, "bibAllSel", QStringLiteral("全て選択"));
     bibAllCan = button(shpFixed2, "bibAllCan", QStringLiteral("全て解除"));
     SpeedButton1 = button(shpFixed2, "SpeedButton1", QStringLiteral("媒体出力"));
     SpeedButton3 = button(shpFixed2, "SpeedButton3", QStringLiteral("環境設定"));
     btnOpenFolder = button(shpFixed2, "btnOpenFolder", QStringLiteral("媒体出力先を開く"));
     bibDetails = button(shpFixed2, "bibDetails", QStringLiteral("請求データ一覧"));
-    bibPrint = button(shpFixed2, "bibPrint", QStringLiteral("請求書等印刷"));
+    SpeedButton2 = button(shpFixed2, "SpeedButton2", QStringLiteral("請求書等印刷"));
     connect(bibAllSel, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllSelClick);
     connect(bibAllCan, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllCanClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
     connect(SpeedButton3, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
     connect(btnOpenFolder, &QPushButton::clicked, this, &TfrmSeikyuHako::btnOpenFolderClick);
     connect(bibDetails, &QPushButton::clicked, this, &TfrmSeikyuHako::bibDetailsClick);
-    connect(bibPrint, &QPushButton::clicked, this, &TfrmSeikyuHako::bibPrintClick);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TfrmSeikyuHako::bibPrintClick);
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(11, 8, 11, 8);
     auto* selection = new QHBoxLayout;
@@ -147,7 +150,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     commands->addWidget(SpeedButton1);
     commands->addWidget(SpeedButton3);
     commands->addWidget(bibDetails);
-    commands->addWidget(bibPrint);
+    commands->addWidget(SpeedButton2);
     commands->addStretch(1);
     commands->addWidget(btnOpenFolder);
     work->addLayout(commands);
@@ -155,10 +158,12 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     // Reached by the keyboard only: placed where the work area does not show them.
     bibDtsksi2 = button(this, "bibDtsksi2", QStringLiteral("ＣＳＶﾃﾞｰﾀ作成"));
     bibSytryk2 = button(this, "bibSytryk2", QStringLiteral("媒体出力"));
+    bibPrint2 = button(this, "bibPrint2", QStringLiteral("請求書等印刷"));
     bibKnky = button(this, "bibKnky", QStringLiteral("環境設定"));
-    zxforms::keepForKeyboardOnly({bibDtsksi2, bibSytryk2, bibKnky});
+    zxforms::keepForKeyboardOnly({bibDtsksi2, bibSytryk2, bibPrint2, bibKnky});
     connect(bibDtsksi2, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
     connect(bibSytryk2, &QPushButton::clicked, this, &TfrmSeikyuHako::OutputToMedia);
+    connect(bibPrint2, &QPushButton::clicked, this, &TfrmSeikyuHako::bibPrintClick);
     connect(bibKnky, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
 
     bibBack = button(shpFixed3, "bibBack", QStringLiteral("閉じる"));
@@ -330,6 +335,7 @@ void TfrmSeikyuHako::LoadJigyosyoList()
         claims::showClaimDatabaseError(failedTable == QLatin1String("事業所") ? QStringLiteral("M3006") : QStringLiteral("M3025"),
                                        kCaption, error, failedTable);
     }
+    lvsJigyosyo->setSortingEnabled(true);
     lvsJigyosyo->setUpdatesEnabled(true);
 }
 

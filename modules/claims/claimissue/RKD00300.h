@@ -54,11 +54,12 @@ public:
     TZXButton* SpeedButton3 = nullptr;   // "環境設定"
     TZXButton* btnOpenFolder = nullptr;
     TZXButton* bibDetails = nullptr;     // "請求データ一覧": the claim target list
-    TZXButton* bibPrint = nullptr;       // "請求書等印刷": the month's documents printed in one run
+    TZXButton* SpeedButton2 = nullptr;   // "請求書等印刷": the month's documents printed in one run
     TZXButton* bibBack = nullptr;
     // Outside the visible area, reached by the keyboard only.
     TZXButton* bibDtsksi2 = nullptr;     // "ＣＳＶﾃﾞｰﾀ作成": creation, then output
     TZXButton* bibSytryk2 = nullptr;     // "媒体出力": output alone
+    TZXButton* bibPrint2 = nullptr;      // "請求書等印刷"
     TZXButton* bibKnky = nullptr;        // "環境設定"
     std::unique_ptr<TfrmKankySet> frmKankySet;
     std::unique_ptr<Tfrm_RKD00410> frm_RKD00410;
@@ -82,7 +83,7 @@ public:
     void bibDetailsClick();
     void bibBackClick();
     // Opens the batch print of the month's documents for the offices of the list.
-    void bibPrintClick();
+    void bibPrintClick();      // SpeedButton2, bibPrint2
 
     db::Database* Database1() const { return m_session.database(); }
     // The folder the offices' "SendData" folders are made in; the installation's until set.

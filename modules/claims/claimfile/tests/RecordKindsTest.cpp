@@ -330,6 +330,16 @@ std::vector<KindCase> kindCases()
              r.row("食事費用情報", QStringLiteral("%1|基本食日数=0|特別食日数=0").arg(QString::fromUtf8(kMeal)));
          },
          meal, [](const R&) { return QByteArray(); }, {}},
+        // The head is checked before the record is found empty: its findings are told.
+        {"MealCostsBefore2003WithoutBasicOrSpecialMealsStillCheckTheHead",
+         [facility](R& r) {
+             facility("7191")(r);
+             r.key.TeikyoYM = 200303;
+             r.reset();
+             r.exec(QStringLiteral("delete from RECEIPT.利用者情報"));
+             r.row("食事費用情報", QStringLiteral("%1|基本食日数=0|特別食日数=0").arg(QString::fromUtf8(kMeal)));
+         },
+         meal, [](const R&) { return QByteArray(); }, {QStringLiteral("05001:保険者番号"), QStringLiteral("05001:被保険者番号")}},
         {"MealCostsOfAPayerWithoutTheStatementsRow",
          [facility](R& r) {
              facility("7191")(r);

@@ -12,6 +12,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXStringList.h"
+#include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
@@ -753,36 +754,42 @@ TEST(BatchPrintUnits, TheInvoiceUnitFollowsTheFeeRevisionOfTheServiceMonth)
         EXPECT_EQ(claimissue::invoiceUnitFor(c.kind, c.serviceYM), QLatin1String(c.unit)) << c.kind << " " << c.serviceYM;
 }
 
-// The main screen's command opens the dialog on its month and every office of its list.
+// The main screen's command, and the same command kept for the keyboard only, open the dialog
+// on its month and every office of its list.
 TEST_P(BatchPrint, TheMainScreenOpensTheDialogOnItsOffices)
 {
-    ASSERT_TRUE(world->leaveHandOff());
-    ui::ScriptedModalService modal;
-    const ui::ScopedModalService modalScope{modal};
-    TfrmSeikyuHako screen;
-    screen.SetToday(rtl::encodeDate(2024, 7, 10));
-    screen.SetBaseFolder(world->folder(QStringLiteral("base")));
-    screen.SetPrintEntries([] { return std::make_unique<RecordingEntries>(); });
-    QStringList offices, rows;
-    QString month;
-    modal.queueAction([&](ui::Form&) {
-        modal.queueAction([&](ui::Form& shown) {
-            auto* dialog = qobject_cast<TfrmSelReceipt*>(&shown);
-            ASSERT_NE(dialog, nullptr);
-            for (int index = 0; index < dialog->cboJigyosyo->count(); ++index)
-                offices << dialog->cboJigyosyo->itemText(index);
-            month = dialog->lblSeikyuNen->text();
-            rows = kindsOf(*dialog);
-            dialog->bibBack->click();
+    for (TZXButton* TfrmSeikyuHako::*command : {&TfrmSeikyuHako::SpeedButton2, &TfrmSeikyuHako::bibPrint2}) {
+        ASSERT_TRUE(world->leaveHandOff());
+        ui::ScriptedModalService modal;
+        const ui::ScopedModalService modalScope{modal};
+        TfrmSeikyuHako screen;
+        screen.SetToday(rtl::encodeDate(2024, 7, 10));
+        screen.SetBaseFolder(world->folder(QStringLiteral("base")));
+        screen.SetPrintEntries([] { return std::make_unique<RecordingEntries>(); });
+        SCOPED_TRACE((screen.*command)->objectName().toStdString());
+        EXPECT_EQ((screen.*command)->text(), QStringLiteral("請求書等印刷"));
+        EXPECT_EQ(zxforms::isKeptForKeyboardOnly(*(screen.*command)), command == &TfrmSeikyuHako::bibPrint2);
+        QStringList offices, rows;
+        QString month;
+        modal.queueAction([&](ui::Form&) {
+            modal.queueAction([&](ui::Form& shown) {
+                auto* dialog = qobject_cast<TfrmSelReceipt*>(&shown);
+                ASSERT_NE(dialog, nullptr);
+                for (int index = 0; index < dialog->cboJigyosyo->count(); ++index)
+                    offices << dialog->cboJigyosyo->itemText(index);
+                month = dialog->lblSeikyuNen->text();
+                rows = kindsOf(*dialog);
+                dialog->bibBack->click();
+            });
+            (screen.*command)->click();
+            screen.bibBack->click();
         });
-        screen.bibPrint->click();
-        screen.bibBack->click();
-    });
-    screen.showModal();
-    EXPECT_EQ(offices, (QStringList{QStringLiteral("(すべて)"), kOffice}));
-    EXPECT_EQ(month, QStringLiteral("令和6年7月"));
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("100@202406"), QStringLiteral("1@202406"), QStringLiteral("12@202406"),
-                                 QStringLiteral("102@0")}));
+        screen.showModal();
+        EXPECT_EQ(offices, (QStringList{QStringLiteral("(すべて)"), kOffice}));
+        EXPECT_EQ(month, QStringLiteral("令和6年7月"));
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("100@202406"), QStringLiteral("1@202406"), QStringLiteral("12@202406"),
+                                     QStringLiteral("102@0")}));
+    }
 }
 
 // Cancel pressed in the claim engine's progress window while the first document prints.
@@ -821,7 +828,7 @@ TEST_P(BatchPrint, CancelInTheProgressWindowOfTheMainScreen)
             calls = used->calls;
             dialog->bibBack->click();
         });
-        screen.bibPrint->click();
+        screen.SpeedButton2->click();
         screen.bibBack->click();
     });
     screen.showModal();

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -39,6 +40,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -674,6 +677,42 @@ TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)
     EXPECT_TRUE(chosen);
 }
 
+// The office list comes in the order of the office codes and sorts by the column the person
+// clicks; a change of month keeps the order chosen.
+TEST_P(IssueScreen, TheOfficeListSortsByTheColumnClicked)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2'"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'ウ事業所' where 事業所ＣＤ = 1"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'ア事業所' where 事業所ＣＤ = 2"));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 事業所名 = 'イ事業所' where 事業所ＣＤ = 3"));
+    const auto names = [](const QTreeWidget& list) {
+        QStringList result;
+        for (const QString& row : rowsOf(list))
+            result << row.section(QLatin1Char('|'), 1, 1);
+        return result;
+    };
+    QStringList loaded, clicked, reloaded;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    withScreen([&](TfrmSeikyuHako& form) {
+        QTreeWidget& list = *form.lvsJigyosyo;
+        loaded = names(list);
+        QHeaderView& header = *list.header();
+        const QPoint nameColumn(header.sectionViewportPosition(TfrmSeikyuHako::colJigyosyoName) + 10, header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, nameColumn);
+        order = header.sortIndicatorOrder();
+        clicked = names(list);
+        form.cobTaisyoDate->PrevButton()->click();
+        form.cobTaisyoDate->NextButton()->click();
+        reloaded = names(list);
+    });
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("ウ事業所"), QStringLiteral("ア事業所"), QStringLiteral("イ事業所")}));
+    QStringList byName{QStringLiteral("ア事業所"), QStringLiteral("イ事業所"), QStringLiteral("ウ事業所")};
+    if (order == Qt::DescendingOrder)
+        std::reverse(byName.begin(), byName.end());
+    EXPECT_EQ(clicked, byName);
+    EXPECT_EQ(reloaded, byName);
+}
+
 // Counts the mouse presses it is given, whatever the button.
 class PressCounter : public QWidget {
 public:
@@ -819,7 +858,8 @@ TEST_P(IssueScreen, WithoutItsConnectionTheScreenOpensOnItsMonthAndRefusesTheDat
         rows = form.lvsJigyosyo->topLevelItemCount();
         const std::pair<const char*, QPushButton*> commands[] = {
             {"媒体出力", form.SpeedButton1}, {"ＣＳＶﾃﾞｰﾀ作成", form.bibDtsksi2}, {"媒体出力 alone", form.bibSytryk2},
-            {"請求データ一覧", form.bibDetails}, {"請求書等印刷", form.bibPrint}};
+            {"請求データ一覧", form.bibDetails}, {"請求書等印刷", form.SpeedButton2},
+            {"請求書等印刷 by keyboard", form.bibPrint2}};
         for (const auto& [name, command] : commands) {
             messages().clear();
             messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
@@ -837,7 +877,7 @@ TEST_P(IssueScreen, WithoutItsConnectionTheScreenOpensOnItsMonthAndRefusesTheDat
     EXPECT_EQ(month, QStringLiteral("令和6年7月|令和6年6月"));
     EXPECT_EQ(claimMonth, 202407);
     EXPECT_EQ(rows, 0);
-    ASSERT_EQ(refusals.size(), 5u);
+    ASSERT_EQ(refusals.size(), 6u);
     for (const auto& [name, told] : refusals) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(told.contains(QStringLiteral("データベースに接続されていないため、実行できません。"))) << qPrintable(told);

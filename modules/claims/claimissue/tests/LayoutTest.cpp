@@ -86,7 +86,7 @@ TEST_P(IssueLayout, EachScreenIsLaidOutWhole)
         ASSERT_GT(form.lvsJigyosyo->topLevelItemCount(), 0);
         expectLaidOutWhole(window);
         lookAtDialogOf([&] { form.SpeedButton3->click(); });
-        lookAtDialogOf([&] { form.bibPrint->click(); });
+        lookAtDialogOf([&] { form.SpeedButton2->click(); });
         form.lvsJigyosyo->topLevelItem(0)->setSelected(true);
         modal.queueAction([&](ui::Form& shown) {
             auto& list = static_cast<Tfrm_RKD00410&>(shown);
