@@ -237,6 +237,9 @@ public:
     void btnHanyoMasterClick();
 
 private:
+    // The visitor selectors' tops without and with the qualification fields.
+    static constexpr int kSelectorTopOld = 31;
+    static constexpr int kSelectorTopNew = 15;
     TZLKangoKiroku2Rireki* Rireki() const;
     void BuildHeader(QWidget& AParent);
     void BuildHistory(QWidget& AParent);
