@@ -359,7 +359,8 @@ void TZXListEdit::SelectionChanged(int ANewIndex)
         ChoiceReplacesKeptCode();
     if (ZXAutoIniSave)
         ZXIniSave(QString(), QString());
-    DoZXChange(this, GetData());
+    // The handlers hear of the entry chosen (none for the blank entry).
+    DoZXChange(this, dynamic_cast<TZXObject*>(GetZXSelClass()));
 }
 
 // ---- TZXComboBoxEdit ----------------------------------------------------------------

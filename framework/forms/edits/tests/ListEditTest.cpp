@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -293,6 +294,55 @@ TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
     EXPECT_EQ(changes, 1);
     edit.ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+// The screen's change handler is handed the record the person chose, as the radio
+// group hands it, not the field value the edit writes into.
+TEST_F(ListEditTest, AChoiceNotifiesTheChosenEntrysObject)
+{
+    TZXComboBoxEdit combo;
+    TZXComboBoxEdit toolBar;
+    toolBar.SetZXComboBoxType(zxbToolButton);
+    TZXListBoxEdit listBox;
+    TZXRadioGroupEdit radio;
+    TZXText values[4];
+    const struct {
+        const char* name;
+        TZXListEdit* edit;
+        std::function<void(int)> pick;
+    } cases[] = {
+        {"combo", &combo, [&](int AIndex) { choose(combo, AIndex); }},
+        {"toolBar", &toolBar,
+         [&](int AIndex) {
+             toolBar.GetTBComboBox()->SetItemIndex(AIndex);
+             toolBar.GetTBComboBox()->OnTBChange(toolBar.GetTBComboBox());
+         }},
+        {"listBox", &listBox,
+         [&](int AIndex) {
+             listBox.GetListBox()->setCurrentRow(AIndex);
+             emit listBox.GetListBox()->itemClicked(listBox.GetListBox()->item(AIndex));
+         }},
+        {"radio", &radio,
+         [&](int AIndex) {
+             auto* button = radio.findChildren<QRadioButton*>().at(AIndex);
+             button->click();
+         }},
+    };
+    int slot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->ZXAssign(&codes, &values[slot++]);
+        c.edit->ZXLoadFromClass();
+        TZXObject* notified = nullptr;
+        int changes = 0;
+        c.edit->OnZXChange = [&](TZXCustomEdit*, TZXObject* AObject) {
+            notified = AObject;
+            ++changes;
+        };
+        c.pick(2);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(notified, codes.Items(2)) << "the third code, 30";
+    }
 }
 
 TEST_F(ListEditTest, RequiredChoiceNamesTheCaption)
