@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,6 +284,44 @@ TEST_F(SelMonthStoreTest, TheUsersConfigurationKeepsTheFixedMonthOfTheIntegrated
     again.UserID()->SetNumber(180);
     ASSERT_TRUE(again.LoadFromDB());
     EXPECT_EQ(again.UserConfig()->FixedDate()->AsYYYYMM(), 202406);
+}
+
+// The user's configuration is held in memory for the whole session: a month whose
+// saving failed must not linger there, or the next selector would start at a month that
+// was never stored.
+TEST_F(SelMonthStoreTest, AFailedSaveOfTheUsersConfigurationLeavesNoFixedMonthBehind)
+{
+    TZXUser user;
+    user.UserID()->SetNumber(181);
+    user.UserName()->SetText(QStringLiteral("u181"));
+    ASSERT_TRUE(fTransSaveToDB(&user));
+    ASSERT_TRUE(user.UserConfig()->FixedDate()->IsNull());
+    TZXUserConfigMonthStore store(*user.UserConfig());
+    edit.SetFixedMonthStore(&store);
+    edit.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 6, 10));
+    edit.ZXAssign(&value);
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        edit.FixLinkClick();
+        ASSERT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+    EXPECT_TRUE(user.UserConfig()->FixedDate()->IsNull()) << "the configuration in memory is as stored";
+    EXPECT_FALSE(host.database().inTransaction());
+
+    TZXSelMonth later;
+    TZXDate laterValue;
+    laterValue.SetDate(ymd(2024, 9, 1));
+    later.SetFixedMonthStore(&store);
+    later.SetZXDateLock(true);
+    later.ZXAssign(&laterValue);
+    EXPECT_EQ(later.ComboBox()->currentText(), QStringLiteral("令和06年09月"));
+
+    TZXUser again;
+    again.UserID()->SetNumber(181);
+    ASSERT_TRUE(again.LoadFromDB());
+    EXPECT_TRUE(again.UserConfig()->FixedDate()->IsNull());
 }
 
 } // namespace
