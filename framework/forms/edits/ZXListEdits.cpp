@@ -203,7 +203,8 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
             break;
         }
     }
-    const bool matched = InnerIndex() != -1;
+    const int matchedIndex = InnerIndex();
+    const bool matched = matchedIndex != -1;
     bool rememberedWins = false;
     int candidate = FZXDefault;
     if (ZXAutoIniSave) {
@@ -214,6 +215,10 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
                 if (FEntries[i].Object == remembered)
                     candidate = i;
             InnerSetIndex(-1);
+        } else {
+            // A remembered index without a record (the blank entry, one past today's
+            // entries) speaks for nothing: the value's own entry stays chosen.
+            InnerSetIndex(matchedIndex);
         }
     }
     // A stored code that none of the choices has stays the value, with nothing selected:

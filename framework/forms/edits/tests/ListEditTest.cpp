@@ -14,6 +14,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/ui/ScriptedModalService.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -273,6 +274,32 @@ TEST_F(ListEditTest, RememberedEntryWinsButChangesOnlyAnEmptyValue)
     second.ZXAssign(&codes, &empty);
     second.ZXLoadFromClass();
     EXPECT_EQ(empty.Text(), QStringLiteral("20"));
+}
+
+// A remembered index that names no record (the blank entry, or an entry of a longer
+// list than today's) speaks for nothing: the record's stored code is shown and kept.
+TEST_F(ListEditTest, ARememberedIndexWithoutARecordLeavesTheStoredCodeAlone)
+{
+    const struct {
+        const char* name;
+        const char* remembered;
+    } cases[] = {{"blankEntry", "0"}, {"pastTheEnd", "9"}, {"none", "-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXComboBoxEdit edit;
+        edit.setObjectName(QStringLiteral("cmbRemembered"));
+        edit.ZXIsUnSelect = true;
+        edit.ZXAutoIniSave = true;
+        zxcommon::pIniInfoput(QStringLiteral("ComponentSet"), edit.GetIniKeyName(), QString::fromLatin1(c.remembered));
+        TZXText stored;
+        stored.SetText(QStringLiteral("30"));
+        edit.ZXAssign(&codes, &stored);
+        edit.ZXLoadFromClass();
+        EXPECT_EQ(edit.GetSelText(), QStringLiteral("短期入所"));
+        EXPECT_EQ(stored.Text(), QStringLiteral("30"));
+        edit.ZXSaveToClass();
+        EXPECT_EQ(stored.Text(), QStringLiteral("30"));
+    }
 }
 
 TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
