@@ -191,6 +191,14 @@ void TZXSelMonth::SetZXBtnHeight(int Value)
         button->setFixedHeight(Value);
 }
 
+void TZXSelMonth::SetZXBtnFont(const QFont& Value)
+{
+    FZXBtnFont = Value;
+    setFont(Value);
+    for (QPushButton* button : {FPrev, FNext})
+        button->setFont(Value);
+}
+
 void TZXSelMonth::SetZXDateLock(bool Value)
 {
     if (Value == FZXDateLock)

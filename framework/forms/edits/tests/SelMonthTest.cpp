@@ -107,6 +107,20 @@ TEST_F(SelMonthTest, SpanEndsCannotPassEachOther)
     EXPECT_EQ(edit.ComboBox()->count(), 4);
 }
 
+TEST_F(SelMonthTest, TheButtonFontDressesTheControlAndBothButtons)
+{
+    QFont large = edit.font();
+    large.setPointSize(15);
+    large.setBold(true);
+    edit.SetZXBtnFont(large);
+    EXPECT_EQ(edit.ZXBtnFont(), large);
+    for (const QWidget* widget : {static_cast<const QWidget*>(&edit), static_cast<const QWidget*>(edit.PrevButton()),
+                                  static_cast<const QWidget*>(edit.NextButton())}) {
+        EXPECT_EQ(widget->font().pointSize(), 15);
+        EXPECT_TRUE(widget->font().bold());
+    }
+}
+
 TEST_F(SelMonthTest, ButtonsStopAtTheEnds)
 {
     edit.SetZXFrMonth(-1);
