@@ -199,6 +199,27 @@ TEST_F(SelMonthTest, BoundedSelectorMovesAValueAfterItsRangeToTheLastDate)
     EXPECT_EQ(bounded.ComboBox()->currentText(), QStringLiteral("令和06年09月"));
 }
 
+// With fixing offered but no month fixed, the bounded selector starts at the value's
+// own month, not at a month made of an empty date.
+TEST_F(SelMonthTest, ABoundedSelectorWithoutAFixedMonthKeepsTheValuesMonth)
+{
+    TMemoryStore store;
+    TZXSelMonthA bounded;
+    bounded.SetFixedMonthStore(&store);
+    bounded.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 6, 10));
+    bounded.ZXAssign(&value, ymd(2024, 4, 1), ymd(2024, 9, 30));
+    bounded.ZXLoadFromClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 6, 10));
+    EXPECT_EQ(bounded.ComboBox()->currentText(), QStringLiteral("令和06年06月"));
+
+    // A fixed month is taken as the value's month, first day.
+    store.stored.SetDate(ymd(2024, 8, 1));
+    bounded.ZXAssign(&value, ymd(2024, 4, 1), ymd(2024, 9, 30));
+    bounded.ZXLoadFromClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 8, 1));
+}
+
 TEST_F(SelMonthTest, FixedMonthStartsTheSelectorAndTheLinkFixesAndReleasesIt)
 {
     TMemoryStore store;
