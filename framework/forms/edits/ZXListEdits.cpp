@@ -474,40 +474,13 @@ void TZXComboBoxEdit::SetZXHeight(int Value)
         FCombo->setMinimumHeight(Value);
 }
 
-void TZXComboBoxEdit::SetZXSelectListBox(bool Value)
-{
-    if (Value == ZXSelectListBox())
-        return;
-    if (!Value) {
-        delete FSearch;
-        FSearch = nullptr;
-        return;
-    }
-    FSearch = new QToolButton;
-    FSearch->setObjectName(QStringLiteral("spbSearch"));
-    FSearch->setText(QStringLiteral("検"));
-    FSearch->setAutoRaise(true);
-    FSearch->setCursor(Qt::PointingHandCursor);
-    FSearch->setFixedSize(26, 26);
-    AddInner(FSearch);
-    connect(FSearch, &QToolButton::clicked, this, [this] { KeywordSearch(); });
-}
-
-std::vector<int> TZXComboBoxEdit::FilterItems(const QString& AKeyword) const
-{
-    std::vector<int> found;
-    for (int i = 0; i < ItemCount(); ++i)
-        if (AKeyword.isEmpty() || ItemText(i).contains(AKeyword))
-            found.push_back(i);
-    return found;
-}
 
 namespace {
 
-// The keyword window over a combo box's entries.
+// The keyword window over a combo or list box's entries.
 class TfrmKeywordSearch : public ui::Form {
 public:
-    explicit TfrmKeywordSearch(TZXComboBoxEdit& AEdit) : FEdit(AEdit)
+    explicit TfrmKeywordSearch(TZXListEdit& AEdit) : FEdit(AEdit)
     {
         setObjectName(QStringLiteral("frmKeywordSearch"));
         setCaption(QStringLiteral("キーワードによる検索"));
@@ -603,13 +576,42 @@ private:
         else if (AWarn)
             ZXR().MWarning(QStringLiteral("行が未選択です"));
     }
-    TZXComboBoxEdit& FEdit;
+    TZXListEdit& FEdit;
     std::vector<int> FShown;
 };
 
 } // namespace
 
-void TZXComboBoxEdit::KeywordSearch()
+void TZXListEdit::SetSearchButton(bool AOn)
+{
+    if (AOn == HasSearchButton())
+        return;
+    if (!AOn) {
+        delete FSearch;
+        FSearch = nullptr;
+        return;
+    }
+    FSearch = new QToolButton;
+    FSearch->setObjectName(QStringLiteral("spbSearch"));
+    FSearch->setText(QStringLiteral("検"));
+    FSearch->setAutoRaise(true);
+    FSearch->setCursor(Qt::PointingHandCursor);
+    FSearch->setFixedSize(26, 26);
+    AddInner(FSearch);
+    Body()->setAlignment(FSearch, SearchButtonAlignment());
+    connect(FSearch, &QToolButton::clicked, this, [this] { KeywordSearch(); });
+}
+
+std::vector<int> TZXListEdit::FilterItems(const QString& AKeyword) const
+{
+    std::vector<int> found;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (AKeyword.isEmpty() || ItemText(i).contains(AKeyword))
+            found.push_back(i);
+    return found;
+}
+
+void TZXListEdit::KeywordSearch()
 {
     TfrmKeywordSearch search(*this);
     if (search.showModal() != ui::mrOk || search.Chosen() < 0)

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -451,6 +452,42 @@ TEST_F(ListEditTest, KeywordWindowNarrowsTheEntriesAndClosesOnASingleMatch)
     EXPECT_EQ(edit.GetSelText(), QStringLiteral("短期入所"));
     edit.ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+// The list box offers the same keyword window as the combo box, its button at the
+// edit's top; the entry chosen there is the list box's choice and is announced.
+TEST_F(ListEditTest, TheListBoxsKeywordWindowChoosesItsEntry)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService scope(modal);
+    TZXListBoxEdit edit;
+    EXPECT_FALSE(edit.ZXSelectListBox());
+    edit.SetZXSelectListBox(true);
+    ASSERT_TRUE(edit.ZXSelectListBox());
+    auto* button = edit.findChild<QToolButton*>(QStringLiteral("spbSearch"));
+    ASSERT_NE(button, nullptr);
+    value.SetText(QStringLiteral("10"));
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    modal.queueAction([](ui::Form& window) {
+        auto* keyword = window.findChild<QLineEdit*>(QStringLiteral("edtKeyword"));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lstSelList"));
+        EXPECT_EQ(list->count(), 4);
+        EXPECT_EQ(list->currentRow(), 0) << "the list box's own choice";
+        keyword->setText(QStringLiteral("支援"));
+        ASSERT_EQ(list->count(), 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(keyword, &enter);
+    });
+    button->click();
+    EXPECT_EQ(edit.GetSelText(), QStringLiteral("居宅介護支援"));
+    EXPECT_EQ(changes, 1);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("40"));
+    edit.SetZXSelectListBox(false);
+    EXPECT_EQ(edit.findChild<QToolButton*>(QStringLiteral("spbSearch")), nullptr);
 }
 
 // ---- check list ------------------------------------------------------------------------
