@@ -32,11 +32,10 @@ void readDayText(const QString& text, TZXDate& date)
         date.SetDate(rtl::fromQDate(day));
 }
 
+// A period of whole days, open ends included: its last day counts at any hour.
 bool validOn(const TZBSityousonSvc& service, TDateTime date)
 {
-    const TZXDate& from = *service.TekiyouYmd->FrDate();
-    const TZXDate& to = *service.TekiyouYmd->ToDate();
-    return (from.IsNull() || from.Date() <= date) && (to.IsNull() || to.Date() >= date);
+    return service.TekiyouYmd->IsDuplicateDateA(date);
 }
 
 } // namespace

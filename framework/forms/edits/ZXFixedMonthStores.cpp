@@ -43,8 +43,15 @@ void TZXUserConfigMonthStore::Load(TZXDate& AFixedMonth)
 
 bool TZXUserConfigMonthStore::Save(const TZXDate& AFixedMonth)
 {
+    // The configuration lives on in memory for the session: a month that was not
+    // stored must not stay in it.
+    TZXDate previous;
+    previous.Assign(FConfig.FixedDate());
     FConfig.FixedDate()->Assign(&AFixedMonth);
-    return FConfig.SaveToDB();
+    if (FConfig.SaveToDB())
+        return true;
+    FConfig.FixedDate()->Assign(&previous);
+    return false;
 }
 
 void TZXStaffMonthStore::Load(TZXDate& AFixedMonth)

@@ -203,7 +203,8 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
             break;
         }
     }
-    const bool matched = InnerIndex() != -1;
+    const int matchedIndex = InnerIndex();
+    const bool matched = matchedIndex != -1;
     bool rememberedWins = false;
     int candidate = FZXDefault;
     if (ZXAutoIniSave) {
@@ -214,6 +215,10 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
                 if (FEntries[i].Object == remembered)
                     candidate = i;
             InnerSetIndex(-1);
+        } else {
+            // A remembered index without a record (the blank entry, one past today's
+            // entries) speaks for nothing: the value's own entry stays chosen.
+            InnerSetIndex(matchedIndex);
         }
     }
     // A stored code that none of the choices has stays the value, with nothing selected:
@@ -359,7 +364,8 @@ void TZXListEdit::SelectionChanged(int ANewIndex)
         ChoiceReplacesKeptCode();
     if (ZXAutoIniSave)
         ZXIniSave(QString(), QString());
-    DoZXChange(this, GetData());
+    // The handlers hear of the entry chosen (none for the blank entry).
+    DoZXChange(this, dynamic_cast<TZXObject*>(GetZXSelClass()));
 }
 
 // ---- TZXComboBoxEdit ----------------------------------------------------------------
@@ -468,40 +474,13 @@ void TZXComboBoxEdit::SetZXHeight(int Value)
         FCombo->setMinimumHeight(Value);
 }
 
-void TZXComboBoxEdit::SetZXSelectListBox(bool Value)
-{
-    if (Value == ZXSelectListBox())
-        return;
-    if (!Value) {
-        delete FSearch;
-        FSearch = nullptr;
-        return;
-    }
-    FSearch = new QToolButton;
-    FSearch->setObjectName(QStringLiteral("spbSearch"));
-    FSearch->setText(QStringLiteral("検"));
-    FSearch->setAutoRaise(true);
-    FSearch->setCursor(Qt::PointingHandCursor);
-    FSearch->setFixedSize(26, 26);
-    AddInner(FSearch);
-    connect(FSearch, &QToolButton::clicked, this, [this] { KeywordSearch(); });
-}
-
-std::vector<int> TZXComboBoxEdit::FilterItems(const QString& AKeyword) const
-{
-    std::vector<int> found;
-    for (int i = 0; i < ItemCount(); ++i)
-        if (AKeyword.isEmpty() || ItemText(i).contains(AKeyword))
-            found.push_back(i);
-    return found;
-}
 
 namespace {
 
-// The keyword window over a combo box's entries.
+// The keyword window over a combo or list box's entries.
 class TfrmKeywordSearch : public ui::Form {
 public:
-    explicit TfrmKeywordSearch(TZXComboBoxEdit& AEdit) : FEdit(AEdit)
+    explicit TfrmKeywordSearch(TZXListEdit& AEdit) : FEdit(AEdit)
     {
         setObjectName(QStringLiteral("frmKeywordSearch"));
         setCaption(QStringLiteral("キーワードによる検索"));
@@ -597,13 +576,42 @@ private:
         else if (AWarn)
             ZXR().MWarning(QStringLiteral("行が未選択です"));
     }
-    TZXComboBoxEdit& FEdit;
+    TZXListEdit& FEdit;
     std::vector<int> FShown;
 };
 
 } // namespace
 
-void TZXComboBoxEdit::KeywordSearch()
+void TZXListEdit::SetSearchButton(bool AOn)
+{
+    if (AOn == HasSearchButton())
+        return;
+    if (!AOn) {
+        delete FSearch;
+        FSearch = nullptr;
+        return;
+    }
+    FSearch = new QToolButton;
+    FSearch->setObjectName(QStringLiteral("spbSearch"));
+    FSearch->setText(QStringLiteral("検"));
+    FSearch->setAutoRaise(true);
+    FSearch->setCursor(Qt::PointingHandCursor);
+    FSearch->setFixedSize(26, 26);
+    AddInner(FSearch);
+    Body()->setAlignment(FSearch, SearchButtonAlignment());
+    connect(FSearch, &QToolButton::clicked, this, [this] { KeywordSearch(); });
+}
+
+std::vector<int> TZXListEdit::FilterItems(const QString& AKeyword) const
+{
+    std::vector<int> found;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (AKeyword.isEmpty() || ItemText(i).contains(AKeyword))
+            found.push_back(i);
+    return found;
+}
+
+void TZXListEdit::KeywordSearch()
 {
     TfrmKeywordSearch search(*this);
     if (search.showModal() != ui::mrOk || search.Chosen() < 0)

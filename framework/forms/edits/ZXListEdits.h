@@ -89,6 +89,8 @@ public:
     TObject* ItemObject(int AIndex) const { return FEntries.at(AIndex).Object; }
     int ItemIndex() const { return InnerIndex(); }
     void SetItemIndex(int AIndex);
+    // The entries whose text holds the keyword (all for an empty one).
+    std::vector<int> FilterItems(const QString& AKeyword) const;
     // The object of the selected entry, none without a selection.
     TObject* GetZXSelClass() const;
     // Selects the entry carrying the object; none selects the ZXDefault entry; an
@@ -130,6 +132,15 @@ protected:
     // The user chose another entry: the form's save check, remembering, notification.
     void SelectionChanged(int ANewIndex);
 
+    // The keyword search of combo and list box: a flat button beside the edit opens a
+    // window over the entries; the entry chosen there is chosen here.
+    bool HasSearchButton() const { return FSearch != nullptr; }
+    void SetSearchButton(bool AOn);
+    // The keyword window; the entry chosen runs the selection change.
+    void KeywordSearch();
+    // Where the search button stands against the inner control.
+    virtual Qt::Alignment SearchButtonAlignment() const { return Qt::AlignVCenter; }
+
     int FConfirmedIndex = -1;
 
 private:
@@ -142,6 +153,7 @@ private:
     TZXList* FList = nullptr;
     int FZXDefault = -1;
     std::vector<TEntry> FEntries;
+    QToolButton* FSearch = nullptr;
 };
 
 // The standard drop-down list, or the compact tool-bar combo.
@@ -174,12 +186,9 @@ public:
     void SetZXHeight(int Value);
     int ItemHeight() const { return FZXHeight - 6; }
     // A search button beside the edit opens a keyword search over the entries.
-    bool ZXSelectListBox() const { return FSearch != nullptr; }
-    void SetZXSelectListBox(bool Value);
-    // The keyword window; answers the object chosen (none when cancelled).
-    void KeywordSearch();
-    // The entries whose text holds the keyword (all for an empty one).
-    std::vector<int> FilterItems(const QString& AKeyword) const;
+    bool ZXSelectListBox() const { return HasSearchButton(); }
+    void SetZXSelectListBox(bool Value) { SetSearchButton(Value); }
+    using TZXListEdit::KeywordSearch;
 
 protected:
     void InnerClear() override;
@@ -192,7 +201,6 @@ protected:
 private:
     QComboBox* FCombo = nullptr;
     TTBComboBox* FTBCombo = nullptr;
-    QToolButton* FSearch = nullptr;
     int FZXHeight = 24;
 };
 
@@ -204,6 +212,10 @@ public:
     TZXComboBoxEdit::TDrawItemEvent OnZXDrawItem;
     QListWidget* GetListBox() const { return FList; }
     bool ZXIsUnSelect = false;
+    // A search button beside the edit, at its top, opens a keyword search over the entries.
+    bool ZXSelectListBox() const { return HasSearchButton(); }
+    void SetZXSelectListBox(bool Value) { SetSearchButton(Value); }
+    using TZXListEdit::KeywordSearch;
     std::function<void(TZXListBoxEdit* Sender, TObject* AObject)> OnZXListBoxDblClick;
 
 protected:
@@ -213,6 +225,7 @@ protected:
     void InnerSetIndex(int AIndex) override;
     bool HasUnselectEntry() const override { return ZXIsUnSelect; }
     void ShowKeptCode(const QString& ACode) override;
+    Qt::Alignment SearchButtonAlignment() const override { return Qt::AlignTop; }
 
 private:
     QListWidget* FList;

@@ -191,6 +191,14 @@ void TZXSelMonth::SetZXBtnHeight(int Value)
         button->setFixedHeight(Value);
 }
 
+void TZXSelMonth::SetZXBtnFont(const QFont& Value)
+{
+    FZXBtnFont = Value;
+    setFont(Value);
+    for (QPushButton* button : {FPrev, FNext})
+        button->setFont(Value);
+}
+
 void TZXSelMonth::SetZXDateLock(bool Value)
 {
     if (Value == FZXDateLock)
@@ -455,8 +463,11 @@ void TZXSelMonthA::ZXAssign(TZXDate* AValue, TDateTime AFirstDate, TDateTime ALa
     if (ZXDateLock()) {
         TZXDate stored;
         LoadFixedMonth(stored);
-        Value()->SetYYYYMMDD(2, stored.AsYYYYMM());
-        Value()->SetIsNull(false);
+        // No month fixed: the value's own month stands (an empty date names no month).
+        if (!stored.IsNull()) {
+            Value()->SetYYYYMMDD(2, stored.AsYYYYMM());
+            Value()->SetIsNull(false);
+        }
     }
     FRangeFirst = AFirstDate;
     FRangeLast = ALastDate;

@@ -12,6 +12,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QFont>
+
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,9 @@ public:
     int ZXBtnHeight() const { return FZXBtnHeight; }
     void SetZXBtnWidth(int Value);
     void SetZXBtnHeight(int Value);
+    // The font of the control and of its two buttons.
+    const QFont& ZXBtnFont() const { return FZXBtnFont; }
+    void SetZXBtnFont(const QFont& Value);
     bool ZXDateLock() const { return FZXDateLock; }
     void SetZXDateLock(bool Value);
     bool ZXDateLockNoInit = false;
@@ -118,6 +123,7 @@ private:
     rtl::TDateTime FFirstDate = 0;
     int FZXBtnWidth = 80;
     int FZXBtnHeight = 30;
+    QFont FZXBtnFont;
     TInputType FZXInputType = irMonth;
     bool FZXDateLock = false;
     bool FButtonBusy = false;

@@ -44,7 +44,7 @@ TfrmZXSub::TfrmZXSub(QWidget* AParent)
     imgZXBackground = new QLabel(this);
     imgZXBackground->setObjectName(QStringLiteral("imgZXBackground"));
     imgZXBackground->setScaledContents(true);
-    shpInput = roundedPanel(*this, "shpInput", QRect(8, 8, 497, 425), QColor(0xDF, 0xEE, 0xFF), Qt::black);
+    shpInput = roundedPanel(*this, "shpInput", QRect(8, 8, 497, 425), QColor(0xDF, 0xEF, 0xFF), Qt::black);
     shpButtons = roundedPanel(*this, "shpButtons", QRect(8, 438, 497, 50), QColor(0xFF, 0xFF, 0xE6), Qt::white);
     btnSave->setGeometry(328, 448, 80, 30);
     btnClose->setGeometry(416, 448, 80, 30);

@@ -122,6 +122,35 @@ TEST_P(MunicipalityTest, BurdenStagesValidOnTheReferenceDate)
     }
 }
 
+// A billing date may carry the hour of the moment it was taken: the period is one of
+// whole days, so its first and last days count at any hour.
+TEST(MunicipalServiceTest, TheFirstAndLastDaysOfAPeriodCountAtAnyHour)
+{
+    TZBSityouson item;
+    auto* service = zx::zx_cast<TZBSityousonSvc>(item.ServiceList->ZXAdd());
+    service->ServiceSyuruiCD->SetText(QStringLiteral("A1"));
+    service->ServiceKoumokuCD->SetText(QStringLiteral("1112"));
+    service->TekiyouYmd->FrDate()->SetDate(ymd(2024, 4, 1));
+    service->TekiyouYmd->ToDate()->SetDate(ymd(2025, 3, 31));
+    service->Tanisu->SetNumber(120);
+    const QString type = QStringLiteral("A1");
+    const QString code = QStringLiteral("1112");
+    const struct {
+        TDateTime date;
+        int units;
+    } cases[] = {
+        {ymd(2024, 4, 1) + 0.75, 120},  // 18:00 on the first day
+        {ymd(2025, 3, 31) + 0.5, 120},  // noon on the last day
+        {ymd(2025, 4, 1) + 0.01, -1},   // just after midnight of the day after
+        {ymd(2024, 3, 31) + 0.99, -1},  // the evening before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(item.GetTanisu(type, code, c.date), c.units);
+        EXPECT_EQ(item.IsServiceSyurui(type, c.date), c.units != -1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MunicipalityTest, db::testing::testEngines(), db::testing::engineTestName);
 
 class SelectionHistoryTest : public zxtest::OnEngines<RecipientHost> {

@@ -14,6 +14,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/ui/ScriptedModalService.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,10 +26,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -274,6 +277,32 @@ TEST_F(ListEditTest, RememberedEntryWinsButChangesOnlyAnEmptyValue)
     EXPECT_EQ(empty.Text(), QStringLiteral("20"));
 }
 
+// A remembered index that names no record (the blank entry, or an entry of a longer
+// list than today's) speaks for nothing: the record's stored code is shown and kept.
+TEST_F(ListEditTest, ARememberedIndexWithoutARecordLeavesTheStoredCodeAlone)
+{
+    const struct {
+        const char* name;
+        const char* remembered;
+    } cases[] = {{"blankEntry", "0"}, {"pastTheEnd", "9"}, {"none", "-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXComboBoxEdit edit;
+        edit.setObjectName(QStringLiteral("cmbRemembered"));
+        edit.ZXIsUnSelect = true;
+        edit.ZXAutoIniSave = true;
+        zxcommon::pIniInfoput(QStringLiteral("ComponentSet"), edit.GetIniKeyName(), QString::fromLatin1(c.remembered));
+        TZXText stored;
+        stored.SetText(QStringLiteral("30"));
+        edit.ZXAssign(&codes, &stored);
+        edit.ZXLoadFromClass();
+        EXPECT_EQ(edit.GetSelText(), QStringLiteral("短期入所"));
+        EXPECT_EQ(stored.Text(), QStringLiteral("30"));
+        edit.ZXSaveToClass();
+        EXPECT_EQ(stored.Text(), QStringLiteral("30"));
+    }
+}
+
 TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
 {
     value.SetText(QStringLiteral("20"));
@@ -293,6 +322,55 @@ TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
     EXPECT_EQ(changes, 1);
     edit.ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+// The screen's change handler is handed the record the person chose, as the radio
+// group hands it, not the field value the edit writes into.
+TEST_F(ListEditTest, AChoiceNotifiesTheChosenEntrysObject)
+{
+    TZXComboBoxEdit combo;
+    TZXComboBoxEdit toolBar;
+    toolBar.SetZXComboBoxType(zxbToolButton);
+    TZXListBoxEdit listBox;
+    TZXRadioGroupEdit radio;
+    TZXText values[4];
+    const struct {
+        const char* name;
+        TZXListEdit* edit;
+        std::function<void(int)> pick;
+    } cases[] = {
+        {"combo", &combo, [&](int AIndex) { choose(combo, AIndex); }},
+        {"toolBar", &toolBar,
+         [&](int AIndex) {
+             toolBar.GetTBComboBox()->SetItemIndex(AIndex);
+             toolBar.GetTBComboBox()->OnTBChange(toolBar.GetTBComboBox());
+         }},
+        {"listBox", &listBox,
+         [&](int AIndex) {
+             listBox.GetListBox()->setCurrentRow(AIndex);
+             emit listBox.GetListBox()->itemClicked(listBox.GetListBox()->item(AIndex));
+         }},
+        {"radio", &radio,
+         [&](int AIndex) {
+             auto* button = radio.findChildren<QRadioButton*>().at(AIndex);
+             button->click();
+         }},
+    };
+    int slot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->ZXAssign(&codes, &values[slot++]);
+        c.edit->ZXLoadFromClass();
+        TZXObject* notified = nullptr;
+        int changes = 0;
+        c.edit->OnZXChange = [&](TZXCustomEdit*, TZXObject* AObject) {
+            notified = AObject;
+            ++changes;
+        };
+        c.pick(2);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(notified, codes.Items(2)) << "the third code, 30";
+    }
 }
 
 TEST_F(ListEditTest, RequiredChoiceNamesTheCaption)
@@ -374,6 +452,42 @@ TEST_F(ListEditTest, KeywordWindowNarrowsTheEntriesAndClosesOnASingleMatch)
     EXPECT_EQ(edit.GetSelText(), QStringLiteral("短期入所"));
     edit.ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+// The list box offers the same keyword window as the combo box, its button at the
+// edit's top; the entry chosen there is the list box's choice and is announced.
+TEST_F(ListEditTest, TheListBoxsKeywordWindowChoosesItsEntry)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService scope(modal);
+    TZXListBoxEdit edit;
+    EXPECT_FALSE(edit.ZXSelectListBox());
+    edit.SetZXSelectListBox(true);
+    ASSERT_TRUE(edit.ZXSelectListBox());
+    auto* button = edit.findChild<QToolButton*>(QStringLiteral("spbSearch"));
+    ASSERT_NE(button, nullptr);
+    value.SetText(QStringLiteral("10"));
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    modal.queueAction([](ui::Form& window) {
+        auto* keyword = window.findChild<QLineEdit*>(QStringLiteral("edtKeyword"));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lstSelList"));
+        EXPECT_EQ(list->count(), 4);
+        EXPECT_EQ(list->currentRow(), 0) << "the list box's own choice";
+        keyword->setText(QStringLiteral("支援"));
+        ASSERT_EQ(list->count(), 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(keyword, &enter);
+    });
+    button->click();
+    EXPECT_EQ(edit.GetSelText(), QStringLiteral("居宅介護支援"));
+    EXPECT_EQ(changes, 1);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("40"));
+    edit.SetZXSelectListBox(false);
+    EXPECT_EQ(edit.findChild<QToolButton*>(QStringLiteral("spbSearch")), nullptr);
 }
 
 // ---- check list ------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,20 @@ TEST_F(SelMonthTest, SpanEndsCannotPassEachOther)
     EXPECT_EQ(edit.ComboBox()->count(), 4);
 }
 
+TEST_F(SelMonthTest, TheButtonFontDressesTheControlAndBothButtons)
+{
+    QFont large = edit.font();
+    large.setPointSize(15);
+    large.setBold(true);
+    edit.SetZXBtnFont(large);
+    EXPECT_EQ(edit.ZXBtnFont(), large);
+    for (const QWidget* widget : {static_cast<const QWidget*>(&edit), static_cast<const QWidget*>(edit.PrevButton()),
+                                  static_cast<const QWidget*>(edit.NextButton())}) {
+        EXPECT_EQ(widget->font().pointSize(), 15);
+        EXPECT_TRUE(widget->font().bold());
+    }
+}
+
 TEST_F(SelMonthTest, ButtonsStopAtTheEnds)
 {
     edit.SetZXFrMonth(-1);
@@ -181,6 +197,27 @@ TEST_F(SelMonthTest, BoundedSelectorMovesAValueAfterItsRangeToTheLastDate)
     EXPECT_EQ(texts.first(), QStringLiteral("令和06年04月"));
     EXPECT_EQ(texts.last(), QStringLiteral("令和06年09月"));
     EXPECT_EQ(bounded.ComboBox()->currentText(), QStringLiteral("令和06年09月"));
+}
+
+// With fixing offered but no month fixed, the bounded selector starts at the value's
+// own month, not at a month made of an empty date.
+TEST_F(SelMonthTest, ABoundedSelectorWithoutAFixedMonthKeepsTheValuesMonth)
+{
+    TMemoryStore store;
+    TZXSelMonthA bounded;
+    bounded.SetFixedMonthStore(&store);
+    bounded.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 6, 10));
+    bounded.ZXAssign(&value, ymd(2024, 4, 1), ymd(2024, 9, 30));
+    bounded.ZXLoadFromClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 6, 10));
+    EXPECT_EQ(bounded.ComboBox()->currentText(), QStringLiteral("令和06年06月"));
+
+    // A fixed month is taken as the value's month, first day.
+    store.stored.SetDate(ymd(2024, 8, 1));
+    bounded.ZXAssign(&value, ymd(2024, 4, 1), ymd(2024, 9, 30));
+    bounded.ZXLoadFromClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 8, 1));
 }
 
 TEST_F(SelMonthTest, FixedMonthStartsTheSelectorAndTheLinkFixesAndReleasesIt)
@@ -282,6 +319,44 @@ TEST_F(SelMonthStoreTest, TheUsersConfigurationKeepsTheFixedMonthOfTheIntegrated
     again.UserID()->SetNumber(180);
     ASSERT_TRUE(again.LoadFromDB());
     EXPECT_EQ(again.UserConfig()->FixedDate()->AsYYYYMM(), 202406);
+}
+
+// The user's configuration is held in memory for the whole session: a month whose
+// saving failed must not linger there, or the next selector would start at a month that
+// was never stored.
+TEST_F(SelMonthStoreTest, AFailedSaveOfTheUsersConfigurationLeavesNoFixedMonthBehind)
+{
+    TZXUser user;
+    user.UserID()->SetNumber(181);
+    user.UserName()->SetText(QStringLiteral("u181"));
+    ASSERT_TRUE(fTransSaveToDB(&user));
+    ASSERT_TRUE(user.UserConfig()->FixedDate()->IsNull());
+    TZXUserConfigMonthStore store(*user.UserConfig());
+    edit.SetFixedMonthStore(&store);
+    edit.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 6, 10));
+    edit.ZXAssign(&value);
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        edit.FixLinkClick();
+        ASSERT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+    EXPECT_TRUE(user.UserConfig()->FixedDate()->IsNull()) << "the configuration in memory is as stored";
+    EXPECT_FALSE(host.database().inTransaction());
+
+    TZXSelMonth later;
+    TZXDate laterValue;
+    laterValue.SetDate(ymd(2024, 9, 1));
+    later.SetFixedMonthStore(&store);
+    later.SetZXDateLock(true);
+    later.ZXAssign(&laterValue);
+    EXPECT_EQ(later.ComboBox()->currentText(), QStringLiteral("令和06年09月"));
+
+    TZXUser again;
+    again.UserID()->SetNumber(181);
+    ASSERT_TRUE(again.LoadFromDB());
+    EXPECT_TRUE(again.UserConfig()->FixedDate()->IsNull());
 }
 
 } // namespace

@@ -58,6 +58,12 @@ TEST_F(SubDialogTest, LayoutPanelsButtonsAndSavingThatReturns)
     EXPECT_EQ(dialog.font().pointSize(), 12);
     EXPECT_EQ(dialog.shpInput->geometry(), QRect(8, 8, 497, 425));
     EXPECT_EQ(dialog.shpButtons->geometry(), QRect(8, 438, 497, 50));
+    // The designed colours 16773087 and 15138815 (blue, green, red from the high byte
+    // down): #DFEFFF and #FFFFE6, at alpha 200.
+    EXPECT_TRUE(dialog.shpInput->styleSheet().contains(QStringLiteral("rgba(223, 239, 255, 200)")))
+        << dialog.shpInput->styleSheet().toStdString();
+    EXPECT_TRUE(dialog.shpButtons->styleSheet().contains(QStringLiteral("rgba(255, 255, 230, 200)")))
+        << dialog.shpButtons->styleSheet().toStdString();
     EXPECT_EQ(dialog.btnSave->pos(), QPoint(328, 448));
     EXPECT_EQ(dialog.btnClose->pos(), QPoint(416, 448));
     const TZXFormTypes types = dialog.ZXFormSet->ZXFormTypes();
