@@ -7,6 +7,7 @@
 #include "platform/report/PrinterDirectory.h"
 #include "platform/report/PrinterSelection.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -288,6 +289,35 @@ bool PreviewWindow::writeTextOutput()
     if (textWritten)
         textWritten(path);
     return true;
+}
+
+std::vector<QPointer<PreviewWindow>> shownPreviews()
+{
+    std::vector<QPointer<PreviewWindow>> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* preview = dynamic_cast<PreviewWindow*>(window); preview != nullptr && preview->isVisible())
+            shown.emplace_back(preview);
+    return shown;
+}
+
+void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before, bool screen)
+{
+    if (!screen)
+        return;
+    const auto isNew = [&](const PreviewWindow* window) {
+        return std::none_of(before.begin(), before.end(), [&](const QPointer<PreviewWindow>& old) { return old == window; });
+    };
+    for (;;) {
+        const std::vector<QPointer<PreviewWindow>> shown = shownPreviews();
+        if (std::none_of(shown.begin(), shown.end(), [&](const QPointer<PreviewWindow>& window) { return isNew(window); }))
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before)
+{
+    waitForPreviewsShownSince(before, ui::hasScreen());
 }
 
 } // namespace report

@@ -2,11 +2,13 @@
 
 #include "platform/report/PageModel.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -115,5 +117,14 @@ private:
     QPushButton* m_textOut = nullptr;
     std::function<bool()> m_fileOutput;
 };
+
+// The preview windows shown now.
+std::vector<QPointer<PreviewWindow>> shownPreviews();
+
+// Waits while a preview window that was not among `before` stays shown: a run that previews
+// its documents one after the other lets the person look at each before it asks about the
+// next. Without a screen nobody could close one, so nothing waits.
+void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before, bool screen);
+void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before);
 
 } // namespace report

@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/PrintCommand.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -738,7 +739,11 @@ bool TfrmSelReceipt::printPerRecipient(int mode, const TSelReceipt& receipt, con
         }
         // A recipient whose document printed nothing has been told where it had to; the next follows,
         // unless the printer itself failed.
+        const auto shownBefore = report::shownPreviews();
         m_services.Entries.Yosiki(request);
+        // Previewed, each document is looked at before the next is asked for.
+        if (mode == 0)
+            report::waitForPreviewsShownSince(shownBefore);
         if (m_services.Entries.PrinterFailures() != m_printerFailures)
             return false;
     }
@@ -845,8 +850,12 @@ bool TfrmSelReceipt::PrintSelReceipt(int mode, QTreeWidgetItem* row)
             const int answer = zxcommon::fMsgBox(QStringLiteral("M4502"), caption(), question);
             if (answer == zxcommon::AnswerCancel)
                 return false;
-            if (answer == zxcommon::AnswerYes)
+            if (answer == zxcommon::AnswerYes) {
+                // Each document is looked at before the next is asked for.
+                const auto shownBefore = report::shownPreviews();
                 output();
+                report::waitForPreviewsShownSince(shownBefore);
+            }
         } else {
             progress.SetProgress(-1, -1, 1, 1, QString(), QStringLiteral("帳票を印刷しています。"));
             output();

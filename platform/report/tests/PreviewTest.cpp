@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -345,4 +346,32 @@ TEST(PrintPlanTest, CopiesArePrintedAsSeparateJobs)
     for (const auto& c : cases)
         EXPECT_EQ(printJobs(c.first, c.last, c.copies, c.collate), c.jobs)
             << c.first << "-" << c.last << " x" << c.copies << (c.collate ? " collated" : "");
+}
+
+TEST_F(PreviewTest, ARunWaitsForThePreviewItShowedToBeClosedButNotForOnesShownBefore)
+{
+    PreviewWindow& earlier = open(3);
+    const std::vector<QPointer<PreviewWindow>> before = shownPreviews();
+    ASSERT_EQ(before.size(), 1u);
+    // Shown before the run's document: no reason to wait.
+    waitForPreviewsShownSince(before, true);
+    EXPECT_TRUE(earlier.isVisible());
+
+    SampleListReport list(sampleRecipients(3));
+    PreviewWindow document(list.report().build(), m_dialogs);
+    document.show();
+    bool closedWhileWaiting = false;
+    QTimer::singleShot(0, &document, [&] {
+        closedWhileWaiting = true;
+        document.close();
+    });
+    waitForPreviewsShownSince(before, true);
+    EXPECT_TRUE(closedWhileWaiting);
+    EXPECT_FALSE(document.isVisible());
+    EXPECT_TRUE(earlier.isVisible());
+
+    // Without a screen nobody could close it: the run goes on at once.
+    document.show();
+    waitForPreviewsShownSince(before, false);
+    EXPECT_TRUE(document.isVisible());
 }
