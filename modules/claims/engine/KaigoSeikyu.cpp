@@ -7,6 +7,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/FacilityDays.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/InvoiceTotals.h"
 #include "modules/claims/engine/KyufuKanriClaim.h"
 #include "modules/claims/engine/KyufuKanriWriter.h"
@@ -281,6 +282,20 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->TyusiRiyu = beforeEntry;
         built->TaisyoGoJotai = exitReason;
         days = daysText.toInt();
+        // The nights away of the stay within the insurance's period, where the office keeps
+        // its facility details in the schedules; an office counting them from its records of
+        // days away sets them in the build.
+        build.SisetuSource = fRunSisetuMeisaiSyutoku(m_run, m_context, query, m_office,
+                                                     rtl::toMonthKey(recipient.KijyunDate), m_sigenCD);
+        if (!build.SisetuSource)
+            return false;
+        if (days >= 1 && *build.SisetuSource == QLatin1String("3")) {
+            const int away = fGetGaihakuNissu(m_context, query, m_master, m_serviceMonth, m_institution, key,
+                                              fEraTextDate(built->NyusyoDate), fEraTextDate(built->TaisyoDate),
+                                              m_hoken.StartDate, m_hoken.EndDate);
+            if (away != 0)
+                built->GaihakuNissu = QString::number(away);
+        }
         built->Syusyobyo = recipient.SyuSyobyoName;
     }
     if (!fBuildSeikyuMeisai(build, *built))

@@ -245,7 +245,7 @@ private:
     std::size_t appendLine(const TTimeData& line, const TService& item, const QString& insurer, const QString& remarks,
                            int baseDays);
     void monthlyAdditions();
-    bool readTwinRate(int& carried, int& dairiJuryo) const;
+    bool readTwinRate(int& base, int& carried, int& dairiJuryo) const;
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
@@ -945,7 +945,7 @@ bool Builder::run()
             dairiJuryo = 2;
             if (uninsured)
                 insuranceRate = carried = 100;
-            if (!readTwinRate(carried, dairiJuryo))
+            if (!readTwinRate(insuranceRate, carried, dairiJuryo))
                 return false;
         }
         insuranceRate = oldMeasure ? std::max(insuranceRate, carried) : carried;
@@ -991,8 +991,9 @@ bool Builder::run()
 }
 
 // The benefit rate and proxy-receipt class of the recipient's latest twin claim of the form at
-// the office up to the service month; both unchanged when there is none.
-bool Builder::readTwinRate(int& carried, int& dairi) const
+// the office up to the service month, the rate as both the base and the carried rate (an
+// old-measure resident's higher rate does not replace it); all unchanged when there is none.
+bool Builder::readTwinRate(int& base, int& carried, int& dairi) const
 {
     db::Query& query = in.Query;
     return claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("短＿利用者請求情報"), query, [&] {
@@ -1009,7 +1010,7 @@ bool Builder::readTwinRate(int& carried, int& dairi) const
         query.parameter(QStringLiteral("TeikyoYM")).setInteger(in.ServiceYM);
         query.open();
         if (!query.eof()) {
-            carried = static_cast<int>(query.field(0).asInteger());
+            carried = base = static_cast<int>(query.field(0).asInteger());
             dairi = static_cast<int>(query.field(1).asText().toInt());
         }
         query.close();

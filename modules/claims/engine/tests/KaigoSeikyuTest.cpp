@@ -915,6 +915,39 @@ TEST_P(ClaimObject, NightsAwayOfTheKeysInstitution)
     EXPECT_EQ(days, 0);
 }
 
+// A welfare facility that takes its facility details from the schedules ("3"): recipient
+// 0000003 (in since October 2022) is planned away from the 10th to the 14th of June 2024. The
+// usage history gives 30 days in June; the five nights away are the statement's 外泊日数, and
+// 入所実日数 is 30 − 5 = 25.
+TEST_P(ClaimObject, NightsAwayFromTheSchedulesReduceTheDaysOfAFacilityStatement)
+{
+    for (const QString& sql :
+         {QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, 介護内容種別,"
+                         " システム区分) values (500, 90, to_date('2000-04-01', 'YYYY-MM-DD'), '外泊', '1', '2', '9')"),
+          QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (201, '3')")})
+        execute(sql);
+    for (int day = 10; day <= 14; ++day) {
+        db::Query statement(database());
+        statement.setSql(QStringLiteral("insert into homecare.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
+                                        " 開始時間枝番, サービス機関ＣＤ) values ('0000003********', :Day, 500, 90, 0, 1, 201)"));
+        statement.parameter(QStringLiteral("Day")).setDateTime(d(2024, 6, day));
+        statement.execute();
+    }
+    TMasterInfo withKinds;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withKinds));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(withKinds, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(rows(QStringLiteral("select 入所実日数, 外泊日数 from RECEIPT.利用状況 where 事業所ＣＤ = 2"
+                                  " and ＩＤ番号 = '0000003********' and 請求年月 = 202407 and サービス提供年月 = 202406"
+                                  " and 様式ＣＤ = 7")),
+              (QStringList{QStringLiteral("25|5")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeClaim, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -815,6 +815,44 @@ TEST_P(VisitStatement, TwinFacilityClaimCarriesTheEarlierRate)
     EXPECT_EQ(payer.SyuruiSyukei[0]->RiyosyaFutan, QStringLiteral("5232"));
 }
 
+// The rate of a welfare-facility claim (form 7) of a resident under the old placement scheme
+// (old-measure rate given), the recipient's own rate being 90: the higher of the two; in a twin
+// claim, the rate of the recipient's latest twin claim (80, February's) is the rate, also when
+// the old-measure rate is higher.
+TEST_P(VisitStatement, OldMeasureRateOfAWelfareFacilityClaim)
+{
+    struct Case {
+        int kyusotiRate;
+        bool twin;
+        const char* expected;
+    };
+    for (const Case& c : {Case{95, false, "95"}, Case{85, false, "90"}, Case{95, true, "80"}}) {
+        SCOPED_TRACE(c.kyusotiRate);
+        SCOPED_TRACE(c.twin);
+        exec(QStringLiteral("delete from RECEIPT.短＿基本情報"));
+        exec(QStringLiteral("delete from RECEIPT.短＿利用者請求情報"));
+        if (c.twin) {
+            exec(QStringLiteral("insert into RECEIPT.短＿基本情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                " 被保険者番号, 様式ＣＤ, 適用順位, 保険給付率) values (202403, 202402, 7, %1, '%2', '%3', 7, 1, 80)")
+                     .arg(hoken.SichosonCD)
+                     .arg(kID, hoken.HiHokensyaNo));
+            exec(QStringLiteral("insert into RECEIPT.短＿利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                " 被保険者番号, 様式ＣＤ, 代理受領区分) values (202403, 202402, 7, %1, '%2', '%3', 7, '1')")
+                     .arg(hoken.SichosonCD)
+                     .arg(kID, hoken.HiHokensyaNo));
+        }
+        owned.clear();
+        pointers.clear();
+        statement = THknRepKyotaku();
+        line(506, 500, d(2024, 4, 1), QStringLiteral("511111"), 800).KyufuKbn = c.twin ? QStringLiteral("1") : QString();
+        recipient.Kyusoti = QStringLiteral("1");
+        recipient.KyusotiKyufuRitu = c.kyusotiRate;
+        ASSERT_TRUE(buildFacility(7, 506, c.twin));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        EXPECT_EQ(statement.KohiBetu[0]->HokenRituText, QString::fromLatin1(c.expected));
+    }
+}
+
 // Without an earlier twin claim an uninsured ("H") recipient's twin claim is paid in full.
 TEST_P(VisitStatement, TwinFacilityClaimOfAnUninsuredRecipient)
 {
