@@ -164,7 +164,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     m_institution = institution;
     // A facility claim is made for the institution the usage history names, when it names one.
-    for (int sigenCD : facilityResources(m_yosikiCD)) {
+    for (int sigenCD : claims::usageHistoryResources(m_yosikiCD)) {
         if (FindKikanByRireki(query, sigenCD, institution)) {
             m_institution = institution;
             break;

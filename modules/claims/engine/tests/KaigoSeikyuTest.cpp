@@ -948,6 +948,33 @@ TEST_P(ClaimObject, NightsAwayFromTheSchedulesReduceTheDaysOfAFacilityStatement)
               (QStringList{QStringLiteral("25|5")}));
 }
 
+// Office 2 with two group homes (resource 400, form 5), 401 and 402; recipient 0000003's usage
+// history of June 2024 names 402. Only the welfare, health and medical-care facility forms take
+// the institution of the usage history: a group-home claim is made for the office's first
+// institution of its form, and is copied also when the usage history names none.
+TEST_P(ClaimObject, AGroupHomeClaimIsMadeForTheFirstInstitutionOfItsForm)
+{
+    execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                           " values (5, 400, 200004, 999999, '32')"));
+    for (int institution : {401, 402})
+        execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 以上未満区分,"
+                               " 提供時間評価区分, 市町村ＣＤ, 事業開始日) values (%1, 'デモグループホーム', 400, 2, 0, '1', 1,"
+                               " to_date('2010/04/01', 'yyyy/mm/dd'))").arg(institution));
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000003********', 402,"
+                           " to_date('2024/06/01', 'yyyy/mm/dd'))"));
+    TMasterInfo withGroupHomes;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withGroupHomes));
+    TKaigoSeikyu claim(withGroupHomes, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 5, QStringLiteral("0000034567"), 1, false);
+    inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); });
+    EXPECT_EQ(claim.Institution(), 401);
+
+    execute(QStringLiteral("delete from BASIC.利用履歴 where ＩＤ番号 = '0000003********' and サービス機関ＣＤ = 402"));
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 5, QStringLiteral("0000034567"), 1, false);
+    inTransaction([&] { return claim.SeikyuCopy(query, query2, query3, 202407, 202406, 202408, 202406, 3); });
+    EXPECT_EQ(claim.Institution(), 401);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeClaim, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
 
