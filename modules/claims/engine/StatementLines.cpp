@@ -440,7 +440,8 @@ std::size_t Builder::appendLine(const TTimeData& line, const TService& item, con
             l.days = baseDays;
             l.serviceDays << QString::number(dayOf(line.JisiDate));
         }
-        if (!facility && rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
+        // A rental claimed by its rental days, on a visit or a facility statement.
+        if (rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
             l.days = line.JituNissu;
         payer.lines.push_back(l);
     }

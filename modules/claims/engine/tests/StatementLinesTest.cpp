@@ -853,6 +853,46 @@ TEST_P(VisitStatement, OldMeasureRateOfAWelfareFacilityClaim)
     }
 }
 
+// An external welfare-equipment rental of a facility's resident (resource 4017 at agency 508,
+// 100 units, rented for 21 days of April 2024) on the welfare facility's statement: with system
+// 110 its days are its rental days, its service units the units once; without it, one day.
+TEST_P(VisitStatement, AFacilitysExternalRentalTakesItsRentalDays)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 508;
+    kikan->SigenCD = 4017;
+    kikan->JigyosyoCD = 8;
+    m.KikanList.push_back(std::move(kikan));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 7;
+    form->SigenCD = 4017;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    TTimeData& rental = line(508, 4017, d(2024, 4, 10), QStringLiteral("332001"), 100);
+    rental.Kingaku = 1000;
+    rental.TaiyoStart = d(2024, 4, 10);
+    rental.JituNissu = 21;
+    for (const bool system110 : {true, false}) {
+        SCOPED_TRACE(system110 ? "system 110" : "no system 110");
+        exec(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
+        TFuncParam context;
+        systems(context, system110 ? std::initializer_list<int>{110} : std::initializer_list<int>{});
+        THknRepKyotaku fresh;
+        statement = std::move(fresh);
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, 7, 506, 7, 202404, m, hoken, plans};
+        input.SummaryDetails = &summary;
+        input.Context = &context;
+        ASSERT_TRUE(fBuildMeisaiSisetu(input, statement));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        ASSERT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+        const THknRepKohiBetuMeisai& l = *statement.KohiBetu[0]->Lines[0];
+        EXPECT_EQ(l.Nissu, system110 ? QStringLiteral("21") : QStringLiteral("1"));
+        EXPECT_EQ(l.ServiceTensu, QStringLiteral("100"));
+    }
+}
+
 // Without an earlier twin claim an uninsured ("H") recipient's twin claim is paid in full.
 TEST_P(VisitStatement, TwinFacilityClaimOfAnUninsuredRecipient)
 {
