@@ -20,6 +20,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -246,6 +247,9 @@ private:
                            int baseDays);
     void monthlyAdditions();
     bool readTwinRate(int& base, int& carried, int& dairiJuryo) const;
+    // Whether the office has an institution of the resource of staffing class 20 (asked once
+    // per resource).
+    bool staffingClass20(int sigenCD);
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
@@ -281,7 +285,16 @@ private:
     int dairiJuryo = 0;
     bool integrated = false;         // the groupware side keeps rooms, care managers and plans
     bool rentalByDays = false;       // welfare equipment is claimed by its rental days
+    std::map<int, bool> staffing20;  // staffingClass20 by resource, as asked
 };
+
+bool Builder::staffingClass20(int sigenCD)
+{
+    const auto known = staffing20.find(sigenCD);
+    if (known != staffing20.end())
+        return known->second;
+    return staffing20[sigenCD] = TMasterInfo::IsJininHaiti20(in.Query, in.JigyosyoCD, sigenCD);
+}
 
 bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
 {
@@ -961,7 +974,11 @@ bool Builder::run()
         if (TMasterInfo::IsSigenCD2350Group(line->SigenCD))
             ownPlanSeen = true;
         for (const auto& item : line->ServiceList) {
-            if (!facility && item->TaiseiKbn == 2 && !TMasterInfo::IsSigenCD420(line->SigenCD))
+            // A service-provision-system addition beyond the line's count is claimed by the
+            // care homes 420 and 1420 on a visit statement, and on a facility's unless the
+            // office's institution of the resource is of staffing class 20.
+            if (item->TaiseiKbn == 2
+                && (facility ? staffingClass20(line->SigenCD) : !TMasterInfo::IsSigenCD420(line->SigenCD)))
                 continue;
             addItem(*line, *item);
         }

@@ -893,6 +893,48 @@ TEST_P(VisitStatement, AFacilitysExternalRentalTakesItsRentalDays)
     }
 }
 
+// A specified facility's day (resource 410 at institution 509 of office 7, form 63) with its
+// base code and a service-provision-system addition beyond the line's count (item kind 2): an
+// office whose institution of the resource is of staffing class 20 does not claim the addition;
+// another office does.
+TEST_P(VisitStatement, AnAdditionBeyondTheCountOfAStaffingClass20Facility)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 509;
+    kikan->SigenCD = 410;
+    kikan->JigyosyoCD = 7;
+    m.KikanList.push_back(std::move(kikan));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 63;
+    form->SigenCD = 410;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    TTimeData& day = line(509, 410, d(2024, 4, 1), QStringLiteral("331111"), 500);
+    auto addition = std::make_unique<TService>();
+    addition->ServiceCode = QStringLiteral("336100");
+    addition->ServiceName = QStringLiteral("加算");
+    addition->Tanni = addition->Tanni2 = 50;
+    addition->TaiseiKbn = 2;
+    day.ServiceList.push_back(std::move(addition));
+    for (const auto& [staffing, expected] : std::vector<std::pair<int, QStringList>>{
+             {20, {QStringLiteral("331111")}}, {10, {QStringLiteral("331111"), QStringLiteral("336100")}}}) {
+        SCOPED_TRACE(staffing);
+        exec(QStringLiteral("delete from BASIC.サービス機関 where サービス機関ＣＤ = 509"));
+        exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, 人員配置区分ＣＤ) values (509, 410, 7, %1)")
+                 .arg(staffing));
+        THknRepKyotaku fresh;
+        statement = std::move(fresh);
+        ASSERT_TRUE(buildFacility(63, 509));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        QStringList codes;
+        for (const auto& l : statement.KohiBetu[0]->Lines)
+            codes << l->ServiceCode;
+        EXPECT_EQ(codes, expected);
+    }
+}
+
 // Without an earlier twin claim an uninsured ("H") recipient's twin claim is paid in full.
 TEST_P(VisitStatement, TwinFacilityClaimOfAnUninsuredRecipient)
 {
