@@ -334,6 +334,9 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
+    // A specified facility's external services are claimed up to the recipient's outsourcing
+    // limit.
+    pSetGaibuGendoTani(m_yosikiCD, statement, recipient);
     claims::TStatementCalculator calculator(claims::fMasterKohiExclusion(query3));
     calculator.pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
     // A public expense with a monthly self-pay ceiling caps the recipient's charge at what is

@@ -915,6 +915,29 @@ TEST_P(ClaimObject, NightsAwayOfTheKeysInstitution)
     EXPECT_EQ(days, 0);
 }
 
+// A specified facility using external services (resource 410 at institution 205, form 63,
+// its service names beginning with "外部"): the June stay of 0000002 gives 589 units × 14 days
+// = 8246 and 732 × 11 = 8052, 16298 units within the limit; the recipient's outsourcing limit
+// is 10000 units, so 10000 are claimed: 10000 × 10.90 = 109000 yen, 90 % = 98100, the user
+// 10900.
+TEST_P(ClaimObject, AFacilityUsingExternalServicesClaimsUpToTheOutsourcingLimit)
+{
+    addFacility(database(), {410, "33", 63, "0", 205, "外部サービス利用型特定施設", "外部特定"});
+    stayFromJune(205);
+    execute(QStringLiteral("update BASIC.要介護認定情報VIEW set 外部委託上限額 = 10000 where ＩＤ番号 = '0000002********'"));
+    TMasterInfo facilityMaster;
+    std::unique_ptr<TKaigoSeikyu> claim;
+    ASSERT_NO_FATAL_FAILURE(makeJuneFacilityClaim(facilityMaster, 63, claim));
+    const QString key = juneFacilityKey(63);
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, サービス点数 from RECEIPT.明細情報") + key
+                   + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("331111|8246"), QStringLiteral("331131|8052")}));
+    EXPECT_EQ(rows(QStringLiteral("select 計画点数, 限度額管理対象点数, 点数合計, 請求額, 利用者負担額 from RECEIPT.集計情報") + key),
+              (QStringList{QStringLiteral("10000|16298|10000|98100|10900")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("98100|10900")}));
+}
+
 // A welfare facility that takes its facility details from the schedules ("3"): recipient
 // 0000003 (in since October 2022) is planned away from the 10th to the 14th of June 2024. The
 // usage history gives 30 days in June; the five nights away are the statement's 外泊日数, and
