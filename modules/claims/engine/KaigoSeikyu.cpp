@@ -9,6 +9,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/FacilityDays.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/InvoiceTotals.h"
 #include "modules/claims/engine/KyufuKanriClaim.h"
 #include "modules/claims/engine/KyufuKanriWriter.h"
@@ -166,7 +167,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     m_institution = institution;
     // A facility claim is made for the institution the usage history names, when it names one.
-    for (int sigenCD : facilityResources(m_yosikiCD)) {
+    for (int sigenCD : claims::usageHistoryResources(m_yosikiCD)) {
         if (FindKikanByRireki(query, sigenCD, institution)) {
             m_institution = institution;
             break;
@@ -284,6 +285,20 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->TyusiRiyu = beforeEntry;
         built->TaisyoGoJotai = exitReason;
         days = daysText.toInt();
+        // The nights away of the stay within the insurance's period, where the office keeps
+        // its facility details in the schedules; an office counting them from its records of
+        // days away sets them in the build.
+        build.SisetuSource = fRunSisetuMeisaiSyutoku(m_run, m_context, query, m_office,
+                                                     rtl::toMonthKey(recipient.KijyunDate), m_sigenCD);
+        if (!build.SisetuSource)
+            return false;
+        if (days >= 1 && *build.SisetuSource == QLatin1String("3")) {
+            const int away = fGetGaihakuNissu(m_context, query, m_master, m_serviceMonth, m_institution, key,
+                                              fEraTextDate(built->NyusyoDate), fEraTextDate(built->TaisyoDate),
+                                              m_hoken.StartDate, m_hoken.EndDate);
+            if (away != 0)
+                built->GaihakuNissu = QString::number(away);
+        }
         built->Syusyobyo = recipient.SyuSyobyoName;
     }
     if (!fBuildSeikyuMeisai(build, *built))
@@ -322,7 +337,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
-    // A short stay of external services plans the recipient's outsourcing limit.
+    // A statement of external services (forms 63 and 64) is claimed up to the recipient's
+    // outsourcing limit.
     pSetGaibuGendoTani(m_yosikiCD, statement, recipient);
     claims::TStatementCalculator calculator(claims::fMasterKohiExclusion(query3));
     calculator.pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);

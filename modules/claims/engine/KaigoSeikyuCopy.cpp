@@ -122,7 +122,7 @@ bool TKaigoSeikyu::ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString
 bool TKaigoSeikyu::resolveCopyInstitution(db::Query& query)
 {
     int institution = -1;
-    const QList<int> facility = facilityResources(m_yosikiCD);
+    const QList<int> facility = claims::usageHistoryResources(m_yosikiCD);
     bool found = false;
     if (facility.isEmpty()) {
         found = FindKikanByYosiki(query, institution);

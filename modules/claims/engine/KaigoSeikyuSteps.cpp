@@ -87,6 +87,17 @@ bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaI
     return true;
 }
 
+QList<int> usageHistoryResources(int yosikiCD)
+{
+    switch (yosikiCD) {
+    case 7: return {500, 2500};
+    case 8: return {510};
+    case 9: return {520};
+    case 92: return {530};
+    default: return {};
+    }
+}
+
 rtl::TDateTime firstDayOfMonth(int yyyymm)
 {
     return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);

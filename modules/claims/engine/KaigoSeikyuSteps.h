@@ -41,6 +41,12 @@ int keikakuhiSigenCD(int yosikiCD);
 bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice,
                          TClaimRunContext* run = nullptr);
 
+// The social resources whose usage history names the institution a claim of the form is made
+// for, in the order they are tried: the welfare (500, then 2500), health (510) and medical-care
+// facilities (520, 530); none for any other form, whose institution is the office's first of
+// the form.
+QList<int> usageHistoryResources(int yosikiCD);
+
 // The first day of the month yyyymm.
 rtl::TDateTime firstDayOfMonth(int yyyymm);
 // The month before yyyymm.

@@ -442,7 +442,9 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
 bool SeikyuMeisaiBuilder::run()
 {
     const std::optional<QString> source =
-        fRunSisetuMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
+        m_build.SisetuSource ? m_build.SisetuSource
+                             : fRunSisetuMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD,
+                                                       m_calcYM, m_sigenCD);
     if (!source)
         return false;
     m_source = *source;

@@ -15,6 +15,8 @@
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/ReportRecords.h"
 
+#include <optional>
+
 class TFuncParam;
 class TMasterInfo;
 class TKeikakuTenMonth;
@@ -57,6 +59,9 @@ struct TSeikyuMeisaiBuild {
     // The recipients the run read ahead, whose calculation settings the month's lines take;
     // null: read for this statement.
     const carecalc::RecipientMonthBatch* RecipientRows = nullptr;
+    // The office's source of facility details for the institution's resource in the month
+    // (TFuncParam.GetSisetuMeisaiSyutoku) when the caller read it already; none: read here.
+    std::optional<QString> SisetuSource;
 };
 
 // Builds the statement. False when a read of the month's lines failed (shown where it

@@ -20,6 +20,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -245,7 +246,10 @@ private:
     std::size_t appendLine(const TTimeData& line, const TService& item, const QString& insurer, const QString& remarks,
                            int baseDays);
     void monthlyAdditions();
-    bool readTwinRate(int& carried, int& dairiJuryo) const;
+    bool readTwinRate(int& base, int& carried, int& dairiJuryo) const;
+    // Whether the office has an institution of the resource of staffing class 20 (asked once
+    // per resource).
+    bool staffingClass20(int sigenCD);
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
@@ -281,7 +285,16 @@ private:
     int dairiJuryo = 0;
     bool integrated = false;         // the groupware side keeps rooms, care managers and plans
     bool rentalByDays = false;       // welfare equipment is claimed by its rental days
+    std::map<int, bool> staffing20;  // staffingClass20 by resource, as asked
 };
+
+bool Builder::staffingClass20(int sigenCD)
+{
+    const auto known = staffing20.find(sigenCD);
+    if (known != staffing20.end())
+        return known->second;
+    return staffing20[sigenCD] = TMasterInfo::IsJininHaiti20(in.Query, in.JigyosyoCD, sigenCD);
+}
 
 bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
 {
@@ -440,7 +453,8 @@ std::size_t Builder::appendLine(const TTimeData& line, const TService& item, con
             l.days = baseDays;
             l.serviceDays << QString::number(dayOf(line.JisiDate));
         }
-        if (!facility && rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
+        // A rental claimed by its rental days, on a visit or a facility statement.
+        if (rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
             l.days = line.JituNissu;
         payer.lines.push_back(l);
     }
@@ -945,7 +959,7 @@ bool Builder::run()
             dairiJuryo = 2;
             if (uninsured)
                 insuranceRate = carried = 100;
-            if (!readTwinRate(carried, dairiJuryo))
+            if (!readTwinRate(insuranceRate, carried, dairiJuryo))
                 return false;
         }
         insuranceRate = oldMeasure ? std::max(insuranceRate, carried) : carried;
@@ -960,7 +974,11 @@ bool Builder::run()
         if (TMasterInfo::IsSigenCD2350Group(line->SigenCD))
             ownPlanSeen = true;
         for (const auto& item : line->ServiceList) {
-            if (!facility && item->TaiseiKbn == 2 && !TMasterInfo::IsSigenCD420(line->SigenCD))
+            // A service-provision-system addition beyond the line's count is claimed by the
+            // care homes 420 and 1420 on a visit statement, and on a facility's unless the
+            // office's institution of the resource is of staffing class 20.
+            if (item->TaiseiKbn == 2
+                && (facility ? staffingClass20(line->SigenCD) : !TMasterInfo::IsSigenCD420(line->SigenCD)))
                 continue;
             addItem(*line, *item);
         }
@@ -991,8 +1009,9 @@ bool Builder::run()
 }
 
 // The benefit rate and proxy-receipt class of the recipient's latest twin claim of the form at
-// the office up to the service month; both unchanged when there is none.
-bool Builder::readTwinRate(int& carried, int& dairi) const
+// the office up to the service month, the rate as both the base and the carried rate (an
+// old-measure resident's higher rate does not replace it); all unchanged when there is none.
+bool Builder::readTwinRate(int& base, int& carried, int& dairi) const
 {
     db::Query& query = in.Query;
     return claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("短＿利用者請求情報"), query, [&] {
@@ -1009,7 +1028,7 @@ bool Builder::readTwinRate(int& carried, int& dairi) const
         query.parameter(QStringLiteral("TeikyoYM")).setInteger(in.ServiceYM);
         query.open();
         if (!query.eof()) {
-            carried = static_cast<int>(query.field(0).asInteger());
+            carried = base = static_cast<int>(query.field(0).asInteger());
             dairi = static_cast<int>(query.field(1).asText().toInt());
         }
         query.close();

@@ -938,6 +938,89 @@ TEST_P(ClaimObject, NightsAwayOfTheKeysInstitution)
     EXPECT_EQ(days, 0);
 }
 
+// A specified facility using external services (resource 410 at institution 205, form 63,
+// its service names beginning with "外部"): the June stay of 0000002 gives 589 units × 14 days
+// = 8246 and 732 × 11 = 8052, 16298 units within the limit; the recipient's outsourcing limit
+// is 10000 units, so 10000 are claimed: 10000 × 10.90 = 109000 yen, 90 % = 98100, the user
+// 10900.
+TEST_P(ClaimObject, AFacilityUsingExternalServicesClaimsUpToTheOutsourcingLimit)
+{
+    addFacility(database(), {410, "33", 63, "0", 205, "外部サービス利用型特定施設", "外部特定"});
+    stayFromJune(205);
+    execute(QStringLiteral("update BASIC.要介護認定情報VIEW set 外部委託上限額 = 10000 where ＩＤ番号 = '0000002********'"));
+    TMasterInfo facilityMaster;
+    std::unique_ptr<TKaigoSeikyu> claim;
+    ASSERT_NO_FATAL_FAILURE(makeJuneFacilityClaim(facilityMaster, 63, claim));
+    const QString key = juneFacilityKey(63);
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, サービス点数 from RECEIPT.明細情報") + key
+                   + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("331111|8246"), QStringLiteral("331131|8052")}));
+    EXPECT_EQ(rows(QStringLiteral("select 計画点数, 限度額管理対象点数, 点数合計, 請求額, 利用者負担額 from RECEIPT.集計情報") + key),
+              (QStringList{QStringLiteral("10000|16298|10000|98100|10900")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("98100|10900")}));
+}
+
+// A welfare facility that takes its facility details from the schedules ("3"): recipient
+// 0000003 (in since October 2022) is planned away from the 10th to the 14th of June 2024. The
+// usage history gives 30 days in June; the five nights away are the statement's 外泊日数, and
+// 入所実日数 is 30 − 5 = 25.
+TEST_P(ClaimObject, NightsAwayFromTheSchedulesReduceTheDaysOfAFacilityStatement)
+{
+    for (const QString& sql :
+         {QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, 介護内容種別,"
+                         " システム区分) values (500, 90, to_date('2000-04-01', 'YYYY-MM-DD'), '外泊', '1', '2', '9')"),
+          QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (201, '3')")})
+        execute(sql);
+    for (int day = 10; day <= 14; ++day) {
+        db::Query statement(database());
+        statement.setSql(QStringLiteral("insert into homecare.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
+                                        " 開始時間枝番, サービス機関ＣＤ) values ('0000003********', :Day, 500, 90, 0, 1, 201)"));
+        statement.parameter(QStringLiteral("Day")).setDateTime(d(2024, 6, day));
+        statement.execute();
+    }
+    TMasterInfo withKinds;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withKinds));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(withKinds, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(rows(QStringLiteral("select 入所実日数, 外泊日数 from RECEIPT.利用状況 where 事業所ＣＤ = 2"
+                                  " and ＩＤ番号 = '0000003********' and 請求年月 = 202407 and サービス提供年月 = 202406"
+                                  " and 様式ＣＤ = 7")),
+              (QStringList{QStringLiteral("25|5")}));
+}
+
+// Office 2 with two group homes (resource 400, form 5), 401 and 402; recipient 0000003's usage
+// history of June 2024 names 402. Only the welfare, health and medical-care facility forms take
+// the institution of the usage history: a group-home claim is made for the office's first
+// institution of its form, and is copied also when the usage history names none.
+TEST_P(ClaimObject, AGroupHomeClaimIsMadeForTheFirstInstitutionOfItsForm)
+{
+    execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                           " values (5, 400, 200004, 999999, '32')"));
+    for (int institution : {401, 402})
+        execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 以上未満区分,"
+                               " 提供時間評価区分, 市町村ＣＤ, 事業開始日) values (%1, 'デモグループホーム', 400, 2, 0, '1', 1,"
+                               " to_date('2010/04/01', 'yyyy/mm/dd'))").arg(institution));
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000003********', 402,"
+                           " to_date('2024/06/01', 'yyyy/mm/dd'))"));
+    TMasterInfo withGroupHomes;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withGroupHomes));
+    TKaigoSeikyu claim(withGroupHomes, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 5, QStringLiteral("0000034567"), 1, false);
+    inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); });
+    EXPECT_EQ(claim.Institution(), 401);
+
+    execute(QStringLiteral("delete from BASIC.利用履歴 where ＩＤ番号 = '0000003********' and サービス機関ＣＤ = 402"));
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 5, QStringLiteral("0000034567"), 1, false);
+    inTransaction([&] { return claim.SeikyuCopy(query, query2, query3, 202407, 202406, 202408, 202406, 3); });
+    EXPECT_EQ(claim.Institution(), 401);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeClaim, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -815,6 +815,126 @@ TEST_P(VisitStatement, TwinFacilityClaimCarriesTheEarlierRate)
     EXPECT_EQ(payer.SyuruiSyukei[0]->RiyosyaFutan, QStringLiteral("5232"));
 }
 
+// The rate of a welfare-facility claim (form 7) of a resident under the old placement scheme
+// (old-measure rate given), the recipient's own rate being 90: the higher of the two; in a twin
+// claim, the rate of the recipient's latest twin claim (80, February's) is the rate, also when
+// the old-measure rate is higher.
+TEST_P(VisitStatement, OldMeasureRateOfAWelfareFacilityClaim)
+{
+    struct Case {
+        int kyusotiRate;
+        bool twin;
+        const char* expected;
+    };
+    for (const Case& c : {Case{95, false, "95"}, Case{85, false, "90"}, Case{95, true, "80"}}) {
+        SCOPED_TRACE(c.kyusotiRate);
+        SCOPED_TRACE(c.twin);
+        exec(QStringLiteral("delete from RECEIPT.短＿基本情報"));
+        exec(QStringLiteral("delete from RECEIPT.短＿利用者請求情報"));
+        if (c.twin) {
+            exec(QStringLiteral("insert into RECEIPT.短＿基本情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                " 被保険者番号, 様式ＣＤ, 適用順位, 保険給付率) values (202403, 202402, 7, %1, '%2', '%3', 7, 1, 80)")
+                     .arg(hoken.SichosonCD)
+                     .arg(kID, hoken.HiHokensyaNo));
+            exec(QStringLiteral("insert into RECEIPT.短＿利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                " 被保険者番号, 様式ＣＤ, 代理受領区分) values (202403, 202402, 7, %1, '%2', '%3', 7, '1')")
+                     .arg(hoken.SichosonCD)
+                     .arg(kID, hoken.HiHokensyaNo));
+        }
+        owned.clear();
+        pointers.clear();
+        statement = THknRepKyotaku();
+        line(506, 500, d(2024, 4, 1), QStringLiteral("511111"), 800).KyufuKbn = c.twin ? QStringLiteral("1") : QString();
+        recipient.Kyusoti = QStringLiteral("1");
+        recipient.KyusotiKyufuRitu = c.kyusotiRate;
+        ASSERT_TRUE(buildFacility(7, 506, c.twin));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        EXPECT_EQ(statement.KohiBetu[0]->HokenRituText, QString::fromLatin1(c.expected));
+    }
+}
+
+// An external welfare-equipment rental of a facility's resident (resource 4017 at agency 508,
+// 100 units, rented for 21 days of April 2024) on the welfare facility's statement: with system
+// 110 its days are its rental days, its service units the units once; without it, one day.
+TEST_P(VisitStatement, AFacilitysExternalRentalTakesItsRentalDays)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 508;
+    kikan->SigenCD = 4017;
+    kikan->JigyosyoCD = 8;
+    m.KikanList.push_back(std::move(kikan));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 7;
+    form->SigenCD = 4017;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    TTimeData& rental = line(508, 4017, d(2024, 4, 10), QStringLiteral("332001"), 100);
+    rental.Kingaku = 1000;
+    rental.TaiyoStart = d(2024, 4, 10);
+    rental.JituNissu = 21;
+    for (const bool system110 : {true, false}) {
+        SCOPED_TRACE(system110 ? "system 110" : "no system 110");
+        exec(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
+        TFuncParam context;
+        systems(context, system110 ? std::initializer_list<int>{110} : std::initializer_list<int>{});
+        THknRepKyotaku fresh;
+        statement = std::move(fresh);
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, 7, 506, 7, 202404, m, hoken, plans};
+        input.SummaryDetails = &summary;
+        input.Context = &context;
+        ASSERT_TRUE(fBuildMeisaiSisetu(input, statement));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        ASSERT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+        const THknRepKohiBetuMeisai& l = *statement.KohiBetu[0]->Lines[0];
+        EXPECT_EQ(l.Nissu, system110 ? QStringLiteral("21") : QStringLiteral("1"));
+        EXPECT_EQ(l.ServiceTensu, QStringLiteral("100"));
+    }
+}
+
+// A specified facility's day (resource 410 at institution 509 of office 7, form 63) with its
+// base code and a service-provision-system addition beyond the line's count (item kind 2): an
+// office whose institution of the resource is of staffing class 20 does not claim the addition;
+// another office does.
+TEST_P(VisitStatement, AnAdditionBeyondTheCountOfAStaffingClass20Facility)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 509;
+    kikan->SigenCD = 410;
+    kikan->JigyosyoCD = 7;
+    m.KikanList.push_back(std::move(kikan));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 63;
+    form->SigenCD = 410;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    TTimeData& day = line(509, 410, d(2024, 4, 1), QStringLiteral("331111"), 500);
+    auto addition = std::make_unique<TService>();
+    addition->ServiceCode = QStringLiteral("336100");
+    addition->ServiceName = QStringLiteral("加算");
+    addition->Tanni = addition->Tanni2 = 50;
+    addition->TaiseiKbn = 2;
+    day.ServiceList.push_back(std::move(addition));
+    for (const auto& [staffing, expected] : std::vector<std::pair<int, QStringList>>{
+             {20, {QStringLiteral("331111")}}, {10, {QStringLiteral("331111"), QStringLiteral("336100")}}}) {
+        SCOPED_TRACE(staffing);
+        exec(QStringLiteral("delete from BASIC.サービス機関 where サービス機関ＣＤ = 509"));
+        exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, 人員配置区分ＣＤ) values (509, 410, 7, %1)")
+                 .arg(staffing));
+        THknRepKyotaku fresh;
+        statement = std::move(fresh);
+        ASSERT_TRUE(buildFacility(63, 509));
+        ASSERT_FALSE(statement.KohiBetu.empty());
+        QStringList codes;
+        for (const auto& l : statement.KohiBetu[0]->Lines)
+            codes << l->ServiceCode;
+        EXPECT_EQ(codes, expected);
+    }
+}
+
 // Without an earlier twin claim an uninsured ("H") recipient's twin claim is paid in full.
 TEST_P(VisitStatement, TwinFacilityClaimOfAnUninsuredRecipient)
 {
