@@ -230,7 +230,7 @@ TEST_P(RunMenuDialogs, TheCloseButtonStandsInTheButtonStripAndCloses)
         QPushButton* close = form->btnClose;
         ASSERT_NE(close, nullptr);
         EXPECT_TRUE(close->isVisible());
-        EXPECT_TRUE(form->shpFixed3->isAncestorOf(close));
+        ASSERT_TRUE(form->shpFixed3->isAncestorOf(close));
         const QRect inStrip(close->mapTo(form->shpFixed3, QPoint(0, 0)), close->size());
         EXPECT_TRUE(form->shpFixed3->rect().contains(inStrip));
         close->click();
