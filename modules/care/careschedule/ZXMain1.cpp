@@ -40,6 +40,7 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
@@ -161,8 +162,11 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
     , FValueStates(std::make_unique<TZXKirokuValueStateView>())
     , FRelations(std::make_unique<TZXStateRelationView>())
+    , FDialogs(std::make_unique<TZXQtReportDialogs>())
+    , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
 {
+    FRunner->Install(*FPrinter);
     setObjectName(QStringLiteral("frmZXMain1"));
     setCaption(QStringLiteral("ケアスケジュール"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});

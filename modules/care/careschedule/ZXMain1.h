@@ -39,6 +39,8 @@ class TZXCareScheduleCtrl;
 class TZXCareScheduleExec;
 class TZXComboBoxEdit;
 class TZXPrinter;
+class TZXReportDialogs;
+class TZXReportRunner;
 class TZXProgressDialog;
 class TZXComboBoxEditA;
 class TZXDateEdit;
@@ -214,6 +216,9 @@ private:
     std::unique_ptr<TfrmTransSet> FTransSet;
     std::unique_ptr<TZXKirokuValueStateView> FValueStates;
     std::unique_ptr<TZXStateRelationView> FRelations;
+    // The lists print through a runner of the screen's own, with the print dialog.
+    std::unique_ptr<TZXReportDialogs> FDialogs;
+    std::unique_ptr<TZXReportRunner> FRunner;
     std::unique_ptr<TZXPrinter> FPrinter;
     TZXPrinter* FPrinterOverride = nullptr;
     TZXSyokuinID FKirokusyaID;

@@ -40,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -146,6 +147,9 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     }
     cboSihankiKbn->setMinimumWidth(190);
     for (TZXCustomEdit* criterion : std::initializer_list<TZXCustomEdit*>{cboJigyosyo, cboKikan, cboSihankiKbn, rdoSyurui}) {
+        // A caption takes its text's room: the room of a form's caption column would make
+        // the bar wider than a small screen.
+        criterion->SetZXLabelLeft(0);
         criterion->SetZXChangingSave(true);
         criterion->SetZXFormLinks(criterion->ZXFormLinks() | flOpen);
         criterion->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboJigyosyoZXChange(); };
@@ -155,9 +159,21 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     top->addWidget(btnKihonSet);
     top->addStretch(1);
 
-    auto* work = new QHBoxLayout(shpFixed2);
+    // The list beside three months' calendars is wider than a small screen: the body
+    // scrolls, and the bar with 閉じる below it stays in view.
+    auto* bodyLayout = new QVBoxLayout(shpFixed2);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(shpFixed2);
+    scroll->setObjectName(QStringLiteral("scbBody"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    bodyLayout->addWidget(scroll);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("pnlBody"));
+    scroll->setWidget(body);
+    auto* work = new QHBoxLayout(body);
     work->setContentsMargins(8, 8, 8, 8);
-    grdRiyosyaList = new TZXMultiGrid(shpFixed2);
+    grdRiyosyaList = new TZXMultiGrid(body);
     grdRiyosyaList->setObjectName(QStringLiteral("grdRiyosyaList"));
     grdRiyosyaList->SetZXColCount(6);
     grdRiyosyaList->ZXAutoNumber = false;
@@ -171,7 +187,7 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     work->addLayout(right, 1);
     auto* details = new QHBoxLayout;
     right->addLayout(details);
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("利用者情報"), shpFixed2);
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("利用者情報"), body);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* registration = new QGridLayout(GroupBox1);
     edtHakkoku = edit<TZXTextEdit>(GroupBox1, "edtHakkoku", QStringLiteral("登録証発行区"));
@@ -201,12 +217,12 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     details->addWidget(GroupBox1);
 
     auto* marks = new QGridLayout;
-    btnMaru = new TZXSpeedButton(shpFixed2);
-    btnMaruMaru = new TZXSpeedButton(shpFixed2);
-    btnSougei = new TZXSpeedButton(shpFixed2);
-    ZXLabel18 = label(shpFixed2, "ZXLabel18");
-    ZXLabel21 = label(shpFixed2, "ZXLabel21");
-    ZXLabel22 = label(shpFixed2, "ZXLabel22");
+    btnMaru = new TZXSpeedButton(body);
+    btnMaruMaru = new TZXSpeedButton(body);
+    btnSougei = new TZXSpeedButton(body);
+    ZXLabel18 = label(body, "ZXLabel18");
+    ZXLabel21 = label(body, "ZXLabel21");
+    ZXLabel22 = label(body, "ZXLabel22");
     const std::array<std::tuple<TZXSpeedButton*, const char*, QString, QLabel*>, 3> modes = {
         {{btnMaru, "btnMaru", QStringLiteral("○"), ZXLabel18},
          {btnMaruMaru, "btnMaruMaru", QStringLiteral("◎"), ZXLabel21},
@@ -222,13 +238,13 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
         marks->addWidget(mode, int(k), 0);
         marks->addWidget(price, int(k), 1);
     }
-    lblJissekiKakuninPreview1 = button(shpFixed2, "lblJissekiKakuninPreview1", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ（印有）"));
-    lblJissekiKakuninPreview2 = button(shpFixed2, "lblJissekiKakuninPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ（印無）"));
+    lblJissekiKakuninPreview1 = button(body, "lblJissekiKakuninPreview1", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ（印有）"));
+    lblJissekiKakuninPreview2 = button(body, "lblJissekiKakuninPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ（印無）"));
     marks->addWidget(lblJissekiKakuninPreview1, 3, 0, 1, 2);
     marks->addWidget(lblJissekiKakuninPreview2, 4, 0, 1, 2);
     details->addLayout(marks);
 
-    pnlKaigoRiyoTani = new QGroupBox(QStringLiteral("≪介護保険利用単位数≫"), shpFixed2);
+    pnlKaigoRiyoTani = new QGroupBox(QStringLiteral("≪介護保険利用単位数≫"), body);
     pnlKaigoRiyoTani->setObjectName(QStringLiteral("pnlKaigoRiyoTani"));
     auto* units = new QVBoxLayout(pnlKaigoRiyoTani);
     for (int m = 0; m < 3; ++m) {
@@ -244,15 +260,15 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     auto* calendars = new QGridLayout;
     right->addLayout(calendars, 1);
     for (int m = 0; m < 3; ++m) {
-        lblMonth[m] = label(shpFixed2, QStringLiteral("lblMonth%1").arg(m + 1).toLatin1().constData());
-        lblRiyoNissu[m] = label(shpFixed2, QStringLiteral("lblRiyoNissu%1").arg(m + 1).toLatin1().constData());
-        lblSougeiKaisu[m] = label(shpFixed2, QStringLiteral("lblSougeiKaisu%1").arg(m + 1).toLatin1().constData());
+        lblMonth[m] = label(body, QStringLiteral("lblMonth%1").arg(m + 1).toLatin1().constData());
+        lblRiyoNissu[m] = label(body, QStringLiteral("lblRiyoNissu%1").arg(m + 1).toLatin1().constData());
+        lblSougeiKaisu[m] = label(body, QStringLiteral("lblSougeiKaisu%1").arg(m + 1).toLatin1().constData());
         auto* heading = new QHBoxLayout;
         heading->addWidget(lblMonth[m]);
         heading->addWidget(lblRiyoNissu[m]);
         heading->addWidget(lblSougeiKaisu[m]);
         calendars->addLayout(heading, 0, m);
-        TZXCalender* calendar = new TZXCalender(shpFixed2);
+        TZXCalender* calendar = new TZXCalender(body);
         calendar->setObjectName(QStringLiteral("grdCal%1").arg(m + 1));
         calendar->SetZXStartWeekDay(wdMon);
         calendar->SetZXCalenderButtons({});

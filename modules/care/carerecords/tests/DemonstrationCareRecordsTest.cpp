@@ -21,6 +21,7 @@
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
+#include "platform/report/PreviewWindow.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -216,6 +218,71 @@ TEST_P(DemonstrationCareRecords, ValuesTypedOrPressedInThePopupOverTheModuleAreS
                                   " from GROUPWARE.RCケア記録 order by 記録日")),
               (QStringList{QStringLiteral("02|1|900|36.5"), QStringLiteral("03|1|800|36.5"),
                            QStringLiteral("04|2|1000|200"), QStringLiteral("05|2|1100|150")}));
+}
+
+// The 帳票 menu as a person uses it: a value typed for 0000006 on a day of the demonstration
+// month, then 帳票, which offers the project's day list; chosen, it previews her value.
+TEST_P(DemonstrationCareRecords, TheReportMenuOffersTheDayListWhichPreviewsTheValueTyped)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケア記録"), QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 70));
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList offered;
+    QStringList texts;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* day = shown.findChild<QDateEdit*>(QStringLiteral("dtpKirokuDate"));
+        auto* itemList = shown.findChild<QTreeWidget*>(QStringLiteral("sdgCKKomokuList"));
+        auto* residents = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareKirokuRiyosyaList"));
+        auto* reports = shown.findChild<QPushButton*>(QStringLiteral("btnPreview2"));
+        ASSERT_TRUE(day != nullptr && itemList != nullptr && residents != nullptr && reports != nullptr);
+        shown.resize(1180, 760);
+        day->setDate(QDate(2026, 11, 2));
+        const QList<QTreeWidgetItem*> water =
+            itemList->findItems(QStringLiteral("水分"), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
+        ASSERT_EQ(water.size(), 1);
+        itemList->setCurrentItem(water.front());
+        TZXStringDataGrid& grid = residents->Grid();
+        const QRect cell = grid.visualRect(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        auto* pad = shownWindow<TfrmInputForm>();
+        ASSERT_NE(pad, nullptr);
+        for (const char key : {'2', '0', '0'})
+            QTest::keyClick(pad->windowHandle(), key);
+        pad->InputFormHide();
+        reports->click();
+        QAction* dayList = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(window); menu != nullptr && menu->isVisible())
+                for (QAction* action : menu->actions())
+                    if (action->isVisible()) {
+                        offered << action->text();
+                        if (action->text() == QStringLiteral("ケア記録一覧"))
+                            dayList = action;
+                    }
+        ASSERT_NE(dayList, nullptr) << qPrintable(offered.join(u'|'));
+        dayList->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = dynamic_cast<report::PreviewWindow*>(window); preview && preview->isVisible()) {
+                for (const report::Page& page : preview->document().pages)
+                    page.forEachItem([&](const report::PageItem& item) {
+                        if (item.isText())
+                            texts << item.text();
+                    });
+                preview->close();
+            }
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("ケア記録一覧")});
+    ASSERT_FALSE(texts.isEmpty()) << "the day list was not previewed";
+    for (const char* text : {"中村 ハル", "200"})
+        EXPECT_TRUE(texts.join(u'|').contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(texts.join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareRecords, db::testing::testEngines(), db::testing::engineTestName);

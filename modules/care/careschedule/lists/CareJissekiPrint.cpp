@@ -38,6 +38,13 @@ void addButtons(QWidget& APanel, QBoxLayout& ALayout, QPushButton*& APreview, QP
     ALayout.addLayout(buttons);
 }
 
+// 閉じる at the right of the button strip, as on every screen (the base makes it free-standing).
+void placeClose(QWidget& AStrip, QPushButton& AClose)
+{
+    if (auto* strip = qobject_cast<QBoxLayout*>(AStrip.layout()))
+        strip->addWidget(&AClose);
+}
+
 QString slashDate(const TZXDate& ADate)
 {
     return ADate.IsNull() ? QString() : rtl::toQDate(ADate.Date()).toString(QStringLiteral("yyyy/MM/dd"));
@@ -67,6 +74,7 @@ TfrmCareJissekiPrint::TfrmCareJissekiPrint(QWidget* AParent) : TfrmZXMain(AParen
     month->addStretch(1);
     layout->addLayout(month);
     addButtons(*shpFixed2, *layout, btnPreview2, btnPrint2);
+    placeClose(*shpFixed3, *btnClose);
     connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(true); });
     connect(btnPrint2, &QPushButton::clicked, this, [this] { btnPreview2Click(false); });
 }
@@ -156,6 +164,7 @@ TfrmRiyosyaKirokuPrint::TfrmRiyosyaKirokuPrint(QWidget* AParent)
     period->addStretch(1);
     layout->addLayout(period);
     addButtons(*shpFixed2, *layout, btnPreview2, btnPrint2);
+    placeClose(*shpFixed3, *btnClose);
     connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(true); });
     connect(btnPrint2, &QPushButton::clicked, this, [this] { btnPreview2Click(false); });
 }

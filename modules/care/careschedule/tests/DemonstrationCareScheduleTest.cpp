@@ -22,6 +22,7 @@
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
+#include "platform/report/PreviewWindow.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -176,6 +178,70 @@ TEST_P(DemonstrationCareSchedule, ValuesTypedOrPressedInThePopupOverTheModuleAre
     EXPECT_EQ(rows(QStringLiteral("select ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM from GROUPWARE.RCケア記録"
                                   " order by ケア記録項目ID")),
               (QStringList{QStringLiteral("1|900|36.5"), QStringLiteral("2|1000|200")}));
+}
+
+// The resident's record list of the process menu, as a person reaches it: a value tapped for
+// 0000006's 水分 line on a day of the demonstration month, 【帳票】利用者記録 and the
+// dialog's プレビュー, which opens her list, the value in it, over the screen.
+TEST_P(DemonstrationCareSchedule, TheResidentsRecordListOfTheProcessMenuPreviewsTheValueTapped)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケアスケジュール"), QStringLiteral(CARESCHEDULE_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 72));
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList texts;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* day = shown.findChild<TZXDateEdit*>(QStringLiteral("dtpKijuynDate"));
+        auto* schedule = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareScheduleDayList"));
+        auto* runMenu = shown.findChild<QPushButton*>(QStringLiteral("spbRunSelectCtrl"));
+        ASSERT_TRUE(day != nullptr && schedule != nullptr && runMenu != nullptr && runMenu->menu() != nullptr);
+        shown.resize(1180, 760);
+        day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
+        TZXStringDataGrid& grid = schedule->Grid();
+        int water = 0;
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (const auto* line = dynamic_cast<const TZXCareScheduleExec*>(schedule->GetRowObject(row));
+                line != nullptr && line->ScheduleItemName()->Text() == QStringLiteral("水分"))
+                water = row;
+        ASSERT_GT(water, 0);
+        const QRect cell = grid.visualRect(grid.model()->index(water - 1, TfrmZXMain1::colValue));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        auto* pad = shownWindow<TfrmInputForm>();
+        ASSERT_NE(pad, nullptr);
+        for (const char key : {'2', '0', '0'})
+            QTest::keyClick(pad->windowHandle(), key);
+        pad->InputFormHide();
+        QAction* list = nullptr;
+        for (QAction* action : runMenu->menu()->actions())
+            if (action->text() == QStringLiteral("【帳票】利用者記録"))
+                list = action;
+        ASSERT_NE(list, nullptr);
+        list->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = dynamic_cast<report::PreviewWindow*>(window); preview && preview->isVisible()) {
+                for (const report::Page& page : preview->document().pages)
+                    page.forEachItem([&](const report::PageItem& item) {
+                        if (item.isText())
+                            texts << item.text();
+                    });
+                preview->close();
+            }
+        shown.setModalResult(ui::mrCancel);
+    });
+    modal.queueAction([&](ui::Form& dialog) {
+        auto* preview = dialog.findChild<QPushButton*>(QStringLiteral("btnPreview2"));
+        ASSERT_NE(preview, nullptr);
+        preview->click();
+    });
+    EXPECT_TRUE(run(&host->context()));
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    ASSERT_FALSE(texts.isEmpty()) << "the resident's record list was not previewed";
+    // Her list of the period from three months back, with the value at the line's time.
+    for (const char* text : {"中村 ハル 様", "令08.11.02", "10:00", "水分:  200"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(texts.join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareSchedule, db::testing::testEngines(), db::testing::engineTestName);

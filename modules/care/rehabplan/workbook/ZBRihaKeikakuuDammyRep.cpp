@@ -7,7 +7,6 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXPrinter.h"
-#include "framework/forms/reports/ZXShellExec.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QDir>
@@ -79,13 +78,9 @@ void TfrmRihaKeikakuuDammyRep::ZXReportSetPrintSetting(bool& ACancel)
         }
         writer->ExcelPrint(kFirstPage, kLastPage);
     } else if (FOutputMode == omPreview) {
-        writer->ExcelClose();
-        // The desktop's spreadsheet program shows the saved workbook; it is not waited for.
-        TShellExec shell(this);
-        shell.SetFindApp(true);
-        shell.SetFileName(FSavedWorkbook);
-        shell.SetCmdShow(TShellExec::cmShow);
-        shell.Execute();
+        // The desktop's spreadsheet program shows the saved workbook, not waited for; without
+        // one, the workbook's pages show in a preview window of their own over the screen.
+        writer->ExcelShow();
     }
     writer->ExcelClose();
 }

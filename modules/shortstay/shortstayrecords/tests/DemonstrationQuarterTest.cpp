@@ -16,6 +16,7 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "framework/forms/tests/LayoutCheck.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/testing/EngineDatabases.h"
@@ -158,6 +159,38 @@ TEST_P(DemonstrationQuarter, TheListAndTheScreenOfTheImportedQuarterPriceByTheOf
     // The totals below the block, each count times its price.
     EXPECT_EQ(QStringList({at(14, 36), at(14, 38), at(13, 39)}),
               (QStringList{QStringLiteral("15,000 円"), QStringLiteral("2,500 円"), QStringLiteral("17,500 円")}));
+}
+
+// On the smallest screen the system runs on, the screen of the imported quarter with its
+// recipient chosen fits, its close button wholly in view: the body scrolls instead.
+TEST_P(DemonstrationQuarter, TheScreenFitsTheSmallestScreenWithItsCloseButtonInView)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ショートステイ利用実績"), QStringLiteral(SHORTSTAYRECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList faults;
+    QSize size;
+    bool closeInView = false;
+    modal.queueAction([&](ui::Form& form) {
+        auto* years = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboKikan"));
+        auto* quarters = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboSihankiKbn"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("grdRiyosyaList"));
+        auto* close = form.findChild<QPushButton*>(QStringLiteral("btnClose"));
+        ASSERT_TRUE(years != nullptr && quarters != nullptr && list != nullptr && close != nullptr);
+        choose(*years, QStringLiteral("令和08年度"));
+        choose(*quarters, QStringLiteral("第３四半期（10月～12月）"));
+        form.show();
+        faults = layoutcheck::LayoutChecker().fitFaults(form);
+        size = form.size();
+        const QRect inForm(close->mapTo(&form, QPoint(0, 0)), close->size());
+        closeInView = close->isVisible() && QRect(QPoint(0, 0), form.size()).contains(inForm);
+        close->click();
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    EXPECT_LE(size.width(), layoutcheck::LayoutChecker::smallestScreen().width());
+    EXPECT_TRUE(closeInView);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationQuarter, db::testing::testEngines(), db::testing::engineTestName);

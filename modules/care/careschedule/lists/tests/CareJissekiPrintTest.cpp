@@ -5,6 +5,7 @@
 #include "modules/care/careschedule/schedule/tests/AggregationWorld.h"
 
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/tests/TestHost.h"
@@ -204,6 +205,36 @@ TEST_P(RunMenuDialogs, RecordListPeriodAndCheckedResidents)
         EXPECT_EQ(form.modalResult(), ui::mrOk);
         EXPECT_EQ(param.ParamStrings2,
                   (QStringList{start.toString(QStringLiteral("yyyy/MM/dd")), QString(), QString::fromLatin1(c.kind)}));
+    }
+}
+
+// Both dialogs keep their 閉じる in the button strip at the bottom, clear of the month and
+// period edits above it, and it closes the dialog.
+TEST_P(RunMenuDialogs, TheCloseButtonStandsInTheButtonStripAndCloses)
+{
+    TZBCareKirokuSyukeiView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    TZXShowParam param;
+    param.ShowMode = 1;
+    param.ParamStrings << QStringLiteral("0");
+    TfrmCareJissekiPrint performance;
+    performance.ZXTarget = &view;
+    performance.ZXShowParam = &param;
+    performance.SetPrinter(&printer);
+    TfrmRiyosyaKirokuPrint records;
+    records.ZXShowParam = &param;
+    for (TfrmZXMain* form : std::initializer_list<TfrmZXMain*>{&performance, &records}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->show();
+        QPushButton* close = form->btnClose;
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isVisible());
+        ASSERT_TRUE(form->shpFixed3->isAncestorOf(close));
+        const QRect inStrip(close->mapTo(form->shpFixed3, QPoint(0, 0)), close->size());
+        EXPECT_TRUE(form->shpFixed3->rect().contains(inStrip));
+        close->click();
+        EXPECT_FALSE(form->isVisible());
     }
 }
 
