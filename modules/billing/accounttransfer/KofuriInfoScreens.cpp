@@ -8,6 +8,7 @@
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/ZUKofuriInfo.h"
 
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/business/recipients/ZBKazoku.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "plans/schedules/SelectionLists.h"
@@ -102,17 +103,14 @@ QString KozaText(const TZBRiyosyaKoza& AKoza, const TZBBankListView& ABanks, boo
 TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, const TZBBankListView& ABanks,
                                        const TZXOpenKey* AKey, QWidget* AParent)
     : ui::Form(AParent), FLine(ALine), FMode(AMode), FBanks(ABanks), FKey(AKey),
-      FRiyosya(std::make_unique<TZBRiyosyaB>())
+      FRiyosya(std::make_unique<TZBRiyosyaB>()), FChosen(std::make_unique<TZXRiyosyaID>())
 {
     setWindowTitle(QStringLiteral("利用者口座設定"));
     auto* form = new QFormLayout(this);
-    auto* who = new QHBoxLayout;
-    btnRiyosyaSel = new QLineEdit(this);
-    btnRiyosyaSel->setPlaceholderText(QStringLiteral("利用者ID"));
-    lblRiyosyaName = new QLabel(this);
-    who->addWidget(btnRiyosyaSel);
-    who->addWidget(lblRiyosyaName, 1);
-    form->addRow(QStringLiteral("利用者名"), who);
+    btnRiyosyaSel = new TZXRiyosyaSel2(this);
+    btnRiyosyaSel->setObjectName(QStringLiteral("btnRiyosyaSel"));
+    btnRiyosyaSel->setMinimumWidth(260);
+    form->addRow(QStringLiteral("利用者名"), btnRiyosyaSel);
     cboRiyosyaKoza = new QComboBox(this);
     lblRiyosyaKoza = new QPushButton(QStringLiteral("利用者口座"), this);
     lblRiyosyaKoza->setObjectName(QStringLiteral("lblRiyosyaKoza"));
@@ -134,19 +132,21 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     btnCancel = closing.Reject;
     form->addRow(closing.Row);
 
-    btnRiyosyaSel->setText(ALine.Riyosya->RiyosyaID_D());
+    FChosen->Assign(ALine.Riyosya);
+    btnRiyosyaSel->SetRiyosyaID(FChosen.get());
+    btnRiyosyaSel->ZXLoadFromClass();
     const TZXDate& start = *ALine.TekiyoKikan->FrDate();
     slmTekiyoStartTuki->setDate(start.IsNull() ? QDate::currentDate() : rtl::toQDate(start.Date()));
     chkTekiyoEnd->setChecked(ALine.TekiyoEndKbn->Value());
     edtBiko->setText(ALine.Biko->Text());
     // In update mode the contract's recipient, account and start stay as they are.
     const bool update = FMode == 2;
-    btnRiyosyaSel->setReadOnly(update);
+    btnRiyosyaSel->SetZXReadOnly(update);
     cboRiyosyaKoza->setEnabled(!update);
     slmTekiyoStartTuki->setEnabled(!update);
     RiyosyaChanged();
 
-    connect(btnRiyosyaSel, &QLineEdit::editingFinished, this, [this] { RiyosyaChanged(); });
+    btnRiyosyaSel->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { RiyosyaChanged(); };
     connect(lblRiyosyaKoza, &QPushButton::clicked, this, [this] { lblRiyosyaKozaClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
@@ -156,7 +156,7 @@ TfrmRiyosyaKozaSet::~TfrmRiyosyaKozaSet() = default;
 
 void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
 {
-    const QString id = btnRiyosyaSel->text().trimmed();
+    const QString id = FChosen->RiyosyaID_D().trimmed();
     if (id.isEmpty()) {
         ZXR().MWarning(QStringLiteral("利用者を選択してください"));
         return;
@@ -184,18 +184,13 @@ void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
 void TfrmRiyosyaKozaSet::RiyosyaChanged()
 {
     cboRiyosyaKoza->clear();
-    lblRiyosyaName->clear();
-    const QString id = btnRiyosyaSel->text().trimmed();
+    const QString id = FChosen->RiyosyaID_D().trimmed();
     if (id.isEmpty())
         return;
     FRiyosya = std::make_unique<TZBRiyosyaB>();
     FRiyosya->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(id);
     if (!FRiyosya->LoadFromDB())
         return;
-    TZXRiyosyaID name;
-    name.SetRiyosyaID(id);
-    name.LoadFromDB();
-    lblRiyosyaName->setText(name.RiyosyaName());
     for (int index = 0; index < FRiyosya->RiyosyaKozaList->Count(); ++index) {
         const auto* koza = zx::zx_cast<TZBRiyosyaKoza>(FRiyosya->RiyosyaKozaList->Items(index));
         // A contract is made on a transfer account; a new one only on one in use.
@@ -215,11 +210,11 @@ void TfrmRiyosyaKozaSet::RiyosyaChanged()
 void TfrmRiyosyaKozaSet::btnOKClick()
 {
     if (FMode != 2) {
-        if (btnRiyosyaSel->text().trimmed().isEmpty() || cboRiyosyaKoza->currentIndex() < 0) {
+        if (FChosen->RiyosyaID_D().trimmed().isEmpty() || cboRiyosyaKoza->currentIndex() < 0) {
             ZXR().MWarning(QStringLiteral("利用者を選択してください"));
             return;
         }
-        FLine.Riyosya->SetRiyosyaID(btnRiyosyaSel->text().trimmed());
+        FLine.Riyosya->Assign(FChosen.get());
         FLine.RiyosyaKoza->RiyosyaKozaCD->SetNumber(cboRiyosyaKoza->currentData().toInt());
         const QDate start = slmTekiyoStartTuki->date();
         FLine.TekiyoKikan->FrDate()->SetAsYYYYMM(start.year() * 100 + start.month());

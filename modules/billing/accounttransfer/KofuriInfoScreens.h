@@ -24,6 +24,8 @@ class TZBBankListView;
 class TZXOpenKey;
 class TZBServiceKikanM;
 class TZBRiyosyaB;
+class TZXRiyosyaID;
+class TZXRiyosyaSel2;
 class TZBRiyosyaBKozaListView;
 class TZBRiyosyaKoza;
 class TZUKofuriGroup;
@@ -51,8 +53,10 @@ public:
                                 const TZXOpenKey* AKey = nullptr, QWidget* AParent = nullptr);
     ~TfrmRiyosyaKozaSet() override;
 
-    QLineEdit* btnRiyosyaSel = nullptr;
-    QLabel* lblRiyosyaName = nullptr;
+    // The recipient, chosen as on every screen (quick menu, search); the line takes it on OK.
+    TZXRiyosyaSel2* btnRiyosyaSel = nullptr;
+    // The recipient chosen so far.
+    TZXRiyosyaID& Chosen() const { return *FChosen; }
     // Opens the recipient's accounts in the recipient master, then offers them afresh.
     QPushButton* lblRiyosyaKoza = nullptr;
     QComboBox* cboRiyosyaKoza = nullptr;
@@ -63,7 +67,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
     void lblRiyosyaKozaClick();
-    // The recipient of the ID typed is read with the accounts offered.
+    // The chosen recipient is read with the accounts offered.
     void RiyosyaChanged();
     void btnOKClick();
 
@@ -73,6 +77,7 @@ private:
     const TZBBankListView& FBanks;
     const TZXOpenKey* const FKey;
     std::unique_ptr<TZBRiyosyaB> FRiyosya;
+    std::unique_ptr<TZXRiyosyaID> FChosen;
 };
 
 // The recipients' accounts to add as contracts.

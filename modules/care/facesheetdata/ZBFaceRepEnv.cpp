@@ -11,15 +11,22 @@ namespace {
 using Sections = std::initializer_list<std::pair<const char*, const char*>>;
 
 // Loads the stored settings and offers the sections (code, name) when none are stored.
+// Settings never stored (no sections offered and none chosen) print every section: a sheet
+// of a fresh installation is printed whole, not as its creation date alone.
 bool loadWithDefaults(TZXReportDispEnv& AEnv, Sections ASections)
 {
     if (!AEnv.TZXReportDispEnv::LoadFromDB())
         return false;
     if (AEnv.DispKomokuList()->Count() == 0) {
+        const bool noneChosen = AEnv.DispKomokuSelList()->Count() == 0;
         for (const auto& [code, name] : ASections) {
-            auto& section = *zx::zx_cast<TZXDispKomoku>(AEnv.DispKomokuList()->ZXAdd());
-            section.CD()->SetText(QString::fromUtf8(code));
-            section.Name()->SetText(QString::fromUtf8(name));
+            for (TZXList* list : {AEnv.DispKomokuList(), AEnv.DispKomokuSelList()}) {
+                if (list == AEnv.DispKomokuSelList() && !noneChosen)
+                    continue;
+                auto& section = *zx::zx_cast<TZXDispKomoku>(list->ZXAdd());
+                section.CD()->SetText(QString::fromUtf8(code));
+                section.Name()->SetText(QString::fromUtf8(name));
+            }
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionProgressBar>
@@ -94,6 +95,12 @@ void TfrmRKD00210::SetProgress(int outerPosition, int outerMaximum, int innerPos
         lblMsg2->setText(innerMessage);
     lblCnt1->setText(countText(*proSyori1));
     lblCnt2->setText(countText(*proSyori2));
+    // A message longer than the window was made for widens it rather than being cut.
+    if (QLayout* windowLayout = layout()) {
+        windowLayout->activate();
+        if (windowLayout->minimumSize().width() > width() || sizeHint().width() > width())
+            resize(std::max(sizeHint().width(), width()), height());
+    }
 }
 
 void TfrmRKD00210::FormCreate()

@@ -9,6 +9,9 @@
 #include "modules/billing/transfer/ZUKofuriInfo.h"
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 
@@ -28,6 +31,15 @@ namespace {
 
 using namespace transfertest;
 using ui::MessageAnswer;
+
+// The recipient chosen on the contract dialog's selector, as its quick menu or search hands
+// it over: the selector shows it and the dialog offers the recipient's accounts.
+void choose(TfrmRiyosyaKozaSet& ADialog, const QString& AId)
+{
+    ADialog.Chosen().SetRiyosyaID(AId);
+    ADialog.btnRiyosyaSel->ZXLoadFromClass();
+    ADialog.RiyosyaChanged();
+}
 
 // 佐藤 次郎 has a bank account in use for the transfer and no contract; 山田 太郎's
 // contracted account is in use too.
@@ -207,7 +219,7 @@ TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRe
     {
         TfrmRiyosyaKozaSet update(stored, 2, banks);
         update.show();
-        EXPECT_TRUE(update.btnRiyosyaSel->isReadOnly());
+        EXPECT_TRUE(update.btnRiyosyaSel->ZXReadOnly());
         EXPECT_FALSE(update.cboRiyosyaKoza->isEnabled());
         EXPECT_EQ(update.cboRiyosyaKoza->currentText(), QStringLiteral("三菱/本店 （普）1234567"));
         update.edtBiko->setText(QStringLiteral("窓口で変更"));
@@ -221,14 +233,31 @@ TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRe
     added.TorihikiKozaCD->SetNumber(kCreditor);
     TfrmRiyosyaKozaSet create(added, 1, banks);
     create.show();
-    EXPECT_FALSE(create.btnRiyosyaSel->isReadOnly());
-    create.btnRiyosyaSel->setText(QStringLiteral("1"));
-    create.RiyosyaChanged();
+    EXPECT_FALSE(create.btnRiyosyaSel->ZXReadOnly());
+    choose(create, QStringLiteral("1"));
     ASSERT_EQ(create.cboRiyosyaKoza->count(), 1);
     create.btnOK->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("選択された利用者の口座はすでに登録済みです"));
     EXPECT_NE(create.modalResult(), ui::mrOk);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("2"));
+}
+
+// A new contract's recipient is chosen as on every screen, through the selector's quick
+// menu by the first kana of the reading, and the dialog offers that recipient's accounts.
+TEST_P(KofuriInfoScreenTest, ANewContractsRecipientIsChosenThroughTheQuickMenu)
+{
+    TZBBankListView banks;
+    ASSERT_TRUE(banks.LoadFromDB());
+    ASSERT_TRUE(banks.LoadSitenAll());
+    TZUKofuriInfoRiyosya added;
+    added.KofuriGroupNO->SetNumber(kTransferGroup);
+    added.TorihikiKozaCD->SetNumber(kCreditor);
+    TfrmRiyosyaKozaSet create(added, 1, banks);
+    create.show();
+    ASSERT_TRUE(textgridtest::chooseFromQuickMenu(*create.btnRiyosyaSel,
+                                                  {QStringLiteral("さ行"), QStringLiteral("さ"), QStringLiteral("佐藤 次郎")}));
+    EXPECT_EQ(create.Chosen().RiyosyaID_D().trimmed(), QStringLiteral("3"));
+    EXPECT_GE(create.cboRiyosyaKoza->count(), 1) << "his account in use for the transfer is offered";
 }
 
 // The recipient master's account editing is reached from the contract dialog: refused
@@ -244,8 +273,7 @@ TEST_P(KofuriInfoScreenTest, TheRecipientsAccountsOpenInTheRecipientMasterOnlyFo
     create.show();
     create.lblRiyosyaKoza->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
-    create.btnRiyosyaSel->setText(QStringLiteral("3"));
-    create.RiyosyaChanged();
+    choose(create, QStringLiteral("3"));
     const int offered = create.cboRiyosyaKoza->count();
     host.messages().clear();
     create.lblRiyosyaKoza->click();
@@ -283,8 +311,7 @@ TEST_P(KofuriInfoScreenTest, TheRecipientMasterOpensOnTheListsKeyWithTheLinesRec
         added.TorihikiKozaCD->SetNumber(kCreditor);
         TfrmRiyosyaKozaSet create(added, 1, banks, &listKey);
         create.show();
-        create.btnRiyosyaSel->setText(QStringLiteral("3"));
-        create.RiyosyaChanged();
+        choose(create, QStringLiteral("3"));
         QString call;
         QString key;
         modal.queueAction([&](ui::Form& shown) {

@@ -300,6 +300,9 @@ TEST_P(FaceSheetVersionTest, EmptySettingsOfferTheDefaultKindAndSections)
     EXPECT_EQ(sections.join(QLatin1Char(' ')),
               QStringLiteral("1:基本情報 2:家族情報 3:介護保険情報 4:公費情報 5:特定入所 6:減免情報 7:手帳 8:疾病情報 "
                              "9:お薬情報 10:ＡＤＬ 14:フェース 15:居宅介護支援/介護予防支援"));
+    // Nothing stored, nothing chosen: every section is printed.
+    ASSERT_EQ(face.DispKomokuSelList()->Count(), face.DispKomokuList()->Count());
+    EXPECT_EQ(zx::zx_cast<TZXDispKomoku>(face.DispKomokuSelList()->Items(11))->CD()->Text(), QStringLiteral("15"));
 
     TZBTensyoRepEnv transfer;
     keyOf(*transfer.ZXOpenKey());

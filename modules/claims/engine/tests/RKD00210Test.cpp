@@ -91,4 +91,16 @@ TEST(ProgressWindow, CancelSetsTheFlagAndKeepsTheWindow)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST(ProgressWindow, AMessageLongerThanTheWindowWidensItInsteadOfBeingCut)
+{
+    bool cancel = false;
+    TfrmRKD00210 window(cancel);
+    window.show();
+    const int before = window.width();
+    const QString message = QStringLiteral("デモ在宅ケアセンターの様 2　様式第二【R08.11】を印刷しています。デモ在宅ケアセンター");
+    window.SetProgress(1, 2, 0, 0, message, QStringLiteral(" "));
+    EXPECT_GT(window.width(), before);
+    EXPECT_GE(window.lblMsg1->width(), window.lblMsg1->fontMetrics().horizontalAdvance(message));
+}
+
 } // namespace
