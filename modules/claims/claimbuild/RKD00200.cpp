@@ -228,6 +228,9 @@ bool TfrmRKP00200::FormShow()
     }
     if (!m_masters.Prepare(*context, *m_session.database()))
         return false;
+    // The claims made here are those of the care insurance: the masters' insurance-benefit
+    // kind, which the host set by the organisation it had open, is care for the whole screen.
+    master().YoboKbn = QStringLiteral("1");
     m_today = m_today > 0 ? m_today : rtl::today();
     m_taisyoDate.SetDate(m_today);
     cobTaisyoDate->ZXAssign(&m_taisyoDate);

@@ -8,13 +8,15 @@ namespace unconfirmed {
 
 namespace {
 
-// The confirmed header of the row's recipient (A) with the keys; the zero date is :Hzk.
-QString confirmedHeaderOf(const QString& office, const QString& claimMonth, const QString& serviceMonth)
+// The confirmed header of the row's recipient (A) with the keys (the form as the condition on
+// K.様式ＣＤ gives it); the zero date is :Hzk.
+QString confirmedHeaderOf(const QString& office, const QString& claimMonth, const QString& serviceMonth,
+                          const QString& form = QStringLiteral("K.様式ＣＤ = :YosikiCD"))
 {
     return QStringLiteral("select 1 from RECEIPT.利用者請求情報 K where K.請求年月 = A.%2 and K.サービス提供年月 = A.%3"
-                          " and K.事業所ＣＤ = A.%1 and K.様式ＣＤ = :YosikiCD and K.ＩＤ番号 = A.ＩＤ番号"
+                          " and K.事業所ＣＤ = A.%1 and %4 and K.ＩＤ番号 = A.ＩＤ番号"
                           " and K.被保険者番号 = A.被保険者番号 and K.市町村ＣＤ = A.市町村ＣＤ and K.確定日付 > :Hzk")
-        .arg(office, claimMonth, serviceMonth);
+        .arg(office, claimMonth, serviceMonth, form);
 }
 
 // The slip of the header's recipient (A) with the plan-creator kind or 0.
@@ -102,12 +104,17 @@ void DeleteKyotakuErrLog(db::Query& query, const TUnconfirmedKeys& keys, int pla
 
 void DeleteMikakuteiKeikakuhi(db::Query& query, const TUnconfirmedKeys& keys)
 {
+    // The fee rows of an office's month are those of all its care-plan fee forms (the lines
+    // name none): a recipient whose fee of any of them is confirmed keeps its rows, also when
+    // another agency of the office makes its fees again.
+    const QString confirmedFee =
+        confirmedHeaderOf(QStringLiteral("事業所ＣＤ"), QStringLiteral("請求年月"), QStringLiteral("サービス提供年月"),
+                          QStringLiteral("(K.様式ＣＤ = :YosikiCD or K.様式ＣＤ in (6, 72, 73))"));
     for (const QString& table : {QStringLiteral("居宅SVC計画費情報"), QStringLiteral("居宅SVC計画費情報明細")}) {
         run(query,
             QStringLiteral("delete from RECEIPT.%1 A where A.請求年月 = :sNgt and A.サービス提供年月 = :TeikyoHi"
-                           " and A.事業所ＣＤ = :JigyosyoCD")
-                    .arg(table)
-                + withoutConfirmed(),
+                           " and A.事業所ＣＤ = :JigyosyoCD and not exists (%2)")
+                .arg(table, confirmedFee),
             keys, true);
     }
 }

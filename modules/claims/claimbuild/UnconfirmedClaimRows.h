@@ -46,7 +46,7 @@ void DeleteMikakuteiKyotakuSeikyuInfo(db::Query& query, const TUnconfirmedKeys& 
 void DeleteKyotakuErrLog(db::Query& query, const TUnconfirmedKeys& keys, int planKind);
 
 // The office's care-plan fee rows of the months (居宅SVC計画費情報 and its lines) of recipients
-// without a confirmed header of the keys' form.
+// without a confirmed header of the keys' form or of another care-plan fee form (6, 72, 73).
 void DeleteMikakuteiKeikakuhi(db::Query& query, const TUnconfirmedKeys& keys);
 // The office's benefit-management slip rows of the months of the slip kind (種別区分コード) of
 // recipients without a confirmed header of the keys' slip form; with plan kinds, only slips

@@ -315,6 +315,31 @@ TEST_P(CarePlanFeeRun, TheFeeFromApril2003CountsTheKindsOfTheRunsSlip)
     EXPECT_EQ(fees(200507), QStringList{QStringLiteral("0000001********|6|431211|850|8500|20010325|-|-")});
 }
 
+// An office plans for care and for prevention: 0000003's prevention fee (form 72) of June is
+// confirmed. Making the care agency's fees again leaves that claim as it was confirmed, its
+// lines with it; it is no claim of the care agency's form, and the agency does not make one
+// for 0000003.
+TEST_P(CarePlanFeeRun, AConfirmedFeeOfTheOfficesOtherFeeFormIsLeftAsItIs)
+{
+    execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                           " 被保険者番号, 確定日付) values (202407, 202406, 1, '0000003********', 72, 1, '0000034567',"
+                           " to_date('2024/07/05', 'yyyy/mm/dd'))"));
+    execute(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                           " 被保険者番号, 点数, 請求金額) values (202407, 202406, 1, '0000003********', 72, 1, '0000034567', 438,"
+                           " 4993)"));
+    execute(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報明細 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                           " 被保険者番号, SEQNO, サービス種類コード, サービス項目コード, 単位数, 日数回数, サービス単位数, 順位)"
+                           " values (202407, 202406, 1, 1, '0000003********', '0000034567', 1, '46', '1111', '438', '1', '438', 1)"));
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ, 点数, 請求金額 from RECEIPT.居宅SVC計画費情報 where 請求年月 = 202407"
+                                  " order by ＩＤ番号")),
+              (QStringList{QStringLiteral("0000001********|6|1086|12380"), QStringLiteral("0000002********|6|1411|16085"),
+                           QStringLiteral("0000003********|72|438|4993")}));
+    EXPECT_EQ(feeLines(202407), (QStringList{QStringLiteral("0000001********|1|431111|1086|1|1086"),
+                                              QStringLiteral("0000002********|1|431121|1411|1|1411"),
+                                              QStringLiteral("0000003********|1|461111|438|1|438")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeRun, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -346,6 +346,28 @@ TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
     EXPECT_FALSE(listed) << "nothing is read without the record";
 }
 
+// The host opened the module from a prevention organisation, its masters in the preventive
+// benefit kind: the screen makes care-insurance claims, so the kind is care while it is open.
+TEST_P(ClaimBuildScreen, TheScreenWorksInTheCareBenefitKind)
+{
+    TMasterLoader loader;
+    loader.MasterInfo = world->master.get();
+    world->master->YoboKbn = QStringLiteral("2");
+    host->context().clMasterLoader = &loader;
+    QString kind;
+    {
+        TfrmRKP00200 form;
+        form.SetToday(rtl::encodeDate(2024, 7, 10));
+        modal.queueAction([&](ui::Form&) {
+            kind = world->master->YoboKbn;
+            form.bibEnd->click();
+        });
+        EXPECT_EQ(form.showModal(), 1) << qPrintable(shown());
+    }
+    host->context().clMasterLoader = nullptr;
+    EXPECT_EQ(kind, QStringLiteral("1"));
+}
+
 // Started by the host as a whole (the main menu's way): the main screen shows.
 TEST_P(ClaimBuildScreen, TheHostsStartShowsTheMainScreen)
 {
