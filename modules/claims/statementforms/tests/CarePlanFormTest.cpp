@@ -454,6 +454,37 @@ TEST_P(CarePlanPrintTest, AFailedUnitPriceReadLeavesItsBoxesEmptyAndPrintsTheShe
     EXPECT_EQ(drawnText(page, QStringLiteral("name")), QStringLiteral("利用者1"));
 }
 
+// The preventive care-management statement prints one sheet for each recipient it reads: a
+// recipient without a claim of the form prints nothing, previewed or printed, and tells nothing,
+// while the care-plan support statement prints its bare form.
+TEST_P(CarePlanPrintTest, AManagementStatementWithoutItsRecipientPrintsNothing)
+{
+    for (const int mode : {0, 1}) {
+        StatementRequest request;
+        request.riyosyaID = QStringLiteral("1");
+        request.hhknsBng = QStringLiteral("0000000001");
+        request.sichosonCD = 131016;
+        request.jigyosyoCD = 7;
+        request.seikyuYM = 202405;
+        request.serviceYM = 202404;
+        request.printMode = mode;
+        RecordingOutput management;
+        EXPECT_TRUE(printStatement(formRKR00640(), database(), {hoken, master}, request, management)) << mode;
+        EXPECT_TRUE(management.previewed.empty()) << mode;
+        EXPECT_TRUE(management.printed.empty()) << mode;
+
+        // No claim of form 7-2 is stored either: its sheet prints bare.
+        request.yosikiCD = 72;
+        RecordingOutput support;
+        EXPECT_TRUE(printStatement(formRKR00540(72), database(), {hoken, master}, request, support)) << mode;
+        const auto& documents = mode == 0 ? support.previewed : support.printed;
+        ASSERT_EQ(documents.size(), 1u) << mode;
+        EXPECT_EQ(documents.front().pageCount(), 1) << mode;
+        EXPECT_TRUE(drawnText(documents.front().pages.front(), QStringLiteral("name")).isEmpty()) << mode;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 // The unit prints the office statement of the request's form code on the form of that code,
 // the rules as one picture when printed.
 TEST_P(CarePlanPrintTest, TheRequestsFormCodeChoosesTheForm)
