@@ -301,15 +301,18 @@ TEST(CarePlanMarksTest, CareLevelsEraChoicesAndTexts)
     EXPECT_EQ(details.itemsNamed(QStringLiteral("detailName")).back()->text(), QStringLiteral("明細9"));
 
     // From May 2019 the 2009 form circles the eras of the certification start and of the
-    // notification date; the end keeps its era text.
+    // notification date; the end keeps its era text. Before, it prints the certification's
+    // eras as their two characters one above the other; the 2006 form in one line.
     const struct {
         const FormDefinition* form;
         int serviceYM;
         const char* marks;
         bool eraText;
-    } eras[] = {{&formRKR00540(6), 201904, "", true},
-                {&formRKR00540(6), 201905, "certFromEra1,notifiedEra2", false},
-                {&formRKR00440(6), 201905, "", true}};
+        const char* certFromEra;
+        const char* certToEra;
+    } eras[] = {{&formRKR00540(6), 201904, "", true, "平|成", "平|成"},
+                {&formRKR00540(6), 201905, "certFromEra1,notifiedEra2", false, "", "平成"},
+                {&formRKR00440(6), 201905, "", true, "平成", "平成"}};
     for (const auto& e : eras) {
         const report::Page p = page(*e.form, e.serviceYM, [&](THknRepKaigoSien& s) {
             first(s).NinteiStartText = QStringLiteral("平成31年04月01日");
@@ -319,8 +322,13 @@ TEST(CarePlanMarksTest, CareLevelsEraChoicesAndTexts)
         marks << marksOf(p, QStringLiteral("notifiedEra"));
         EXPECT_EQ(marks.join(QLatin1Char(',')), QString::fromLatin1(e.marks)) << e.serviceYM;
         EXPECT_EQ(p.itemsNamed(QStringLiteral("certFromEra")).empty(), !e.eraText) << e.serviceYM;
-        EXPECT_EQ(drawnText(p, QStringLiteral("certToEra")), QStringLiteral("平成")) << e.serviceYM;
+        EXPECT_EQ(drawnText(p, QStringLiteral("certFromEra")), QString::fromUtf8(e.certFromEra)) << e.serviceYM;
+        EXPECT_EQ(drawnText(p, QStringLiteral("certToEra")), QString::fromUtf8(e.certToEra)) << e.serviceYM;
     }
+    // An empty certification date prints no era characters.
+    EXPECT_TRUE(page(formRKR00540(6), 201904, [&](THknRepKaigoSien& s) { first(s).NinteiEndText.clear(); })
+                    .itemsNamed(QStringLiteral("certToEra"))
+                    .empty());
 }
 
 class RecordingOutput : public StatementOutput {
