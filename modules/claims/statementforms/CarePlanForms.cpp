@@ -58,9 +58,11 @@ void rowSpot(FormBuilder& b, RowBlock& rows, const QString& spot, const QRectF& 
 }
 
 // Year, month and day of a recipient's era date in the row; its era as text unless
-// `eraByChoice` holds for the month (then "1.平成" / "2.令和" with their circles).
+// `eraByChoice` holds for the month (then "1.平成" / "2.令和" with their circles), its two
+// characters one above the other where `stacked` holds.
 void rowDate(FormBuilder& b, RowBlock& rows, const QString& name, qreal y, const qreal (&x)[3],
-             std::function<QString(const THknRepRiyosyaSien&)> text, Condition eraByChoice = {})
+             std::function<QString(const THknRepRiyosyaSien&)> text, Condition eraByChoice = {},
+             Condition stacked = {})
 {
     const struct {
         const char* suffix;
@@ -76,9 +78,15 @@ void rowDate(FormBuilder& b, RowBlock& rows, const QString& name, qreal y, const
             b.caption(x[i] + 15, y - 2 + rows.dy * k, 14, 16, QString::fromUtf8(parts[i].unit), 7);
     }
     const qreal eraX = x[0] - 60;
-    rows.fields.push_back(plainRow(name + QStringLiteral("Era"), eraX, y, [text, eraByChoice](C c) {
-        return eraByChoice && eraByChoice(c) ? QString() : eraDateParts(text(*c.recipient)).era;
+    rows.fields.push_back(plainRow(name + QStringLiteral("Era"), eraX, y, [text, eraByChoice, stacked](C c) {
+        return (eraByChoice && eraByChoice(c)) || (stacked && stacked(c)) ? QString() : eraDateParts(text(*c.recipient)).era;
     }));
+    if (stacked)
+        for (int k = 0; k < 2; ++k)
+            rows.fields.push_back(plainRow(name + QStringLiteral("Era"), eraX, k == 0 ? y - 5 : y + 6,
+                                           [text, stacked, k](C c) {
+                                               return stacked(c) ? eraDateParts(text(*c.recipient)).era.mid(k, 1) : QString();
+                                           }));
     if (!eraByChoice)
         return;
     rows.fields.push_back(plainRow(name + QStringLiteral("Heisei"), eraX, y - 5, [eraByChoice](C c) {
@@ -184,16 +192,18 @@ void addRecipientRows(FormBuilder& b, RowBlock& rows, const SupportForm& f, qrea
 
     const Condition eraByChoice = from2009 ? Condition([](C c) { return fChkSinTeikyo201905(c.serviceYM); })
                                            : Condition();
+    // The 2009 form stacks the certification's era characters before May 2019.
+    const Condition stacked = from2009 ? Condition([](C c) { return !fChkSinTeikyo201905(c.serviceYM); }) : Condition();
     for (int k = 0; k < rows.rows; ++k) {
         b.caption(200, top + 96 + rows.dy * k, 60, 16, QStringLiteral("認定有効期間"), 6);
         b.caption(120, top + 136 + rows.dy * k, 140, 16, QStringLiteral("居宅サービス計画作成依頼届出年月日"), 6);
     }
     rowDate(b, rows, QStringLiteral("certFrom"), top + 96, {318, 368, 418}, [](const THknRepRiyosyaSien& r) {
         return r.NinteiStartText;
-    }, eraByChoice);
+    }, eraByChoice, stacked);
     rowDate(b, rows, QStringLiteral("certTo"), top + 116, {318, 368, 418}, [](const THknRepRiyosyaSien& r) {
         return r.NinteiEndText;
-    });
+    }, {}, stacked);
     rowDate(b, rows, QStringLiteral("notified"), top + 136, {318, 368, 418}, notificationDate, eraByChoice);
     for (int k = 0; k < rows.rows; ++k) {
         b.caption(452, top + 96 + rows.dy * k, 30, 16, QStringLiteral("から"), 7);

@@ -298,6 +298,7 @@ FormDefinition makeMedicalFacilityForm(bool from2018)
     SpecialItemPlaces items = laterItemPlaces(y, d.limits.subLines);
     items.diseaseOfItems = from2018;
     items.diseaseWidth = from2018 ? 630 : 278;
+    items.totalBoxes = 5;
     addSpecialItems(b, items);
     y = items.top + items.height + 2;
 

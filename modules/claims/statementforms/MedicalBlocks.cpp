@@ -255,10 +255,10 @@ void addSpecialItems(FormBuilder& b, const SpecialItemPlaces& p)
         tekiyo.width6 = 1;  // small in one line too
     }
     b.caption(111, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
-    b.digits(QStringLiteral("specialHokenTotal"), k[3].x(), p.totalY, p.totalPitch, 6, [](C c) {
+    b.digits(QStringLiteral("specialHokenTotal"), k[3].x(), p.totalY, p.totalPitch, p.totalBoxes, [](C c) {
         return c.special && !c.pageSpecialItems.empty() ? c.special->HokenGokei : QString();
     }, {}, LabelAt::None);
-    b.digits(QStringLiteral("specialKohiTotal"), k[6].x(), p.totalY, p.totalPitch, 6, [](C c) {
+    b.digits(QStringLiteral("specialKohiTotal"), k[6].x(), p.totalY, p.totalPitch, p.totalBoxes, [](C c) {
         return c.special && !c.pageSpecialItems.empty() ? c.special->KohiGokei : QString();
     }, {}, LabelAt::None, true);
     b.shade(p.shaded.left(), p.shaded.top(), p.shaded.width(), p.shaded.height());

@@ -67,6 +67,7 @@ struct SpecialItemPlaces {
     qreal tekiyoX = 493;
     qreal totalY = 862;
     qreal totalPitch = 8;
+    int totalBoxes = 6;  // the boxes of each 合計 of the items
     QRectF shaded{400, 712, 90, 168};
     bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
     QString title = QStringLiteral("特定診療費");

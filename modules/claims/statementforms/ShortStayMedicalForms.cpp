@@ -177,6 +177,7 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
     items.diseaseOfItems = true;
     items.nameLimit = 31;
     items.tekiyoLimit = 45;
+    items.totalBoxes = 5;
     addSpecialItems(b, items);
     return d;
 }

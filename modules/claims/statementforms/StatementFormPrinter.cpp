@@ -381,14 +381,15 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     context.unitPriceUnread = options.unitPriceUnread;
     context.certificate = options.certificate && form.officeCertificate;
     context.heading = context.certificate ? 0 : headingTag(form.layout, options.prefecture);
+    // A statement of each recipient: none without a recipient.
+    if (form.recipientStatements) {
+        appendRecipientStatements(document, form, statement, context, options);
+        return;
+    }
     // An office without recipients prints the bare form.
     if (statement.Groups.empty() || std::all_of(statement.Groups.begin(), statement.Groups.end(),
                                                 [](const auto& group) { return group->Riyosya.empty(); })) {
         newPage(document, form, options);
-        return;
-    }
-    if (form.recipientStatements) {
-        appendRecipientStatements(document, form, statement, context, options);
         return;
     }
     const int perPage = std::max(1, form.recipientsPerPage);

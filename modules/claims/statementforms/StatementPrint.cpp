@@ -145,6 +145,9 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
             && !managementUnitPrice(query1, request.jigyosyoCD, request.serviceYM, statement.Jigyosya.Tanka))
             options.unitPriceUnread = true;
         document = layOut(statement);
+        // A care-management statement whose recipient has no claim of the form has no sheet.
+        if (document.pageCount() == 0)
+            return true;
     } else {
         TMeisaiLoadKey key;
         key.YosikiCD = yosikiCD;

@@ -72,7 +72,8 @@ bool managementUnitPrice(db::Query& query, int jigyosyoCD, int serviceYM, QStrin
 
 // Loads, lays out and outputs one statement on the form. False when nothing was output: the
 // statement could not be read (the loader has shown why), the office could not be read, or
-// the printer failed.
+// the printer failed. A statement of each recipient (form 7-3) without a recipient outputs
+// nothing, tells nothing and is no failure.
 bool printStatement(const FormDefinition& form, db::Database& database, const TMeisaiLoadContext& context,
                     const StatementRequest& request, StatementOutput& output);
 

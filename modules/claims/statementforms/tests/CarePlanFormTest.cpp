@@ -301,15 +301,18 @@ TEST(CarePlanMarksTest, CareLevelsEraChoicesAndTexts)
     EXPECT_EQ(details.itemsNamed(QStringLiteral("detailName")).back()->text(), QStringLiteral("明細9"));
 
     // From May 2019 the 2009 form circles the eras of the certification start and of the
-    // notification date; the end keeps its era text.
+    // notification date; the end keeps its era text. Before, it prints the certification's
+    // eras as their two characters one above the other; the 2006 form in one line.
     const struct {
         const FormDefinition* form;
         int serviceYM;
         const char* marks;
         bool eraText;
-    } eras[] = {{&formRKR00540(6), 201904, "", true},
-                {&formRKR00540(6), 201905, "certFromEra1,notifiedEra2", false},
-                {&formRKR00440(6), 201905, "", true}};
+        const char* certFromEra;
+        const char* certToEra;
+    } eras[] = {{&formRKR00540(6), 201904, "", true, "平|成", "平|成"},
+                {&formRKR00540(6), 201905, "certFromEra1,notifiedEra2", false, "", "平成"},
+                {&formRKR00440(6), 201905, "", true, "平成", "平成"}};
     for (const auto& e : eras) {
         const report::Page p = page(*e.form, e.serviceYM, [&](THknRepKaigoSien& s) {
             first(s).NinteiStartText = QStringLiteral("平成31年04月01日");
@@ -319,8 +322,13 @@ TEST(CarePlanMarksTest, CareLevelsEraChoicesAndTexts)
         marks << marksOf(p, QStringLiteral("notifiedEra"));
         EXPECT_EQ(marks.join(QLatin1Char(',')), QString::fromLatin1(e.marks)) << e.serviceYM;
         EXPECT_EQ(p.itemsNamed(QStringLiteral("certFromEra")).empty(), !e.eraText) << e.serviceYM;
-        EXPECT_EQ(drawnText(p, QStringLiteral("certToEra")), QStringLiteral("平成")) << e.serviceYM;
+        EXPECT_EQ(drawnText(p, QStringLiteral("certFromEra")), QString::fromUtf8(e.certFromEra)) << e.serviceYM;
+        EXPECT_EQ(drawnText(p, QStringLiteral("certToEra")), QString::fromUtf8(e.certToEra)) << e.serviceYM;
     }
+    // An empty certification date prints no era characters.
+    EXPECT_TRUE(page(formRKR00540(6), 201904, [&](THknRepKaigoSien& s) { first(s).NinteiEndText.clear(); })
+                    .itemsNamed(QStringLiteral("certToEra"))
+                    .empty());
 }
 
 class RecordingOutput : public StatementOutput {
@@ -452,6 +460,37 @@ TEST_P(CarePlanPrintTest, AFailedUnitPriceReadLeavesItsBoxesEmptyAndPrintsTheShe
     const report::Page& page = failed.previewed.front().pages.front();
     EXPECT_TRUE(drawnDigits(page, QStringLiteral("jigyoTanka")).isEmpty());
     EXPECT_EQ(drawnText(page, QStringLiteral("name")), QStringLiteral("利用者1"));
+}
+
+// The preventive care-management statement prints one sheet for each recipient it reads: a
+// recipient without a claim of the form prints nothing, previewed or printed, and tells nothing,
+// while the care-plan support statement prints its bare form.
+TEST_P(CarePlanPrintTest, AManagementStatementWithoutItsRecipientPrintsNothing)
+{
+    for (const int mode : {0, 1}) {
+        StatementRequest request;
+        request.riyosyaID = QStringLiteral("1");
+        request.hhknsBng = QStringLiteral("0000000001");
+        request.sichosonCD = 131016;
+        request.jigyosyoCD = 7;
+        request.seikyuYM = 202405;
+        request.serviceYM = 202404;
+        request.printMode = mode;
+        RecordingOutput management;
+        EXPECT_TRUE(printStatement(formRKR00640(), database(), {hoken, master}, request, management)) << mode;
+        EXPECT_TRUE(management.previewed.empty()) << mode;
+        EXPECT_TRUE(management.printed.empty()) << mode;
+
+        // No claim of form 7-2 is stored either: its sheet prints bare.
+        request.yosikiCD = 72;
+        RecordingOutput support;
+        EXPECT_TRUE(printStatement(formRKR00540(72), database(), {hoken, master}, request, support)) << mode;
+        const auto& documents = mode == 0 ? support.previewed : support.printed;
+        ASSERT_EQ(documents.size(), 1u) << mode;
+        EXPECT_EQ(documents.front().pageCount(), 1) << mode;
+        EXPECT_TRUE(drawnText(documents.front().pages.front(), QStringLiteral("name")).isEmpty()) << mode;
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 // The unit prints the office statement of the request's form code on the form of that code,

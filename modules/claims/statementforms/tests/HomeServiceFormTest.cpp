@@ -881,11 +881,13 @@ TEST(BareFormTest, AStatementWithoutClaimRecordsPrintsOneBareSheet)
     }
     THknRepKaigoSien office;
     office.Groups.push_back(std::make_unique<THknRepHokenKohiBetuSien>());
-    for (const FormDefinition* form : {&formRKR00440(6), &formRKR00540(72), &formRKR00640()}) {
+    for (const FormDefinition* form : {&formRKR00440(6), &formRKR00540(72)}) {
         const report::Document document = StatementFormPrinter(*form).layOut(office, {});
         ASSERT_EQ(document.pageCount(), 1) << form->unit.toStdString();
         EXPECT_TRUE(document.pages.front().items.empty());
     }
+    // The care-management statement is a sheet of each recipient: none without one.
+    EXPECT_EQ(StatementFormPrinter(formRKR00640()).layOut(office, {}).pageCount(), 0);
 }
 
 class RecordingOutput : public StatementOutput {

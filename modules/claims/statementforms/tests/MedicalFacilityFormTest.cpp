@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace statementforms {
@@ -100,8 +102,8 @@ TEST(MedicalFacilityFormTest, ValuesStandInTheirBoxes)
     expectInBoxes(formRKR00732(), document, 1,
                   {{"kohiJukyusyaNo", 7, 0, "7654321"}, {"nyusyoMonth", 2, 0, "04"}, {"nyusyoJitNissu", 2, 0, "29"},
                    {"serviceCode", 6, 16, "531112"}, {"lineTotal", 6, 0, "300"}, {"itemNumber", 2, 16, "11"},
-                   {"itemTanisu", 4, 0, "250"}, {"itemKohiKaisu", 2, 16, "3"}, {"specialHokenTotal", 6, 0, "1450"},
-                   {"specialKohiTotal", 6, 0, "300"}, {"unitsTotal", 6, 0, "4500"}, {"unitPrice", 4, 0, "1072"},
+                   {"itemTanisu", 4, 0, "250"}, {"itemKohiKaisu", 2, 16, "3"}, {"specialHokenTotal", 5, 0, "1450"},
+                   {"specialKohiTotal", 5, 0, "300"}, {"unitsTotal", 6, 0, "4500"}, {"unitPrice", 4, 0, "1072"},
                    {"iryoTensu", 6, 0, "250"}, {"kohiIryoTensu", 6, 0, "40"}, {"iryoSeikyu", 6, 0, "2250"},
                    {"residentCost", 6, 0, "42780"}});
     const report::Page& page = document.pages.front();
@@ -212,6 +214,32 @@ TEST(MedicalFacilityFormTest, MarksFollowTheUnitAndTheServiceMonth)
         // The admission's era prints as a name only where it is not circled.
         EXPECT_EQ(drawnText(page, QStringLiteral("nyusyoEra")).isEmpty(), *e.marks != 0) << what;
     }
+}
+
+// The special treatment's 合計 of the short-stay medical-care forms 4 and 4-2 (and 4-3, 4-4) and of
+// form 10 stand in five boxes each, as their item columns of units do.
+TEST(MedicalFacilityFormTest, TheSpecialTreatmentTotalsHaveFiveBoxes)
+{
+    const struct {
+        const char* what;
+        const FormDefinition* form;
+    } forms[] = {{"RKR00712 care", &formRKR00712(3, 200904)},    {"RKR00712 preventive", &formRKR00712(42, 200805)},
+                 {"RKR00722 care", &formRKR00722(43, 201804)},   {"RKR00722 preventive", &formRKR00722(44, 202404)},
+                 {"RKR00632", &formRKR00632()},                  {"RKR00732", &formRKR00732()}};
+    for (const auto& f : forms)
+        for (const char* name : {"specialHokenTotal", "specialKohiTotal"}) {
+            const auto run = std::find_if(f.form->layout.digitRuns.begin(), f.form->layout.digitRuns.end(),
+                                          [name](const DigitRun& r) { return r.name == QLatin1String(name); });
+            ASSERT_NE(run, f.form->layout.digitRuns.end()) << f.what << " " << name;
+            EXPECT_EQ(run->boxes, 5) << f.what << " " << name;
+        }
+
+    // On the written PDF the totals of the items (1450 and 300) stand inside their five boxes.
+    THknRepKyotaku statement = medicalStatement(2);
+    addItems(*statement.KohiBetu.front(), {QStringLiteral("肺炎"), QStringLiteral("肺炎")});
+    const FormDefinition& shortStay = formRKR00712(3, 200904);
+    expectInBoxes(shortStay, layOut(shortStay, statement, 200904), 1,
+                  {{"specialHokenTotal", 5, 0, "1450"}, {"specialKohiTotal", 5, 0, "300"}});
 }
 
 } // namespace
