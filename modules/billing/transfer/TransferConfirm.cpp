@@ -211,7 +211,9 @@ bool TransferPayment::PostLine(const TZUKofuri& run, const TZUKofuriMeisai& line
     const qint64 billed = invoice->Seikyugaku->Number();
     const qint64 unpaid = billed - invoice->RyosyuKingaku->Number();
     qint64 amount = line.HikiotosiKingaku->Number();
-    if (unpaid == 0) {
+    // An invoice paid up, or paid beyond its amount, owes nothing: posting "the unpaid
+    // amount" of an overpaid invoice would file a negative payment.
+    if (unpaid <= 0) {
         const QStringList question = QStringList{QStringLiteral("当該利用者の入金処理は全額入金済みのため行えません"),
                                                  QStringLiteral("下記処理方法を選択してください"), QString()}
                                      + information

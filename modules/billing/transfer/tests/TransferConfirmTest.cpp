@@ -182,6 +182,24 @@ TEST_P(ConfirmTest, AFullyPaidInvoiceIsSkippedOnYesAndNoRollsTheWholePassBack)
     EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
 }
 
+// An invoice paid beyond its amount meanwhile owes nothing: its debit is not posted, and
+// never as a negative payment. 山田's invoice of 10,000 yen took a cash payment of 12,000:
+// unpaid 10,000 - 12,000 = -2,000, which is "fully paid"; Yes passes on to 鈴木.
+TEST_P(ConfirmTest, AnInvoicePaidBeyondItsAmountIsTreatedAsFullyPaid)
+{
+    setLines(kCreditor, QStringLiteral("振替結果コード"), QStringLiteral("'0'"));
+    setLines(kCreditor, QStringLiteral("振替日"), QStringLiteral("to_date('2020/03/27', 'yyyy/mm/dd')"));
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(pay(*invoice(billingtest::kMonth, QStringLiteral("1")), 12000, billingtest::ymd(2020, 3, 20)));
+    ASSERT_TRUE(post({MessageAnswer::Yes}));
+    EXPECT_EQ(host.messages().messages().back().buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("当該利用者の入金処理は全額入金済みのため行えません\r\n")));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("  【未収額】        -2,000円\r\n")));
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("12000:1:-"));
+    EXPECT_EQ(payments(QStringLiteral("2")), QStringLiteral("3500:2:202003"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
+}
+
 TEST_P(ConfirmTest, BillingGroupsNotPostingFromTheTransferGetNoPayment)
 {
     ASSERT_TRUE(confirm());
