@@ -290,7 +290,9 @@ bool TransferPayment::Post(TZUKofuri& run, const std::function<bool(TZUKofuri&)>
 {
     if (!LoadPostingLines(run))
         return false;
-    if (run.KofuriMeisaiList->Count() == 0) {
+    // The run as stored decides: one whose payments another workstation (or an earlier
+    // command on a screen not read again) posted has none left to post.
+    if (run.KofuriSincyokuJyokyo->Text() != QLatin1String(progress::Confirmed) || run.KofuriMeisaiList->Count() == 0) {
         ZXR().MWarning(QStringLiteral("未入金のデータはありません"));
         return false;
     }
@@ -318,7 +320,7 @@ bool TransferPayment::Undo(TZUKofuri& run)
 {
     if (!LoadPostingLines(run))
         return false;
-    if (run.KofuriMeisaiList->Count() == 0) {
+    if (run.KofuriSincyokuJyokyo->Text() != QLatin1String(progress::PaymentsPosted) || run.KofuriMeisaiList->Count() == 0) {
         ZXR().MWarning(QStringLiteral("入金取消対象のデータはありません"));
         return false;
     }

@@ -200,6 +200,29 @@ TEST_P(ConfirmTest, AnInvoicePaidBeyondItsAmountIsTreatedAsFullyPaid)
     EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
 }
 
+// A run whose payments are posted already (by another workstation, or on a screen not read
+// again) posts none a second time, and a run whose posting was undone has nothing to undo.
+// 山田's debit of 4,000 leaves 6,000 of his 10,000 yen unpaid, so no question would stop a
+// second 4,000.
+TEST_P(ConfirmTest, PaymentsArePostedOnceAndUndoneOnce)
+{
+    host.run(QStringLiteral("update RYOKIN.F口座振替明細 set 引落金額 = 4000 where SEQNO = 1"));
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(post());
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("4000:2:202003"));
+    EXPECT_FALSE(post());
+    EXPECT_EQ(lastMessage(), QStringLiteral("未入金のデータはありません"));
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("4000:2:202003"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
+
+    ASSERT_TRUE(undoPosting());
+    EXPECT_EQ(payments(QStringLiteral("1")), QString());
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    EXPECT_FALSE(undoPosting());
+    EXPECT_EQ(lastMessage(), QStringLiteral("入金取消対象のデータはありません"));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+}
+
 TEST_P(ConfirmTest, BillingGroupsNotPostingFromTheTransferGetNoPayment)
 {
     ASSERT_TRUE(confirm());
