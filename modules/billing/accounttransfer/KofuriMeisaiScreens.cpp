@@ -730,9 +730,12 @@ void TfrmZXMain2::FillRow(int ARow, const TZUKofuriMeisai& ALine)
     const bool bank = koza.KozaKbn->Text() == QLatin1String("1");
     const bool post = koza.KozaKbn->Text() == QLatin1String("2");
     const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(ALine.SeikyuGroupNO->Number());
-    const QString sinki = ALine.SinkiCode->Number() == 1   ? QStringLiteral("第1回引落分")
-                          : ALine.SinkiCode->Number() == 2 ? QStringLiteral("変更分")
-                                                           : QStringLiteral("その他");
+    // A line without a new code shows none.
+    const QString code = sinkiCodeText(*ALine.SinkiCode);
+    const QString sinki = code == QLatin1String("1")   ? QStringLiteral("第1回引落分")
+                          : code == QLatin1String("2") ? QStringLiteral("変更分")
+                          : code == QLatin1String("0") ? QStringLiteral("その他")
+                                                       : QString();
     const QString format = FKofuri.GetSakuseiKbn();
     const QString texts[cCount] = {
         QString(),

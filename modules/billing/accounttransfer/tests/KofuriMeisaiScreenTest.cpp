@@ -431,12 +431,18 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
     EXPECT_EQ(list->sdgMeisaiList->item(rowOf(*list, QStringLiteral("2")), 9)->text(), QStringLiteral("第1回引落分"));
 }
 
-// A line taken in without a new code (a format that needs none) shows no code, and a save
-// of its memo keeps it without one: no code is not "0 その他".
+// A line taken in without a new code (a format that needs none) shows no code in the list
+// and the dialog, and a save of its memo keeps it without one: no code is not "0 その他".
 TEST_P(KofuriMeisaiScreenTest, ALineWithoutANewCodeKeepsNoneWhenItsMemoIsSaved)
 {
     setLines(kCreditor, QStringLiteral("新規コード"), QStringLiteral("null"));
     kofuri = run();
+    {
+        auto list = openList();
+        ASSERT_EQ(list->sdgMeisaiList->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(list->sdgMeisaiList->item(row, 9)->text(), QString());
+    }
     auto dialog = openDialog();
     ASSERT_TRUE(dialog->cboSinkiCode->isEnabled());
     EXPECT_EQ(dialog->cboSinkiCode->currentData().toString(), QString());
