@@ -77,7 +77,7 @@ QStringList informationLines(const TZUKofuriMeisai& line, const TZUSeikyusyo& in
     const qint64 received = invoice.RyosyuKingaku->Number();
     return {QStringLiteral("<対象データ>"),
             QStringLiteral("  【利用者名】    ") + line.Riyosya->RiyosyaName(),
-            QStringLiteral("  【請求書ＮＯ】  ") + line.GetSeikyusyoNOText(),
+            QStringLiteral("  【請求書ＮＯ】  ") + invoice.DispSeikyusyoNO->Text(),
             QStringLiteral("  【請求額】      ") + yen(billed),
             QStringLiteral("  【未収額】      ") + yen(billed - received),
             QStringLiteral("  【引落額】      ") + yen(line.HikiotosiKingaku->Number())};

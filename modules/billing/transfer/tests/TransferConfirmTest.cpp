@@ -142,7 +142,7 @@ TEST_P(ConfirmTest, PostingAsksWhenTheInvoiceWasPaidMeanwhileAndPostsTheUnpaidAm
     EXPECT_EQ(host.messages().messages().back().buttons, ui::MessageButtons::YesNoCancel);
     EXPECT_EQ(lastMessage(),
               QStringLiteral("当該利用者の入金処理は引落金額が未収額を超えているため行えません\r\n下記処理方法を選択してください\r\n\r\n"
-                             "<対象データ>\r\n  【利用者名】    山田 太郎\r\n  【請求書ＮＯ】  2020-03-000001\r\n"
+                             "<対象データ>\r\n  【利用者名】    山田 太郎\r\n  【請求書ＮＯ】  1\r\n"
                              "  【請求額】        10,000円\r\n  【未収額】         8,000円\r\n  【引落額】        10,000円\r\n\r\n"
                              "<処理方法>\r\n  【はい】・・・・・・・当該利用者の未収額分の入金処理を行います\r\n"
                              "  【いいえ】・・・・・・当該利用者の入金処理は行わず次の利用者へ処理を進めます\r\n"
