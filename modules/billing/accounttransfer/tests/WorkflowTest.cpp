@@ -289,8 +289,8 @@ TEST_P(WorkflowTest, EachStepRefusesOutOfItsStateWithItsMessageAndChangesNothing
 
 // A step command goes by the run as stored, not as the grid last showed it: when another
 // workstation moved the run on meanwhile, the command changes nothing and the row shows the
-// run as it is now. Without this the import undo deleted a run whose file was written, and
-// the media and result undos set a run with results or payments back.
+// run as it is now. Without this a run whose file was written took new lines in or was
+// deleted by the import undo, and the media and result commands set a run back.
 TEST_P(WorkflowTest, AStepCommandOnARunMovedOnElsewhereChangesNothingAndShowsTheRunAsStored)
 {
     struct Case {
@@ -302,6 +302,10 @@ TEST_P(WorkflowTest, AStepCommandOnARunMovedOnElsewhereChangesNothingAndShowsThe
         TZXLabel* TfrmZXMain1::*command;
     };
     const std::vector<Case> cases = {
+        {"taking in on a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
+         &TfrmZXMain1::lblTorikomi},
+        {"choosing lines of a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
+         &TfrmZXMain1::lblTorikomiSelect},
         {"import undo of a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
          &TfrmZXMain1::lblTorikomiTorikesi},
         {"media undo of a run with results", [this](TfrmZXMain1& form) { takeIn(form); output(form); }, "4", "2",
@@ -324,7 +328,10 @@ TEST_P(WorkflowTest, AStepCommandOnARunMovedOnElsewhereChangesNothingAndShowsThe
             const QStringList tables = db::testing::databaseSnapshot(host.database());
             host.messages().clear();
             host.messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+            const std::size_t dialogs = modal.shownForms().size();
             click(command);
+            // No dialog of the step opens either.
+            EXPECT_EQ(modal.shownForms().size(), dialogs);
             EXPECT_FALSE(form.LastCommandDone());
             EXPECT_EQ(db::testing::databaseSnapshot(host.database()), tables);
             EXPECT_EQ(progressOf(), QString::fromUtf8(c.storedProgress));
