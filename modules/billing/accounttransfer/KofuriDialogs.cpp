@@ -353,11 +353,10 @@ TfrmNyukinSyori::TfrmNyukinSyori(QWidget* AParent) : ui::Form(AParent)
     form->addRow(QStringLiteral("締め対象月"), slmNyukinTaisyoTuki);
     layout->addLayout(form);
     addButtons(*this, *layout, btnSave, btnClose);
-    connect(btnSave, &QPushButton::clicked, this, [this] {
-        if (FKofuri != nullptr)
-            billingdesk::TakeChosenMonth(*slmNyukinTaisyoTuki, *FKofuri->T_NyukinSyoriTuki);
-        setModalResult(1);
-    });
+    // 閉じる asks first when another month was chosen.
+    QObject::disconnect(btnClose, &QPushButton::clicked, this, nullptr);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmNyukinSyori::btnCloseClick);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmNyukinSyori::btnSaveClick);
     slmNyukinTaisyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmNyukinTaisyoTukiZXChange(); };
 }
 
@@ -372,6 +371,59 @@ void TfrmNyukinSyori::Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup)
     AKofuri.T_NyukinSyoriTuki->SetDate(rtl::firstDayOfMonth(debit));
     AKofuri.T_NyukinSyoriTuki->SetIsNull(false);
     slmNyukinTaisyoTukiZXChange();
+    FOpenedMonth = slmNyukinTaisyoTuki->ZXSelMonth();
+}
+
+void TfrmNyukinSyori::btnSaveClick()
+{
+    if (FKofuri != nullptr)
+        billingdesk::TakeChosenMonth(*slmNyukinTaisyoTuki, *FKofuri->T_NyukinSyoriTuki);
+    setModalResult(1);
+}
+
+TfrmNyukinSyori::Leave TfrmNyukinSyori::LeaveCheck()
+{
+    if (FKofuri == nullptr || slmNyukinTaisyoTuki->ZXSelMonth() == FOpenedMonth)
+        return Leave::Dropped;
+    switch (ZXR().MSaveCheck(btnSave->text())) {
+    case ui::MessageAnswer::Yes:
+        billingdesk::TakeChosenMonth(*slmNyukinTaisyoTuki, *FKofuri->T_NyukinSyoriTuki);
+        return Leave::Run;
+    case ui::MessageAnswer::No:
+        return Leave::Dropped;
+    default:
+        return Leave::Stay;
+    }
+}
+
+void TfrmNyukinSyori::btnCloseClick()
+{
+    switch (LeaveCheck()) {
+    case Leave::Run:
+        setModalResult(1);
+        break;
+    case Leave::Dropped:
+        setModalResult(ui::mrCancel);
+        break;
+    case Leave::Stay:
+        break;
+    }
+}
+
+bool TfrmNyukinSyori::doCloseQuery()
+{
+    if (modalResult() == 1)
+        return true;
+    switch (LeaveCheck()) {
+    case Leave::Run:
+        setModalResult(1);
+        return true;
+    case Leave::Dropped:
+        return true;
+    case Leave::Stay:
+        return false;
+    }
+    return true;
 }
 
 void TfrmNyukinSyori::slmNyukinTaisyoTukiZXChange()

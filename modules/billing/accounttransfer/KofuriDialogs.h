@@ -4,6 +4,7 @@
 // needs besides), writes nothing to the database and closes with 1 on "実行" once its
 // check passes, with 2 otherwise; the workflow screen goes on only on 1.
 
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -114,9 +115,21 @@ public:
 
     void slmNyukinTaisyoTukiZXChange();
 
+protected:
+    // Closing after another month was chosen asks whether to run with it.
+    bool doCloseQuery() override;
+
 private:
+    void btnSaveClick();
+    void btnCloseClick();
+    // Yes runs with the chosen month (OK); No closes without; Cancel stays.
+    enum class Leave { Run, Dropped, Stay };
+    Leave LeaveCheck();
+
     TZUKofuri* FKofuri = nullptr;
     const TZUKofuriGroup* FGroup = nullptr;
     bool FRebinding = false;
     bool FBound = false;
+    // The month the dialog offered at its opening.
+    rtl::TDateTime FOpenedMonth = 0;
 };

@@ -70,6 +70,12 @@ QString syumokuMark(const QString& kind, bool longForm)
     return QString();
 }
 
+// The new code as the combo's item code; empty for a line without one.
+QString sinkiCodeText(const TZXNumber& code)
+{
+    return code.IsNull() ? QString() : QString::number(code.Number());
+}
+
 bool isYubinFormat(const QString& format)
 {
     return format == QLatin1String("2") || format == QLatin1String("4") || format == QLatin1String("5");
@@ -285,7 +291,8 @@ void TfrmZXMain3::Open(TZUKofuriMeisai& ALine, const QStringList& AParams)
     FOpened = std::make_unique<TZUKofuriMeisai>();
     FOpened->Assign(&ALine);
     edtTekiyo->Edit()->setText(ALine.Tekiyo->Text());
-    selectCode(*cboSinkiCode, QString::number(ALine.SinkiCode->Number()));
+    // A line without a new code shows none (it is no "0 その他").
+    selectCode(*cboSinkiCode, sinkiCodeText(*ALine.SinkiCode));
     cboSinkiCode->show();
 
     TZUSeikyuKanriGroupListView groups;
@@ -401,8 +408,13 @@ void TfrmZXMain3::btnSaveClick()
 bool TfrmZXMain3::SaveLine()
 {
     FLine->Tekiyo->SetText(edtTekiyo->Edit()->text());
-    if (cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this))
-        FLine->SinkiCode->SetNumber(comboCode(*cboSinkiCode).toInt());
+    if (cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this)) {
+        const QString code = comboCode(*cboSinkiCode);
+        if (code.isEmpty())
+            FLine->SinkiCode->Clear();
+        else
+            FLine->SinkiCode->SetNumber(code.toInt());
+    }
     if (!ZXFormSetCheck())
         return false;
     if (!billing::inTransaction([this] { return FLine->SaveToDB(); }))
@@ -417,7 +429,7 @@ bool TfrmZXMain3::Changed() const
         return false;
     const bool sinkiEditable = cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this);
     return edtTekiyo->Edit()->text() != FOpened->Tekiyo->Text()
-           || (sinkiEditable && comboCode(*cboSinkiCode).toInt() != FOpened->SinkiCode->Number())
+           || (sinkiEditable && comboCode(*cboSinkiCode) != sinkiCodeText(*FOpened->SinkiCode))
            || FLine->KekkaCode->Text() != FOpened->KekkaCode->Text()
            || FLine->FurikaeDate->IsNull() != FOpened->FurikaeDate->IsNull()
            || (!FLine->FurikaeDate->IsNull() && FLine->FurikaeDate->Date() != FOpened->FurikaeDate->Date());
@@ -718,9 +730,12 @@ void TfrmZXMain2::FillRow(int ARow, const TZUKofuriMeisai& ALine)
     const bool bank = koza.KozaKbn->Text() == QLatin1String("1");
     const bool post = koza.KozaKbn->Text() == QLatin1String("2");
     const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(ALine.SeikyuGroupNO->Number());
-    const QString sinki = ALine.SinkiCode->Number() == 1   ? QStringLiteral("第1回引落分")
-                          : ALine.SinkiCode->Number() == 2 ? QStringLiteral("変更分")
-                                                           : QStringLiteral("その他");
+    // A line without a new code shows none.
+    const QString code = sinkiCodeText(*ALine.SinkiCode);
+    const QString sinki = code == QLatin1String("1")   ? QStringLiteral("第1回引落分")
+                          : code == QLatin1String("2") ? QStringLiteral("変更分")
+                          : code == QLatin1String("0") ? QStringLiteral("その他")
+                                                       : QString();
     const QString format = FKofuri.GetSakuseiKbn();
     const QString texts[cCount] = {
         QString(),

@@ -399,6 +399,23 @@ std::unique_ptr<TZUKofuri> TfrmZXMain1::LoadSelectedCopy() const
     return copy;
 }
 
+std::unique_ptr<TZUKofuri> TfrmZXMain1::LoadSelectedCopyAt(std::initializer_list<const char*> AProgress)
+{
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    if (run == nullptr)
+        return nullptr;
+    const QString stored = run->KofuriSincyokuJyokyo->Text();
+    for (const char* progress : AProgress)
+        if (stored == QLatin1String(progress))
+            return run;
+    if (TZUKofuri* selected = Selected()) {
+        View()->ReloadKofuri(*selected);
+        FillRow(sdgSeikyuGroupKoza->currentRow());
+        RefreshSteps();
+    }
+    return nullptr;
+}
+
 // ---- opening ------------------------------------------------------------------------------
 
 void TfrmZXMain1::ZXFormSetInitialize()
@@ -786,7 +803,7 @@ void TfrmZXMain1::lblTorikomiClick()
 {
     if (RequireSelected() == nullptr)
         return;
-    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopyAt({progress::NoLines, progress::TakenIn});
     if (run == nullptr || !run->CheckTorikomiAllowed())
         return;
     TfrmTorikomi dialog;
@@ -811,7 +828,7 @@ void TfrmZXMain1::lblTorikomiSelectClick()
 {
     if (RequireSelected() == nullptr)
         return;
-    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopyAt({progress::NoLines, progress::TakenIn});
     if (run == nullptr || !run->CheckTorikomiAllowed())
         return;
     TfrmZXMain4 selection;
@@ -827,7 +844,7 @@ void TfrmZXMain1::lblTorikomiTorikesiClick()
         return;
     if (!ZXR().MWarningQuestion(QStringLiteral("口座振替データをすべて削除しますがよろしいですか？")))
         return;
-    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopyAt({progress::TakenIn});
     if (run != nullptr && run->CancelTorikomi())
         CommonTail();
 }
@@ -838,7 +855,8 @@ void TfrmZXMain1::lblOutPutClick(bool AUndo)
 {
     if (RequireSelected() == nullptr)
         return;
-    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    std::unique_ptr<TZUKofuri> run = AUndo ? LoadSelectedCopyAt({progress::MediaWritten})
+                                           : LoadSelectedCopyAt({progress::TakenIn, progress::MediaWritten});
     if (run == nullptr || FSettings == nullptr)
         return;
     TransferMediaOutput media(*FSettings);
@@ -886,7 +904,9 @@ void TfrmZXMain1::lblKekkaSetClick(KekkaCommand ACommand)
         QString path;
         ~Restore() { QDir::setCurrent(path); }
     } restore{folder};
-    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    std::unique_ptr<TZUKofuri> run = ACommand == KekkaCommand::Undo
+                                         ? LoadSelectedCopyAt({progress::ResultsSet})
+                                         : LoadSelectedCopyAt({progress::MediaWritten, progress::ResultsSet});
     if (run == nullptr)
         return;
     bool done = false;

@@ -146,6 +146,10 @@ private:
     TZUKofuri* RequireSelected();
     // A run of the selected row's account read afresh.
     std::unique_ptr<TZUKofuri> LoadSelectedCopy() const;
+    // The selected row's run read afresh when it stands, as stored, at one of the progress
+    // states its step command is offered at; otherwise (another workstation moved it on
+    // since the row was read) none, and the row shows the run as it is now.
+    std::unique_ptr<TZUKofuri> LoadSelectedCopyAt(std::initializer_list<const char*> AProgress);
     // After a command went through: the row read again and redrawn.
     void CommonTail();
     void FillGroups();

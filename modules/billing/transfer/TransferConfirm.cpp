@@ -77,7 +77,7 @@ QStringList informationLines(const TZUKofuriMeisai& line, const TZUSeikyusyo& in
     const qint64 received = invoice.RyosyuKingaku->Number();
     return {QStringLiteral("<対象データ>"),
             QStringLiteral("  【利用者名】    ") + line.Riyosya->RiyosyaName(),
-            QStringLiteral("  【請求書ＮＯ】  ") + line.GetSeikyusyoNOText(),
+            QStringLiteral("  【請求書ＮＯ】  ") + invoice.DispSeikyusyoNO->Text(),
             QStringLiteral("  【請求額】      ") + yen(billed),
             QStringLiteral("  【未収額】      ") + yen(billed - received),
             QStringLiteral("  【引落額】      ") + yen(line.HikiotosiKingaku->Number())};
@@ -211,7 +211,9 @@ bool TransferPayment::PostLine(const TZUKofuri& run, const TZUKofuriMeisai& line
     const qint64 billed = invoice->Seikyugaku->Number();
     const qint64 unpaid = billed - invoice->RyosyuKingaku->Number();
     qint64 amount = line.HikiotosiKingaku->Number();
-    if (unpaid == 0) {
+    // An invoice paid up, or paid beyond its amount, owes nothing: posting "the unpaid
+    // amount" of an overpaid invoice would file a negative payment.
+    if (unpaid <= 0) {
         const QStringList question = QStringList{QStringLiteral("当該利用者の入金処理は全額入金済みのため行えません"),
                                                  QStringLiteral("下記処理方法を選択してください"), QString()}
                                      + information
@@ -288,7 +290,9 @@ bool TransferPayment::Post(TZUKofuri& run, const std::function<bool(TZUKofuri&)>
 {
     if (!LoadPostingLines(run))
         return false;
-    if (run.KofuriMeisaiList->Count() == 0) {
+    // The run as stored decides: one whose payments another workstation (or an earlier
+    // command on a screen not read again) posted has none left to post.
+    if (run.KofuriSincyokuJyokyo->Text() != QLatin1String(progress::Confirmed) || run.KofuriMeisaiList->Count() == 0) {
         ZXR().MWarning(QStringLiteral("未入金のデータはありません"));
         return false;
     }
@@ -316,7 +320,7 @@ bool TransferPayment::Undo(TZUKofuri& run)
 {
     if (!LoadPostingLines(run))
         return false;
-    if (run.KofuriMeisaiList->Count() == 0) {
+    if (run.KofuriSincyokuJyokyo->Text() != QLatin1String(progress::PaymentsPosted) || run.KofuriMeisaiList->Count() == 0) {
         ZXR().MWarning(QStringLiteral("入金取消対象のデータはありません"));
         return false;
     }

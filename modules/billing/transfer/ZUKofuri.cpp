@@ -939,6 +939,8 @@ bool TZUKofuriView::ReloadKofuri(TZUKofuri& AKofuri) const
             readDateTime(*query, QStringLiteral("振替データ作成日時"), *AKofuri.FurikaeDataSakuseiDate);
             readDateTime(*query, QStringLiteral("振替データ出力日時"), *AKofuri.FurikaeDataOutputDate);
             readState(*query, QStringLiteral("口振進捗状況"), *AKofuri.KofuriSincyokuJyokyo);
+            // A payment month undone since the row was read is none now.
+            AKofuri.NyukinSimeTuki->Clear();
             readMonthNumber(*query, QStringLiteral("入金処理年月"), *AKofuri.NyukinSimeTuki);
             readText(*query, QStringLiteral("振替結果状態２"), *AKofuri.KekkaJyotai2);
             readText(*query, QStringLiteral("媒体出力形式２"), *AKofuri.OutPut_SakuseiKbn2);

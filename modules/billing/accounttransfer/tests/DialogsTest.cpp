@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace transfertest {
 namespace {
 
@@ -301,6 +303,46 @@ TEST_P(DialogsTest, ThePaymentMonthStartsAtTheDebitDateAndRunsToSixMonthsLater)
         dialog.btnSave->click();
         EXPECT_EQ(dialog.modalResult(), 1);
         EXPECT_EQ(kofuri->T_NyukinSyoriTuki->AsYYYYMM(), c.offered);
+    }
+}
+
+// Closing the payment dialog after another month was chosen asks, as any changed form does:
+// Yes runs with the chosen month, No closes without running, Cancel stays; a dialog left
+// as it opened closes without a word.
+TEST_P(DialogsTest, ClosingThePaymentDialogAfterChoosingAnotherMonthAsksToRun)
+{
+    auto group = this->group();
+    const struct {
+        const char* name;
+        bool choose;
+        std::optional<MessageAnswer> answer;
+        int result;
+        int month;
+    } cases[] = {{"unchanged", false, std::nullopt, ui::mrCancel, 202004},
+                 {"Yes", true, MessageAnswer::Yes, 1, 202006},
+                 {"No", true, MessageAnswer::No, ui::mrCancel, 202004},
+                 {"Cancel", true, MessageAnswer::Cancel, ui::mrNone, 202004}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kofuri = run(kMonth);
+        kofuri->FurikaeDate->SetAsYYYYMMDD(20200410);
+        kofuri->FurikaeDate->SetIsNull(false);
+        TfrmNyukinSyori dialog;
+        dialog.Open(*kofuri, *group);
+        if (c.choose) {
+            // The months run from March: June is the fourth.
+            dialog.slmNyukinTaisyoTuki->ComboBox()->setCurrentIndex(3);
+            ASSERT_EQ(monthOf(dialog.slmNyukinTaisyoTuki->ZXSelMonth()), 202006);
+        }
+        host.messages().clear();
+        if (c.answer)
+            host.messages().queueAnswer(*c.answer);
+        dialog.btnClose->click();
+        EXPECT_EQ(host.messages().messages().size(), c.answer ? 1U : 0U);
+        if (c.answer)
+            EXPECT_EQ(host.messages().lastMessage().buttons, ui::MessageButtons::YesNoCancel);
+        EXPECT_EQ(dialog.modalResult(), c.result);
+        EXPECT_EQ(kofuri->T_NyukinSyoriTuki->AsYYYYMM(), c.month);
     }
 }
 

@@ -431,6 +431,29 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
     EXPECT_EQ(list->sdgMeisaiList->item(rowOf(*list, QStringLiteral("2")), 9)->text(), QStringLiteral("第1回引落分"));
 }
 
+// A line taken in without a new code (a format that needs none) shows no code in the list
+// and the dialog, and a save of its memo keeps it without one: no code is not "0 その他".
+TEST_P(KofuriMeisaiScreenTest, ALineWithoutANewCodeKeepsNoneWhenItsMemoIsSaved)
+{
+    setLines(kCreditor, QStringLiteral("新規コード"), QStringLiteral("null"));
+    kofuri = run();
+    {
+        auto list = openList();
+        ASSERT_EQ(list->sdgMeisaiList->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(list->sdgMeisaiList->item(row, 9)->text(), QString());
+    }
+    auto dialog = openDialog();
+    ASSERT_TRUE(dialog->cboSinkiCode->isEnabled());
+    EXPECT_EQ(dialog->cboSinkiCode->currentData().toString(), QString());
+    EXPECT_EQ(dialog->cboSinkiCode->currentText(), QString());
+    dialog->edtTekiyo->Edit()->setText(QStringLiteral("口座変更"));
+    host.messages().queueAnswer(MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_EQ(lineColumn(QStringLiteral("摘要")), (QStringList{"-", "口座変更"}));
+    EXPECT_EQ(lineColumn(QStringLiteral("新規コード")), (QStringList{"-", "-"}));
+}
+
 // Closing a changed line asks to save it: Cancel stays, No drops the change (the list's line
 // is as stored again), Yes saves; an unchanged line closes without a word. The memo offers
 // the person's phrases of the transfer memo.

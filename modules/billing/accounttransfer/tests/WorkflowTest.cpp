@@ -287,6 +287,60 @@ TEST_P(WorkflowTest, EachStepRefusesOutOfItsStateWithItsMessageAndChangesNothing
     }
 }
 
+// A step command goes by the run as stored, not as the grid last showed it: when another
+// workstation moved the run on meanwhile, the command changes nothing and the row shows the
+// run as it is now. Without this a run whose file was written took new lines in or was
+// deleted by the import undo, and the media and result commands set a run back.
+TEST_P(WorkflowTest, AStepCommandOnARunMovedOnElsewhereChangesNothingAndShowsTheRunAsStored)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TfrmZXMain1&)> prepare;
+        // The progress and result state another workstation stored meanwhile.
+        const char* storedProgress;
+        const char* storedKekka;
+        TZXLabel* TfrmZXMain1::*command;
+    };
+    const std::vector<Case> cases = {
+        {"taking in on a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
+         &TfrmZXMain1::lblTorikomi},
+        {"choosing lines of a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
+         &TfrmZXMain1::lblTorikomiSelect},
+        {"import undo of a run whose file was written", [this](TfrmZXMain1& form) { takeIn(form); }, "3", "1",
+         &TfrmZXMain1::lblTorikomiTorikesi},
+        {"media undo of a run with results", [this](TfrmZXMain1& form) { takeIn(form); output(form); }, "4", "2",
+         &TfrmZXMain1::lblOutPutTorikesi},
+        {"all debited on a confirmed run", [this](TfrmZXMain1& form) { takeIn(form); output(form); }, "5", "1",
+         &TfrmZXMain1::lblSeijyoKekkaSet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替明細"));
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替"));
+        host.run(QStringLiteral("update RYOKIN.K請求管理 set 口振処理状態 = null, 口振結果コード = null, 口振処理年月 = null, 口座振替グループＮＯ = null"));
+        QFile::remove(mediaPath());
+        withScreen([&](TfrmZXMain1& form) {
+            c.prepare(form);
+            host.run(QStringLiteral("update RYOKIN.F口座振替 set 口振進捗状況 = '%1', 振替結果状態 = '%2' where 取引先口座ＣＤ = 1")
+                         .arg(QString::fromUtf8(c.storedProgress), QString::fromUtf8(c.storedKekka)));
+            TZXLabel& command = *(form.*c.command);
+            ASSERT_TRUE(command.isEnabled());
+            const QStringList tables = db::testing::databaseSnapshot(host.database());
+            host.messages().clear();
+            host.messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+            const std::size_t dialogs = modal.shownForms().size();
+            click(command);
+            // No dialog of the step opens either.
+            EXPECT_EQ(modal.shownForms().size(), dialogs);
+            EXPECT_FALSE(form.LastCommandDone());
+            EXPECT_EQ(db::testing::databaseSnapshot(host.database()), tables);
+            EXPECT_EQ(progressOf(), QString::fromUtf8(c.storedProgress));
+            EXPECT_EQ(form.View()->Kofuri(0)->KofuriSincyokuJyokyo->Text(), QString::fromUtf8(c.storedProgress));
+            EXPECT_FALSE(command.isEnabled());
+        });
+    }
+}
+
 // Each step in turn with its 1st, 2nd, ... statement failing: the tables stay as they were
 // until the step goes through.
 TEST_P(WorkflowTest, AFailureAtAnyStatementOfAStepLeavesTheTablesAsBefore)

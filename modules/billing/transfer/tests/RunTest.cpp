@@ -1,6 +1,7 @@
 #include "modules/billing/transfer/tests/TransferWorld.h"
 
 #include "modules/billing/transfer/ZUKofuri.h"
+#include "modules/billing/engine/BillingRows.h"
 
 #include "platform/testing/FaultInjector.h"
 
@@ -213,6 +214,21 @@ TEST_P(RunTest, TheRunListShowsEveryAccountWithItsTotalsAndContracts)
     ASSERT_TRUE(listed->ReloadKofuri(*listed->Kofuri(0)));
     EXPECT_EQ(listed->Kofuri(0)->KofuriSincyokuJyokyo->Text(), QStringLiteral("1"));
     EXPECT_EQ(totals(*listed->Kofuri(0)), QStringLiteral("-/-/-/-/-/-"));
+}
+
+// A row read again after its payments were undone shows no payment month any more: the
+// receipts of the workflow open on the month the row names.
+TEST_P(RunTest, AReloadReadsAPaymentMonthClearedSinceAsCleared)
+{
+    const auto stored = storedRun();
+    host.run(QStringLiteral("update RYOKIN.F口座振替 set 口振進捗状況 = '6', 入金処理年月 = 202004"));
+    auto listed = view();
+    TZUKofuri& row = *listed->Kofuri(0);
+    ASSERT_EQ(billing::yyyymm(*row.NyukinSimeTuki), 202004);
+    host.run(QStringLiteral("update RYOKIN.F口座振替 set 口振進捗状況 = '5', 入金処理年月 = null"));
+    ASSERT_TRUE(listed->ReloadKofuri(row));
+    EXPECT_EQ(row.KofuriSincyokuJyokyo->Text(), QStringLiteral("5"));
+    EXPECT_TRUE(row.NyukinSimeTuki->IsNull());
 }
 
 TEST_P(RunTest, LinesSortByTheOrderAsked)

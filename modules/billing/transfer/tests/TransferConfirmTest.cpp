@@ -142,7 +142,7 @@ TEST_P(ConfirmTest, PostingAsksWhenTheInvoiceWasPaidMeanwhileAndPostsTheUnpaidAm
     EXPECT_EQ(host.messages().messages().back().buttons, ui::MessageButtons::YesNoCancel);
     EXPECT_EQ(lastMessage(),
               QStringLiteral("当該利用者の入金処理は引落金額が未収額を超えているため行えません\r\n下記処理方法を選択してください\r\n\r\n"
-                             "<対象データ>\r\n  【利用者名】    山田 太郎\r\n  【請求書ＮＯ】  2020-03-000001\r\n"
+                             "<対象データ>\r\n  【利用者名】    山田 太郎\r\n  【請求書ＮＯ】  1\r\n"
                              "  【請求額】        10,000円\r\n  【未収額】         8,000円\r\n  【引落額】        10,000円\r\n\r\n"
                              "<処理方法>\r\n  【はい】・・・・・・・当該利用者の未収額分の入金処理を行います\r\n"
                              "  【いいえ】・・・・・・当該利用者の入金処理は行わず次の利用者へ処理を進めます\r\n"
@@ -180,6 +180,47 @@ TEST_P(ConfirmTest, AFullyPaidInvoiceIsSkippedOnYesAndNoRollsTheWholePassBack)
     EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("10000:1:-"));
     EXPECT_EQ(payments(QStringLiteral("2")), QStringLiteral("3500:2:202003"));
     EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
+}
+
+// An invoice paid beyond its amount meanwhile owes nothing: its debit is not posted, and
+// never as a negative payment. 山田's invoice of 10,000 yen took a cash payment of 12,000:
+// unpaid 10,000 - 12,000 = -2,000, which is "fully paid"; Yes passes on to 鈴木.
+TEST_P(ConfirmTest, AnInvoicePaidBeyondItsAmountIsTreatedAsFullyPaid)
+{
+    setLines(kCreditor, QStringLiteral("振替結果コード"), QStringLiteral("'0'"));
+    setLines(kCreditor, QStringLiteral("振替日"), QStringLiteral("to_date('2020/03/27', 'yyyy/mm/dd')"));
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(pay(*invoice(billingtest::kMonth, QStringLiteral("1")), 12000, billingtest::ymd(2020, 3, 20)));
+    ASSERT_TRUE(post({MessageAnswer::Yes}));
+    EXPECT_EQ(host.messages().messages().back().buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("当該利用者の入金処理は全額入金済みのため行えません\r\n")));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("  【未収額】        -2,000円\r\n")));
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("12000:1:-"));
+    EXPECT_EQ(payments(QStringLiteral("2")), QStringLiteral("3500:2:202003"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
+}
+
+// A run whose payments are posted already (by another workstation, or on a screen not read
+// again) posts none a second time, and a run whose posting was undone has nothing to undo.
+// 山田's debit of 4,000 leaves 6,000 of his 10,000 yen unpaid, so no question would stop a
+// second 4,000.
+TEST_P(ConfirmTest, PaymentsArePostedOnceAndUndoneOnce)
+{
+    host.run(QStringLiteral("update RYOKIN.F口座振替明細 set 引落金額 = 4000 where SEQNO = 1"));
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(post());
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("4000:2:202003"));
+    EXPECT_FALSE(post());
+    EXPECT_EQ(lastMessage(), QStringLiteral("未入金のデータはありません"));
+    EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("4000:2:202003"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("6"));
+
+    ASSERT_TRUE(undoPosting());
+    EXPECT_EQ(payments(QStringLiteral("1")), QString());
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    EXPECT_FALSE(undoPosting());
+    EXPECT_EQ(lastMessage(), QStringLiteral("入金取消対象のデータはありません"));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
 TEST_P(ConfirmTest, BillingGroupsNotPostingFromTheTransferGetNoPayment)
