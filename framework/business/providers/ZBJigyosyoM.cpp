@@ -136,6 +136,8 @@ bool TZBJigyosyoM::LoadFromDB()
     readText(*query, QStringLiteral("そよ箱ログインID"), *SoyobakoLoginID);
     readText(*query, QStringLiteral("そよ箱パスワード"), *SoyobakoPassword);
     ItakuSeikyuExec->SetValue(flagOf(*query, QStringLiteral("委託請求実行有無")));
+    readText(*query, QStringLiteral("特別地域区分"), *KeptTokubetuTiikiKbn);
+    readNumber(*query, QStringLiteral("地域区分"), *KeptTiikiKbn);
     query->close();
 
     const int code = JigyosyoCD->Number();
@@ -251,7 +253,9 @@ bool TZBJigyosyoM::SaveToDB()
         .text(QStringLiteral("そよ箱拠点ID"), SoyobakoOfficeID->Text())
         .text(QStringLiteral("そよ箱ログインID"), SoyobakoLoginID->Text())
         .text(QStringLiteral("そよ箱パスワード"), SoyobakoPassword->Text())
-        .text(QStringLiteral("委託請求実行有無"), recipients::yesNo(ItakuSeikyuExec->Value()));
+        .text(QStringLiteral("委託請求実行有無"), recipients::yesNo(ItakuSeikyuExec->Value()))
+        .text(QStringLiteral("特別地域区分"), KeptTokubetuTiikiKbn->Text())
+        .number(QStringLiteral("地域区分"), *KeptTiikiKbn);
     if (!row.execute(*query))
         return false;
 

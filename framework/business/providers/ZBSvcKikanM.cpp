@@ -336,7 +336,12 @@ bool TZBSvcKikanM::SaveToDB()
         .text(QStringLiteral("サービス機関略称"), KikanNameRyaku->Text())
         .text(QStringLiteral("利用票時間非表示有無"), recipients::yesNo(RiyohyoIsNotTimeDisp->Value()))
         .text(QStringLiteral("他システム連動有無"), recipients::yesNo(IsLinkDataExec->Value()))
-        .number(QStringLiteral("表示優先順位"), *DispYusenJyuni);
+        .number(QStringLiteral("表示優先順位"), *DispYusenJyuni)
+        .text(QStringLiteral("管轄外"), KeptKankatugai->Text())
+        .text(QStringLiteral("印刷名称区分"), KeptPrintNameKbn->Text())
+        .number(QStringLiteral("市町村ＣＤ"), *KeptSityosonCD)
+        .number(QStringLiteral("市町村給付率"), *KeptSiKyuRitu)
+        .text(QStringLiteral("サービス事業ＣＤ"), KeptSvJigyoCD->Text());
     if (!row.execute(*query))
         return false;
 
@@ -447,6 +452,11 @@ void readSvcKikanRow(const db::Query& query, TZBSvcKikanM& kikan)
     kikan.RiyohyoIsNotTimeDisp->SetValue(flagOf(query, QStringLiteral("利用票時間非表示有無")));
     kikan.IsLinkDataExec->SetValue(flagOf(query, QStringLiteral("他システム連動有無")));
     readNumber(query, QStringLiteral("表示優先順位"), *kikan.DispYusenJyuni);
+    readText(query, QStringLiteral("管轄外"), *kikan.KeptKankatugai);
+    readText(query, QStringLiteral("印刷名称区分"), *kikan.KeptPrintNameKbn);
+    readNumber(query, QStringLiteral("市町村ＣＤ"), *kikan.KeptSityosonCD);
+    readNumber(query, QStringLiteral("市町村給付率"), *kikan.KeptSiKyuRitu);
+    readText(query, QStringLiteral("サービス事業ＣＤ"), *kikan.KeptSvJigyoCD);
 }
 
 bool loadSvcKikanSatellites(db::Query& query, SatelliteScope scope, int code,

@@ -184,6 +184,42 @@ TEST_P(OfficeTest, AnOrganisationTakenOffTheListGoesWithItsRowsButOtherAffiliati
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.M事業所異動履歴")), 2);
 }
 
+// The fee calculation reads the office's special-area and regional classes and the
+// organisation's jurisdiction mark, printed-name class and municipality; the billing
+// modules' organisation writes the municipal benefit rate and the service business code.
+// None of them is edited here, and a save of the office or of one organisation keeps them.
+TEST_P(OfficeTest, ASaveKeepsTheOfficeAndOrganisationColumnsOtherScreensWrite)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    const int visitCode = office.SvcKikan(0)->SvcKikanCD->Number();
+    host.run(QStringLiteral("update BASIC.事業所マスタ set 特別地域区分 = '1', 地域区分 = 3 where 事業所ＣＤ = %1").arg(code));
+    host.run(QStringLiteral("update BASIC.サービス機関 set 管轄外 = '2', 印刷名称区分 = '1', 市町村ＣＤ = 131016, "
+                            "市町村給付率 = 90, サービス事業ＣＤ = 'A1' where サービス機関ＣＤ = %1")
+                 .arg(visitCode));
+    const QString officeColumns =
+        QStringLiteral("select 特別地域区分 || ',' || 地域区分 from BASIC.事業所マスタ where 事業所ＣＤ = %1").arg(code);
+    const QString kikanColumns = QStringLiteral("select 管轄外 || ',' || 印刷名称区分 || ',' || 市町村ＣＤ || ',' || 市町村給付率 "
+                                                "|| ',' || サービス事業ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = %1")
+                                     .arg(visitCode);
+
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    loaded.CorpName()->SetText(QStringLiteral("さくら介護センター本店"));
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(officeColumns), QStringLiteral("1,3"));
+    EXPECT_EQ(host.scalar(kikanColumns), QStringLiteral("2,1,131016,90,A1"));
+
+    TZBSvcKikanM alone;
+    alone.SvcKikanCD->SetNumber(visitCode);
+    ASSERT_TRUE(alone.LoadFromDB());
+    ASSERT_TRUE(inTransaction([&] { return alone.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(kikanColumns), QStringLiteral("2,1,131016,90,A1"));
+}
+
 TEST_P(OfficeTest, AnOfficeNumberSharedByTwoOfficesLoadsTheOneWithTheHigherCode)
 {
     host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (3, '旧', '123456')"));
