@@ -639,11 +639,15 @@ bool TZBSyakaiSigenA::LoadLists()
     const int code = SyakaiSigenCD->Number();
     LoadFacilities(*query, code);
     LoadCategories(*query, code);
-    // A resource's item period lies inside a version of the item.
+    // The item master's name, kind and meal class come from the version of the item whose
+    // period holds the resource's item period. A row no version holds (its period spans
+    // two versions, or the item is gone from the master) is read all the same: the save
+    // replaces every row of the resource, and a row left unread would be lost by it.
     if (Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
-                                 "from BASIC.社会資源算定項目Ｍ a, BASIC.算定項目マスタ b "
-                                 "where a.社会資源ＣＤ = :P1 and a.算定項目ＣＤ = b.算定項目ＣＤ "
+                                 "from BASIC.社会資源算定項目Ｍ a left join BASIC.算定項目マスタ b "
+                                 "on a.算定項目ＣＤ = b.算定項目ＣＤ "
                                  "and a.適用開始日 >= b.適用開始日 and ((b.適用終了日 is null) or (a.適用終了日 <= b.適用終了日)) "
+                                 "where a.社会資源ＣＤ = :P1 "
                                  "order by a.基本サービス減算区分, %1a.社会資源種類ＣＤ, a.施設等区分ＣＤ, a.人員配置区分ＣＤ, a.算定項目ＣＤ")
                       .arg(CSanteiOrder->Number() == 2 && !CSanteiOrder->IsNull() ? QString()
                                                                                    : QStringLiteral("V算定項目名, ")))
@@ -675,6 +679,12 @@ bool TZBSyakaiSigenA::LoadLists()
                     static_cast<qint32>(recipients::integerOf(query->field(QStringLiteral("算定下限時間")).asText())));
             recipients::readText(*query, QStringLiteral("V食事区分"), *item.MealKbn);
             recipients::readText(*query, QStringLiteral("V算定項目名"), *item.V_SanteiKomokuName);
+            readNumber(*query, QStringLiteral("体制設備区分ＣＤ"), *item.KeptTaiseiSetubiKbnCD);
+            readNumber(*query, QStringLiteral("体制設備ＣＤ"), *item.KeptTaiseiSetubiCD);
+            readNumber(*query, QStringLiteral("社会資源算定区分"), *item.KeptSigenSanteiKbn);
+            readNumber(*query, QStringLiteral("社会資源算定方法"), *item.KeptSigenSanteiHoho);
+            readNumber(*query, QStringLiteral("算定種別"), *item.KeptSanteiSyubetu);
+            recipients::readText(*query, QStringLiteral("食事区分"), *item.KeptMealKbn);
         }
         query->close();
     }
@@ -825,6 +835,12 @@ bool TZBSyakaiSigenA::SaveLists()
                  .text(QStringLiteral("算定下限時間"), item.SanteiKagenJikan->IsNull()
                                                             ? QString()
                                                             : QString::number(item.SanteiKagenJikan->Number()))
+                 .number(QStringLiteral("体制設備区分ＣＤ"), *item.KeptTaiseiSetubiKbnCD)
+                 .number(QStringLiteral("体制設備ＣＤ"), *item.KeptTaiseiSetubiCD)
+                 .number(QStringLiteral("社会資源算定区分"), *item.KeptSigenSanteiKbn)
+                 .number(QStringLiteral("社会資源算定方法"), *item.KeptSigenSanteiHoho)
+                 .number(QStringLiteral("算定種別"), *item.KeptSanteiSyubetu)
+                 .text(QStringLiteral("食事区分"), item.KeptMealKbn->Text())
                  .execute(*query))
             return false;
         for (int j = 0; j < item.SikakuSeigenList->Count(); ++j) {

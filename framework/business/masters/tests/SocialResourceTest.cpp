@@ -219,6 +219,53 @@ TEST_P(SocialResourceTest, TheCalculationSetKeepsItsNestedLists)
             << table;
 }
 
+// The fee calculation reads a resource item's equipment condition, its own calculation
+// class and method, kind and meal class, which the fee revisions write and no screen of
+// the set edits; an item row whose period no version of the item holds is read too. A
+// load and a save of the resource keep both.
+TEST_P(SocialResourceTest, TheCalculationSetKeepsItsItemsColumnsAndRowsThatNoItemVersionHolds)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    host.run(QStringLiteral("update BASIC.社会資源算定項目Ｍ set 体制設備区分ＣＤ = 21, 体制設備ＣＤ = 2, 社会資源算定区分 = 3, "
+                            "社会資源算定方法 = 4, 算定種別 = 5, 食事区分 = '2' where 社会資源ＣＤ = %1")
+                 .arg(code));
+    // Item 41 has two versions, and the resource's row of it from 2018 spans both; item 42
+    // is in no version of the item master.
+    for (const char* sql :
+         {"insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 適用終了日, 算定項目名) values "
+          "(41, to_date('2015/04/01', 'yyyy/mm/dd'), to_date('2021/03/31', 'yyyy/mm/dd'), '旧加算')",
+          "insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名) values "
+          "(41, to_date('2021/04/01', 'yyyy/mm/dd'), '新加算')"})
+        host.run(QString::fromUtf8(sql));
+    for (const int item : {41, 42})
+        host.run(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, "
+                                "算定項目ＣＤ, 適用開始日, 算定区分) values (%1, -1, -1, -1, %2, to_date('2018/04/01', 'yyyy/mm/dd'), 1)")
+                     .arg(code)
+                     .arg(item));
+
+    TZBSyakaiSigenA loaded;
+    loaded.SyakaiSigenCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.SanteiKomokuList->Count(), 3);
+    const TZBSanteiKomokuA* item40 = loaded.FindSanteiKomoku(-1, -1, ymd(2024, 4, 1), 40, -1);
+    ASSERT_NE(item40, nullptr);
+    EXPECT_EQ(item40->SanteiSyubetu->Number(), 3) << "the item master's kind";
+    EXPECT_EQ(item40->V_SanteiKomokuName->Text(), QStringLiteral("特定事業所加算"));
+    loaded.SyakaiSigenName->SetText(QStringLiteral("市独自訪問サービス（改）"));
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 体制設備区分ＣＤ || ',' || 体制設備ＣＤ || ',' || 社会資源算定区分 || ',' || "
+                                         "社会資源算定方法 || ',' || 算定種別 || ',' || 食事区分 from BASIC.社会資源算定項目Ｍ "
+                                         "where 算定項目ＣＤ = 40")),
+              QStringLiteral("21,2,3,4,5,2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(算定項目ＣＤ || ':' || to_char(適用開始日, 'yyyymmdd'), ',') within group "
+                                         "(order by 算定項目ＣＤ) from BASIC.社会資源算定項目Ｍ")),
+              QStringLiteral("40:20240401,41:20180401,42:20180401"))
+        << "no row is lost by the save";
+}
+
 TEST_P(SocialResourceTest, AResourceIsPricedForASampleMonthThroughTheCalculationLibrary)
 {
     TZBSyakaiSigenA resource;
