@@ -105,7 +105,7 @@ void writeAccount(RowInsert& insert, const AccountFields& account)
         .text(QStringLiteral("委託者名称"), account.itakuName->Text())
         .text(QStringLiteral("取引銀行番号"), account.bankCD->Text())
         .text(QStringLiteral("取引支店番号"), account.sitenCD->Text())
-        .integerOfText(QStringLiteral("預金種目"), account.accountType->Text())
+        .convertedInteger(QStringLiteral("預金種目"), account.accountType->Text())
         .text(QStringLiteral("口座番号"), account.account->Text());
 }
 

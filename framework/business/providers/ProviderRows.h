@@ -98,7 +98,7 @@ struct AccountFields {
     TZXText* itakuName;
     TZXText* bankCD;
     TZXText* sitenCD;
-    TZXText* accountType; // an integer column; empty text is NULL
+    TZXText* accountType; // an integer column; empty text is NULL, a text that is no number ends the save
     TZXText* account;
 };
 AccountFields accountFields(const TZBOldJigyoInfo& account);

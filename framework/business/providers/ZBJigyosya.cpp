@@ -253,7 +253,7 @@ bool TZBJigyosyo::SaveToDB()
         .text(QStringLiteral("事業所名"), CorpName()->Text());
     writeCorporation(row, *this).number(QStringLiteral("事業者ＣＤ"), *JisyaCD);
     writeAccount(row, fieldsOf(*BankAccount));
-    return row.integerOfText(QStringLiteral("印刷名称区分"), PrintNmKbn->Text())
+    return row.convertedInteger(QStringLiteral("印刷名称区分"), PrintNmKbn->Text())
         .text(QStringLiteral("他自区分"), JiTaKbn->Text())
         .text(QStringLiteral("請求対象区分"), SeikyuTKbn->Text())
         .number(QStringLiteral("市町村ＣＤ"), *HokensyaCD)

@@ -373,7 +373,7 @@ bool TZBSvcKikanM::SaveToDB()
                  .integer(QStringLiteral("サービス機関ＣＤ"), code)
                  .date(QStringLiteral("日付"), *holiday.HolidayDate)
                  .text(QStringLiteral("名称"), holiday.HolidayName->Text())
-                 .integerOfText(QStringLiteral("祝日フラグ"), holiday.SyukujituFlag->Text())
+                 .convertedInteger(QStringLiteral("祝日フラグ"), holiday.SyukujituFlag->Text())
                  .text(QStringLiteral("サービス提供有無"), holiday.TeikyoUmu->Text())
                  .execute(*query))
             return false;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace providerstest;
@@ -218,6 +220,48 @@ TEST_P(OfficeTest, ASaveKeepsTheOfficeAndOrganisationColumnsOtherScreensWrite)
     ASSERT_TRUE(alone.LoadFromDB());
     ASSERT_TRUE(inTransaction([&] { return alone.SaveToDB(); }));
     EXPECT_EQ(host.scalar(kikanColumns), QStringLiteral("2,1,131016,90,A1"));
+}
+
+// A code held as text for an integer column that is no number is refused with the
+// conversion told, rather than stored as 0; the stored office stays as it was.
+TEST_P(OfficeTest, ACodeThatIsNoNumberEndsTheSaveInsteadOfBeingStoredAsZero)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    // The home-visit organisation, which has the holiday (listed after the support one).
+    const auto visit = [](TZBJigyosyoM& o) -> TZBSvcKikanM& {
+        for (int index = 0; index < o.SvcKikanList->Count(); ++index) {
+            if (o.SvcKikan(index)->SigenCD->Number() == 110)
+                return *o.SvcKikan(index);
+        }
+        return *o.SvcKikan(0);
+    };
+    const struct {
+        const char* name;
+        std::function<void(TZBJigyosyoM&)> spoil;
+    } cases[] = {
+        {"the office's account type", [](TZBJigyosyoM& o) { o.OldJigyoInfo->AccountType->SetText(QStringLiteral("普通")); }},
+        {"an organisation's account type",
+         [&](TZBJigyosyoM& o) { visit(o).OldJigyoInfo->AccountType->SetText(QStringLiteral("１")); }},
+        {"a holiday's holiday flag",
+         [&](TZBJigyosyoM& o) { visit(o).Holiday(0)->SyukujituFlag->SetText(QStringLiteral("x")); }},
+    };
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBJigyosyoM loaded;
+        loaded.JigyosyoCD->SetNumber(code);
+        ASSERT_TRUE(loaded.LoadFromDB());
+        ASSERT_EQ(visit(loaded).SvcKikanHolidayList->Count(), 1);
+        c.spoil(loaded);
+        host.messages().clear();
+        EXPECT_FALSE(save(loaded));
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")));
+    }
 }
 
 TEST_P(OfficeTest, AnOfficeNumberSharedByTwoOfficesLoadsTheOneWithTheHigherCode)

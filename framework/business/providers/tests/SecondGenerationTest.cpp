@@ -76,6 +76,14 @@ TEST_P(SecondGenerationTest, TextsHeldForIntegerColumnsAreWrittenAsIntegersOrMin
     EXPECT_EQ(loaded.JisyaCD->Number(), 5);
     EXPECT_TRUE(loaded.HokensyaCD->IsNull());
 
+    // A printed-name class that is no number is refused, not stored as 0.
+    loaded.PrintNmKbn->SetText(QStringLiteral("x"));
+    host.messages().clear();
+    EXPECT_FALSE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.事業所マスタ where 事業所ＣＤ = 1")), QStringLiteral("1"));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")));
+
     TZBJigyosya operatorLoaded;
     operatorLoaded.CJisyaCD->SetNumber(5);
     ASSERT_TRUE(operatorLoaded.LoadFromDB());
