@@ -427,9 +427,12 @@ bool TZBSyokuin::SaveToDB()
     for (const QString& text : SyozokuList->Strings()) {
         bool isNumber = false;
         const qint64 kikan = text.trimmed().toLongLong(&isNumber);
-        // An organisation code that is no number ends the save; the caller rolls back.
-        if (!isNumber)
+        // An organisation code that is no number ends the save, told; the caller rolls
+        // back.
+        if (!isNumber) {
+            ZXR().MError(QStringLiteral("'%1' は有効な整数値ではありません").arg(text));
             return false;
+        }
         if (!RowInsert(QStringLiteral("BASIC.職員所属"))
                  .integer(QStringLiteral("サービス機関ＣＤ"), kikan)
                  .integer(QStringLiteral("職員所属ＣＤ"), code)

@@ -327,8 +327,11 @@ TEST_P(StaffTest, AnAffiliationThatIsNoCodeEndsTheSave)
     TZBSyokuin staff;
     fill(staff);
     staff.SyozokuList->Add(QStringLiteral("x1"));
+    host.messages().clear();
     EXPECT_FALSE(save(staff));
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員マスタ")), 0);
+    ASSERT_FALSE(host.messages().messages().empty()) << "the failure is told";
+    EXPECT_EQ(host.messages().messages().back().text, QStringLiteral("'x1' は有効な整数値ではありません"));
 }
 
 // The emergency contacts, the employment form and the linked system's number are written
