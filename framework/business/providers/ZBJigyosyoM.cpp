@@ -166,9 +166,11 @@ bool TZBJigyosyoM::LoadFromDB()
     }
     query->close();
 
+    // The office's save replaces all its organisations: one whose social resource is gone
+    // from the master is read too, or the save would delete it with its satellite rows.
     if (!Statement(QStringLiteral("select a.*, b.サービス種類コード as SYURUI_CD, b.制度区分 as SEIDO_KBN "
                                   "from BASIC.サービス機関 a, BASIC.社会資源マスタ b "
-                                  "where a.社会資源ＣＤ = b.社会資源ＣＤ and a.事業所ＣＤ = :Code "
+                                  "where a.社会資源ＣＤ = b.社会資源ＣＤ(+) and a.事業所ＣＤ = :Code "
                                   "order by a.表示優先順位, decode(b.厚生省制定有無, '有', 1, 2), b.サービス種類コード, "
                                   "b.社会資源ＣＤ, a.サービス機関名カナ, a.サービス機関ＣＤ"))
              .integer(QStringLiteral("Code"), code)

@@ -262,8 +262,10 @@ bool TZBSvcKikanM::LoadFromDB()
     if (SvcKikanCD->IsNull())
         return true;
     const int code = SvcKikanCD->Number();
+    // An organisation whose social resource is gone from the master is read all the same,
+    // without a service type: a save of it replaces its row.
     if (!Statement(QStringLiteral("select a.*, b.サービス種類ＣＤ as SYURUI_CD from BASIC.サービス機関 a, "
-                                  "BASIC.社会資源マスタ b where a.社会資源ＣＤ = b.社会資源ＣＤ and a.サービス機関ＣＤ = :Code"))
+                                  "BASIC.社会資源マスタ b where a.社会資源ＣＤ = b.社会資源ＣＤ(+) and a.サービス機関ＣＤ = :Code"))
              .integer(QStringLiteral("Code"), code)
              .open(*query))
         return false;

@@ -264,6 +264,37 @@ TEST_P(OfficeTest, ACodeThatIsNoNumberEndsTheSaveInsteadOfBeingStoredAsZero)
     }
 }
 
+// An organisation whose social resource was removed from the master still belongs to
+// its office: the office's load reads it, so that the save does not delete it.
+TEST_P(OfficeTest, AnOrganisationOfAResourceGoneFromTheMasterSurvivesTheOfficesSave)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) "
+                            "values (70, 7001, %1, '配食')").arg(code));
+    host.run(QStringLiteral("insert into BASIC.サービス機関休日 (サービス機関ＣＤ, 日付, 名称) "
+                            "values (70, to_date('2024/01/02', 'yyyy/mm/dd'), '休業')"));
+
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_NE(loaded.FindSvcKikan(70), nullptr);
+    EXPECT_EQ(loaded.FindSvcKikan(70)->CorpName()->Text(), QStringLiteral("配食"));
+    EXPECT_TRUE(loaded.FindSvcKikan(70)->SyuruiCD->IsNull());
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select サービス機関名 || ',' || 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = 70")),
+              QStringLiteral("配食,7001"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.サービス機関休日 where サービス機関ＣＤ = 70")), 1);
+
+    TZBSvcKikanM alone;
+    alone.SvcKikanCD->SetNumber(70);
+    ASSERT_TRUE(alone.LoadFromDB());
+    EXPECT_EQ(alone.CorpName()->Text(), QStringLiteral("配食"));
+    EXPECT_EQ(alone.SvcKikanHolidayList->Count(), 1);
+}
+
 TEST_P(OfficeTest, AnOfficeNumberSharedByTwoOfficesLoadsTheOneWithTheHigherCode)
 {
     host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (3, '旧', '123456')"));
