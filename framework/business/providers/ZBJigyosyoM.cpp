@@ -154,9 +154,12 @@ bool TZBJigyosyoM::LoadFromDB()
         readText(*query, QStringLiteral("備考"), *entry->Biko);
     }
     query->close();
+    // The regional category is the item of category 10: a row of another category of the
+    // same period is no regional category.
     if (!Statement(QStringLiteral("select * from BASIC.M事業所体制設備 where 事業所ＣＤ = :Code "
-                                  "order by 異動履歴ＮＯ, 体制設備区分ＣＤ"))
+                                  "and 体制設備区分ＣＤ = :Kbn order by 異動履歴ＮＯ, 体制設備区分ＣＤ"))
              .integer(QStringLiteral("Code"), code)
+             .integer(QStringLiteral("Kbn"), kTikiKbnCategory)
              .open(*query))
         return false;
     for (; !query->eof(); query->next()) {

@@ -295,6 +295,24 @@ TEST_P(OfficeTest, AnOrganisationOfAResourceGoneFromTheMasterSurvivesTheOfficesS
     EXPECT_EQ(alone.SvcKikanHolidayList->Count(), 1);
 }
 
+// The regional category of a period is its item of category 10, whatever other
+// categories the period's rows hold.
+TEST_P(OfficeTest, ThePeriodsRegionalCategoryIsItsItemOfCategoryTen)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    host.run(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日) "
+                            "values (%1, 2, 20, 1, to_date('2021/04/01', 'yyyy/mm/dd'))").arg(code));
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_NE(loaded.FindIdoInfo(2), nullptr);
+    EXPECT_EQ(loaded.FindIdoInfo(2)->TikiKbn->Number(), 5);
+    EXPECT_EQ(loaded.FindIdoInfo(1)->TikiKbn->Number(), 3);
+}
+
 TEST_P(OfficeTest, AnOfficeNumberSharedByTwoOfficesLoadsTheOneWithTheHigherCode)
 {
     host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (3, '旧', '123456')"));
