@@ -529,11 +529,13 @@ TZBSanteiKomokuA* TZBSyakaiSigenA::FindSanteiKomoku(int ASyuruiCD, int ASisetuKb
     return nullptr;
 }
 
-void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
 {
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 施設等区分ＣＤ, 適用開始日 desc").arg(kFacilityTable))
-            .integer(QStringLiteral("P1"), Code)
-            .open(Query)) {
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 施設等区分ＣＤ, 適用開始日 desc").arg(kFacilityTable))
+             .integer(QStringLiteral("P1"), Code)
+             .open(Query))
+        return false;
+    {
         for (; !Query.eof(); Query.next()) {
             auto& facility = *zx::zx_cast<TZBSisetuKbnA>(SisetuKbnList->ZXAdd());
             readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *facility.SisetuKbnCD);
@@ -547,7 +549,7 @@ void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 人員配置区分ＣＤ, 適用開始日 desc").arg(kStaffingTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         // A staffing kind goes under the first facility kind of its code; none: skipped.
         const int facilityCode = integerColumn(Query, QStringLiteral("施設等区分ＣＤ"));
@@ -565,9 +567,10 @@ void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
         recipients::readText(Query, QStringLiteral("WAMNET項目値"), *staffing.WamNetKoumokuValue);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
 {
     const bool named = CTaiseiSetubiHyojijun->Text() == QLatin1String("2");
     // In display order the categories come by kind, those without an end first.
@@ -578,7 +581,7 @@ void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
                                "order by b.種別, 終了順, a.適用開始日 desc, a.体制設備区分ＣＤ")
               : QStringLiteral("select a.* from %1 a where a.社会資源ＣＤ = :P1 order by a.施設等区分ＣＤ, a.体制設備区分ＣＤ");
     if (!Statement(sql.arg(kCategoryTable)).integer(QStringLiteral("P1"), Code).open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         auto& category = *zx::zx_cast<TZBTaiseiSetubiKbnA>(TaiseiSetubiKbnList->ZXAdd());
         readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *category.SisetuKbnCD);
@@ -588,14 +591,15 @@ void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
             recipients::readText(Query, QStringLiteral("区分名称"), *category.KbnName);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
 {
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 算定項目ＣＤ, 適用開始日, SEQNO").arg(kLimitTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         TZBSanteiKomokuA* item = FindSanteiKomoku(
             integerColumn(Query, QStringLiteral("社会資源種類ＣＤ")), integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
@@ -609,14 +613,15 @@ void TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
         readNumber(Query, QStringLiteral("制限区分"), *limit.SeigenKbn);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
 {
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順序").arg(kNetworkTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         TZBTaiseiSetubiKbnA* category = FindTaiseiSetubiKbn(integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
                                                             integerColumn(Query, QStringLiteral("体制設備区分ＣＤ")),
@@ -629,6 +634,7 @@ void TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
         readNumber(Query, QStringLiteral("ＺＸ変換値"), *item.HenkanValue);
     }
     Query.close();
+    return true;
 }
 
 bool TZBSyakaiSigenA::LoadLists()
@@ -637,13 +643,15 @@ bool TZBSyakaiSigenA::LoadLists()
     if (query == nullptr)
         return false;
     const int code = SyakaiSigenCD->Number();
-    LoadFacilities(*query, code);
-    LoadCategories(*query, code);
+    // A list that cannot be read fails the load: the object's save would otherwise
+    // replace the stored list with the part that was read.
+    if (!LoadFacilities(*query, code) || !LoadCategories(*query, code))
+        return false;
     // The item master's name, kind and meal class come from the version of the item whose
     // period holds the resource's item period. A row no version holds (its period spans
     // two versions, or the item is gone from the master) is read all the same: the save
     // replaces every row of the resource, and a row left unread would be lost by it.
-    if (Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
+    if (!Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
                                  "from BASIC.社会資源算定項目Ｍ a left join BASIC.算定項目マスタ b "
                                  "on a.算定項目ＣＤ = b.算定項目ＣＤ "
                                  "and a.適用開始日 >= b.適用開始日 and ((b.適用終了日 is null) or (a.適用終了日 <= b.適用終了日)) "
@@ -652,7 +660,9 @@ bool TZBSyakaiSigenA::LoadLists()
                       .arg(CSanteiOrder->Number() == 2 && !CSanteiOrder->IsNull() ? QString()
                                                                                    : QStringLiteral("V算定項目名, ")))
             .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+            .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& item = *zx::zx_cast<TZBSanteiKomokuA>(SanteiKomokuList->ZXAdd());
             readNumber(*query, QStringLiteral("算定項目ＣＤ"), *item.SanteiKomokuCD);
@@ -688,11 +698,14 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
-    LoadLimits(*query, code);
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日 desc")
+    if (!LoadLimits(*query, code))
+        return false;
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日 desc")
                       .arg(kPriceTable))
             .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+            .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& price = *zx::zx_cast<TZBTikiTankaA>(TikiTankaList->ZXAdd());
             readNumber(*query, QStringLiteral("体制設備区分ＣＤ"), *price.TaiseiSetubiKbnCD);
@@ -703,9 +716,11 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順位").arg(kChargeKindTable))
-            .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順位").arg(kChargeKindTable))
+             .integer(QStringLiteral("P1"), code)
+             .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& kind = *zx::zx_cast<TZBRyokinSyubetuA>(RyokinSyubetuList->ZXAdd());
             recipients::readText(*query, QStringLiteral("利用料金種別"), *kind.Syubetu);
@@ -717,8 +732,7 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
-    LoadNetworkItems(*query, code);
-    return true;
+    return LoadNetworkItems(*query, code);
 }
 
 bool TZBSyakaiSigenA::DeleteLists()

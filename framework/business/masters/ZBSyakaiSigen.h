@@ -301,10 +301,10 @@ protected:
     bool LoadLists() override;
 
 private:
-    void LoadFacilities(db::Query& Query, int Code);
-    void LoadCategories(db::Query& Query, int Code);
-    void LoadLimits(db::Query& Query, int Code);
-    void LoadNetworkItems(db::Query& Query, int Code);
+    bool LoadFacilities(db::Query& Query, int Code);
+    bool LoadCategories(db::Query& Query, int Code);
+    bool LoadLimits(db::Query& Query, int Code);
+    bool LoadNetworkItems(db::Query& Query, int Code);
     bool SaveFacilities(db::Query& Query);
     bool SaveCategories(db::Query& Query);
     bool SaveNetworkItems(db::Query& Query);

@@ -266,6 +266,30 @@ TEST_P(SocialResourceTest, TheCalculationSetKeepsItsItemsColumnsAndRowsThatNoIte
         << "no row is lost by the save";
 }
 
+// A list of the calculation set that cannot be read fails the load, so that no caller
+// saves the part that was read over the stored set.
+TEST_P(SocialResourceTest, ACalculationSetListThatCannotBeReadFailsTheLoad)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    int statement = 1;
+    for (;; ++statement) {
+        SCOPED_TRACE(statement);
+        TZBSyakaiSigenA loaded;
+        loaded.SyakaiSigenCD->SetNumber(code);
+        db::testing::FaultInjector fault(host.database(), statement);
+        const bool ok = loaded.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        EXPECT_FALSE(ok) << "a failed read is no load";
+    }
+    EXPECT_GT(statement, 10) << "the resource, its kinds and the eight lists are read";
+}
+
 TEST_P(SocialResourceTest, AResourceIsPricedForASampleMonthThroughTheCalculationLibrary)
 {
     TZBSyakaiSigenA resource;
