@@ -1000,7 +1000,7 @@ bool TZBSyakaiSigenListView::LoadFromDB()
     if (CAddOther->Value()) {
         auto& other = *zx::zx_cast<TZBSyakaiSigen>(SyakaiSigenList->ZXAdd());
         other.SyakaiSigenCD->SetNumber(kOtherCode);
-        other.LoadFromDB();
+        return other.LoadFromDB();
     }
     return true;
 }

@@ -455,6 +455,17 @@ TEST_P(SocialResourceTest, TheListHidesTheReservedCodesAndFiltersByOffice)
     ministry.CAddOther->SetValue(true);
     EXPECT_EQ(listed(ministry), QStringLiteral("110,430,1600,9999"));
     EXPECT_EQ(ministry.SyakaiSigen(3)->SyakaiSigenName->Text(), QStringLiteral("資源9999")) << "loaded by itself";
+    // The list's own select, then the other resource's two: a failing read of the other
+    // resource fails the list too.
+    for (const int statement : {2, 3}) {
+        SCOPED_TRACE(statement);
+        TZBSyakaiSigenListView failing;
+        failing.CKoseisyoSeiteiUm->SetText(QStringLiteral("有"));
+        failing.CAddOther->SetValue(true);
+        db::testing::FaultInjector fault(host.database(), statement);
+        EXPECT_FALSE(failing.LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+    }
 
     TZBSyakaiSigenListViewA withSets;
     EXPECT_EQ(listed(withSets), QStringLiteral("110,430,1600,200,5001,9999"));
