@@ -573,11 +573,15 @@ bool TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
 bool TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
 {
     const bool named = CTaiseiSetubiHyojijun->Text() == QLatin1String("2");
-    // In display order the categories come by kind, those without an end first.
+    // In display order the categories come by kind, those without an end first. Each row
+    // of the resource is read once, named by its category in the equipment master, and
+    // also when the master has no such category: a save replaces all of them.
     const QString sql =
-        named ? QStringLiteral("select distinct b.区分名称, a.施設等区分ＣＤ, a.体制設備区分ＣＤ, a.適用開始日, a.適用終了日, b.種別, "
+        named ? QStringLiteral("select b.区分名称, a.施設等区分ＣＤ, a.体制設備区分ＣＤ, a.適用開始日, a.適用終了日, b.種別, "
                                "case when a.適用終了日 is null then 0 else 1 end as 終了順 "
-                               "from %1 a, BASIC.体制設備マスタ b where a.体制設備区分ＣＤ = b.体制設備区分ＣＤ and a.社会資源ＣＤ = :P1 "
+                               "from %1 a left join (select 体制設備区分ＣＤ, min(区分名称) as 区分名称, min(種別) as 種別 "
+                               "from BASIC.体制設備マスタ group by 体制設備区分ＣＤ) b on a.体制設備区分ＣＤ = b.体制設備区分ＣＤ "
+                               "where a.社会資源ＣＤ = :P1 "
                                "order by b.種別, 終了順, a.適用開始日 desc, a.体制設備区分ＣＤ")
               : QStringLiteral("select a.* from %1 a where a.社会資源ＣＤ = :P1 order by a.施設等区分ＣＤ, a.体制設備区分ＣＤ");
     if (!Statement(sql.arg(kCategoryTable)).integer(QStringLiteral("P1"), Code).open(Query))

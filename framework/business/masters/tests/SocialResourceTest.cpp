@@ -290,6 +290,41 @@ TEST_P(SocialResourceTest, ACalculationSetListThatCannotBeReadFailsTheLoad)
     EXPECT_GT(statement, 10) << "the resource, its kinds and the eight lists are read";
 }
 
+// Read in display order, every staffing category of the resource comes once: named by the
+// equipment master also when the master's items of it carry two names, and unnamed when
+// the master has none of it; a save then writes them all back.
+TEST_P(SocialResourceTest, StaffingCategoriesInDisplayOrderAreEachReadOnceAndSavedBack)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    for (const int kbn : {20, 30}) {
+        auto* category = zx::zx_cast<TZBTaiseiSetubiKbnA>(resource.TaiseiSetubiKbnList->ZXAdd());
+        category->TaiseiSetubiKbnCD->SetNumber(kbn);
+        category->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    }
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    for (const char* sql : {"insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 区分名称, 種別) "
+                            "values (20, 1, to_date('2000/04/01', 'yyyy/mm/dd'), '夜間体制', '1')",
+                            "insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 区分名称, 種別) "
+                            "values (20, 2, to_date('2021/04/01', 'yyyy/mm/dd'), '夜間体制（新）', '1')"})
+        host.run(QString::fromUtf8(sql));
+
+    TZBSyakaiSigenA loaded;
+    loaded.SyakaiSigenCD->SetNumber(code);
+    loaded.CTaiseiSetubiHyojijun->SetText(QStringLiteral("2"));
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.TaiseiSetubiKbnList->Count(), 2);
+    const TZBTaiseiSetubiKbnA* night = loaded.FindTaiseiSetubiKbn(-1, 20, ymd(2024, 4, 1));
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(night->KbnName->IsNull());
+    ASSERT_NE(loaded.FindTaiseiSetubiKbn(-1, 30, ymd(2024, 4, 1)), nullptr);
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(体制設備区分ＣＤ, ',') within group (order by 体制設備区分ＣＤ) "
+                                         "from BASIC.社会資源体制設備Ｍ where 社会資源ＣＤ = %1").arg(code)),
+              QStringLiteral("20,30"));
+}
+
 TEST_P(SocialResourceTest, AResourceIsPricedForASampleMonthThroughTheCalculationLibrary)
 {
     TZBSyakaiSigenA resource;
