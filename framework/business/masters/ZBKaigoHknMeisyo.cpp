@@ -54,6 +54,7 @@ void readItem(const db::Query& query, TZBSanteiKomokuM& item)
     recipients::readNumber(query, QStringLiteral("体制設備ＣＤ"), *item.TaiseiSetubiCD);
     recipients::readNumber(query, QStringLiteral("算定種別"), *item.SanteiSyubetu);
     recipients::readText(query, QStringLiteral("食事区分"), *item.MealKbn);
+    recipients::readNumber(query, QStringLiteral("重複チェック"), *item.TyofukuCheck);
 }
 
 void readChargeKind(const db::Query& query, TZBRyokinSyubetuM& kind)
@@ -223,12 +224,15 @@ bool TZBSanteiKomokuM::SaveToDB()
                                    .text(QStringLiteral("算定区分"), SanteiKbn->Text())
                                    .text(QStringLiteral("算定方法"), SanteiHoho->Text())
                                    .text(QStringLiteral("算定単位"), SanteiTanni->Text())
-                                   .integerOfText(QStringLiteral("算定限度"), SanteiGendo->Text())
+                                   // A limit that is no number ends the save, told, rather
+                                   // than being stored as 0.
+                                   .convertedInteger(QStringLiteral("算定限度"), SanteiGendo->Text())
                                    .text(QStringLiteral("支給限度額有無"), SikyuGendoUmu->Text())
                                    .number(QStringLiteral("体制設備区分ＣＤ"), *TaiseiSetubiKbnCD)
                                    .number(QStringLiteral("体制設備ＣＤ"), *TaiseiSetubiCD)
                                    .number(QStringLiteral("算定種別"), *SanteiSyubetu)
                                    .text(QStringLiteral("食事区分"), MealKbn->Text())
+                                   .number(QStringLiteral("重複チェック"), *TyofukuCheck)
                                    .execute(*query);
 }
 

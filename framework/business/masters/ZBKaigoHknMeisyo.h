@@ -78,6 +78,9 @@ public:
     TZXNumber* const TaiseiSetubiCD = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const SanteiSyubetu = MemberInsert(std::make_unique<TZXNumber>());
     TZXText* const MealKbn = MemberInsert(std::make_unique<TZXText>());
+    // The duplication check of the item (重複チェック), which the fee calculation reads
+    // and the master's updates write: read with the row and written back by the save.
+    TZXNumber* const TyofukuCheck = MemberInsert(std::make_unique<TZXNumber>());
 };
 
 class TZBSanteiKomokuListM : public TZXBasic {

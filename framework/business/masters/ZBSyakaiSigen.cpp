@@ -529,11 +529,13 @@ TZBSanteiKomokuA* TZBSyakaiSigenA::FindSanteiKomoku(int ASyuruiCD, int ASisetuKb
     return nullptr;
 }
 
-void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
 {
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 施設等区分ＣＤ, 適用開始日 desc").arg(kFacilityTable))
-            .integer(QStringLiteral("P1"), Code)
-            .open(Query)) {
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 施設等区分ＣＤ, 適用開始日 desc").arg(kFacilityTable))
+             .integer(QStringLiteral("P1"), Code)
+             .open(Query))
+        return false;
+    {
         for (; !Query.eof(); Query.next()) {
             auto& facility = *zx::zx_cast<TZBSisetuKbnA>(SisetuKbnList->ZXAdd());
             readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *facility.SisetuKbnCD);
@@ -547,7 +549,7 @@ void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 人員配置区分ＣＤ, 適用開始日 desc").arg(kStaffingTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         // A staffing kind goes under the first facility kind of its code; none: skipped.
         const int facilityCode = integerColumn(Query, QStringLiteral("施設等区分ＣＤ"));
@@ -565,20 +567,25 @@ void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
         recipients::readText(Query, QStringLiteral("WAMNET項目値"), *staffing.WamNetKoumokuValue);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
 {
     const bool named = CTaiseiSetubiHyojijun->Text() == QLatin1String("2");
-    // In display order the categories come by kind, those without an end first.
+    // In display order the categories come by kind, those without an end first. Each row
+    // of the resource is read once, named by its category in the equipment master, and
+    // also when the master has no such category: a save replaces all of them.
     const QString sql =
-        named ? QStringLiteral("select distinct b.区分名称, a.施設等区分ＣＤ, a.体制設備区分ＣＤ, a.適用開始日, a.適用終了日, b.種別, "
+        named ? QStringLiteral("select b.区分名称, a.施設等区分ＣＤ, a.体制設備区分ＣＤ, a.適用開始日, a.適用終了日, b.種別, "
                                "case when a.適用終了日 is null then 0 else 1 end as 終了順 "
-                               "from %1 a, BASIC.体制設備マスタ b where a.体制設備区分ＣＤ = b.体制設備区分ＣＤ and a.社会資源ＣＤ = :P1 "
+                               "from %1 a left join (select 体制設備区分ＣＤ, min(区分名称) as 区分名称, min(種別) as 種別 "
+                               "from BASIC.体制設備マスタ group by 体制設備区分ＣＤ) b on a.体制設備区分ＣＤ = b.体制設備区分ＣＤ "
+                               "where a.社会資源ＣＤ = :P1 "
                                "order by b.種別, 終了順, a.適用開始日 desc, a.体制設備区分ＣＤ")
               : QStringLiteral("select a.* from %1 a where a.社会資源ＣＤ = :P1 order by a.施設等区分ＣＤ, a.体制設備区分ＣＤ");
     if (!Statement(sql.arg(kCategoryTable)).integer(QStringLiteral("P1"), Code).open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         auto& category = *zx::zx_cast<TZBTaiseiSetubiKbnA>(TaiseiSetubiKbnList->ZXAdd());
         readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *category.SisetuKbnCD);
@@ -588,14 +595,15 @@ void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
             recipients::readText(Query, QStringLiteral("区分名称"), *category.KbnName);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
 {
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 算定項目ＣＤ, 適用開始日, SEQNO").arg(kLimitTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         TZBSanteiKomokuA* item = FindSanteiKomoku(
             integerColumn(Query, QStringLiteral("社会資源種類ＣＤ")), integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
@@ -609,14 +617,15 @@ void TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
         readNumber(Query, QStringLiteral("制限区分"), *limit.SeigenKbn);
     }
     Query.close();
+    return true;
 }
 
-void TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
+bool TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
 {
     if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順序").arg(kNetworkTable))
              .integer(QStringLiteral("P1"), Code)
              .open(Query))
-        return;
+        return false;
     for (; !Query.eof(); Query.next()) {
         TZBTaiseiSetubiKbnA* category = FindTaiseiSetubiKbn(integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
                                                             integerColumn(Query, QStringLiteral("体制設備区分ＣＤ")),
@@ -629,6 +638,7 @@ void TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
         readNumber(Query, QStringLiteral("ＺＸ変換値"), *item.HenkanValue);
     }
     Query.close();
+    return true;
 }
 
 bool TZBSyakaiSigenA::LoadLists()
@@ -637,18 +647,26 @@ bool TZBSyakaiSigenA::LoadLists()
     if (query == nullptr)
         return false;
     const int code = SyakaiSigenCD->Number();
-    LoadFacilities(*query, code);
-    LoadCategories(*query, code);
-    // A resource's item period lies inside a version of the item.
-    if (Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
-                                 "from BASIC.社会資源算定項目Ｍ a, BASIC.算定項目マスタ b "
-                                 "where a.社会資源ＣＤ = :P1 and a.算定項目ＣＤ = b.算定項目ＣＤ "
+    // A list that cannot be read fails the load: the object's save would otherwise
+    // replace the stored list with the part that was read.
+    if (!LoadFacilities(*query, code) || !LoadCategories(*query, code))
+        return false;
+    // The item master's name, kind and meal class come from the version of the item whose
+    // period holds the resource's item period. A row no version holds (its period spans
+    // two versions, or the item is gone from the master) is read all the same: the save
+    // replaces every row of the resource, and a row left unread would be lost by it.
+    if (!Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
+                                 "from BASIC.社会資源算定項目Ｍ a left join BASIC.算定項目マスタ b "
+                                 "on a.算定項目ＣＤ = b.算定項目ＣＤ "
                                  "and a.適用開始日 >= b.適用開始日 and ((b.適用終了日 is null) or (a.適用終了日 <= b.適用終了日)) "
+                                 "where a.社会資源ＣＤ = :P1 "
                                  "order by a.基本サービス減算区分, %1a.社会資源種類ＣＤ, a.施設等区分ＣＤ, a.人員配置区分ＣＤ, a.算定項目ＣＤ")
                       .arg(CSanteiOrder->Number() == 2 && !CSanteiOrder->IsNull() ? QString()
                                                                                    : QStringLiteral("V算定項目名, ")))
             .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+            .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& item = *zx::zx_cast<TZBSanteiKomokuA>(SanteiKomokuList->ZXAdd());
             readNumber(*query, QStringLiteral("算定項目ＣＤ"), *item.SanteiKomokuCD);
@@ -675,14 +693,23 @@ bool TZBSyakaiSigenA::LoadLists()
                     static_cast<qint32>(recipients::integerOf(query->field(QStringLiteral("算定下限時間")).asText())));
             recipients::readText(*query, QStringLiteral("V食事区分"), *item.MealKbn);
             recipients::readText(*query, QStringLiteral("V算定項目名"), *item.V_SanteiKomokuName);
+            readNumber(*query, QStringLiteral("体制設備区分ＣＤ"), *item.KeptTaiseiSetubiKbnCD);
+            readNumber(*query, QStringLiteral("体制設備ＣＤ"), *item.KeptTaiseiSetubiCD);
+            readNumber(*query, QStringLiteral("社会資源算定区分"), *item.KeptSigenSanteiKbn);
+            readNumber(*query, QStringLiteral("社会資源算定方法"), *item.KeptSigenSanteiHoho);
+            readNumber(*query, QStringLiteral("算定種別"), *item.KeptSanteiSyubetu);
+            recipients::readText(*query, QStringLiteral("食事区分"), *item.KeptMealKbn);
         }
         query->close();
     }
-    LoadLimits(*query, code);
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日 desc")
+    if (!LoadLimits(*query, code))
+        return false;
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日 desc")
                       .arg(kPriceTable))
             .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+            .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& price = *zx::zx_cast<TZBTikiTankaA>(TikiTankaList->ZXAdd());
             readNumber(*query, QStringLiteral("体制設備区分ＣＤ"), *price.TaiseiSetubiKbnCD);
@@ -693,9 +720,11 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
-    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順位").arg(kChargeKindTable))
-            .integer(QStringLiteral("P1"), code)
-            .open(*query)) {
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順位").arg(kChargeKindTable))
+             .integer(QStringLiteral("P1"), code)
+             .open(*query))
+        return false;
+    {
         for (; !query->eof(); query->next()) {
             auto& kind = *zx::zx_cast<TZBRyokinSyubetuA>(RyokinSyubetuList->ZXAdd());
             recipients::readText(*query, QStringLiteral("利用料金種別"), *kind.Syubetu);
@@ -707,8 +736,7 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
-    LoadNetworkItems(*query, code);
-    return true;
+    return LoadNetworkItems(*query, code);
 }
 
 bool TZBSyakaiSigenA::DeleteLists()
@@ -825,6 +853,12 @@ bool TZBSyakaiSigenA::SaveLists()
                  .text(QStringLiteral("算定下限時間"), item.SanteiKagenJikan->IsNull()
                                                             ? QString()
                                                             : QString::number(item.SanteiKagenJikan->Number()))
+                 .number(QStringLiteral("体制設備区分ＣＤ"), *item.KeptTaiseiSetubiKbnCD)
+                 .number(QStringLiteral("体制設備ＣＤ"), *item.KeptTaiseiSetubiCD)
+                 .number(QStringLiteral("社会資源算定区分"), *item.KeptSigenSanteiKbn)
+                 .number(QStringLiteral("社会資源算定方法"), *item.KeptSigenSanteiHoho)
+                 .number(QStringLiteral("算定種別"), *item.KeptSanteiSyubetu)
+                 .text(QStringLiteral("食事区分"), item.KeptMealKbn->Text())
                  .execute(*query))
             return false;
         for (int j = 0; j < item.SikakuSeigenList->Count(); ++j) {
@@ -970,7 +1004,7 @@ bool TZBSyakaiSigenListView::LoadFromDB()
     if (CAddOther->Value()) {
         auto& other = *zx::zx_cast<TZBSyakaiSigen>(SyakaiSigenList->ZXAdd());
         other.SyakaiSigenCD->SetNumber(kOtherCode);
-        other.LoadFromDB();
+        return other.LoadFromDB();
     }
     return true;
 }

@@ -224,6 +224,16 @@ public:
     TZXText* const MealKbn = MemberInsert(std::make_unique<TZXText>());
     // The item master's name; loaded, not saved.
     TZXText* const V_SanteiKomokuName = MemberInsert(std::make_unique<TZXText>());
+    // Columns of the resource's item row that the fee calculation reads and the fee
+    // revisions write, though no screen edits them here: the equipment condition, the
+    // resource's own calculation class and method, and the row's calculation kind and
+    // meal class. Read with the row and written back by the save that replaces it.
+    TZXNumber* const KeptTaiseiSetubiKbnCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KeptTaiseiSetubiCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KeptSigenSanteiKbn = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KeptSigenSanteiHoho = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KeptSanteiSyubetu = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const KeptMealKbn = MemberInsert(std::make_unique<TZXText>());
 };
 
 // A unit price of the resource for one staffing and equipment item: numerator over
@@ -291,10 +301,10 @@ protected:
     bool LoadLists() override;
 
 private:
-    void LoadFacilities(db::Query& Query, int Code);
-    void LoadCategories(db::Query& Query, int Code);
-    void LoadLimits(db::Query& Query, int Code);
-    void LoadNetworkItems(db::Query& Query, int Code);
+    bool LoadFacilities(db::Query& Query, int Code);
+    bool LoadCategories(db::Query& Query, int Code);
+    bool LoadLimits(db::Query& Query, int Code);
+    bool LoadNetworkItems(db::Query& Query, int Code);
     bool SaveFacilities(db::Query& Query);
     bool SaveCategories(db::Query& Query);
     bool SaveNetworkItems(db::Query& Query);

@@ -79,7 +79,7 @@ bool TZBTaiseiSetubiKbnM::LoadFromDB()
                          .arg(kEquipmentTable))
         .number(QStringLiteral("P1"), *TaiseiSetubiKbnCD)
         .eachRow(
-            *query, [&] { readCategory(*query, *this); }, [&] { addItem(*query, *this, false); });
+            *query, [&] { readCategory(*query, *this); }, [&] { addItem(*query, *this, true); });
 }
 
 bool TZBTaiseiSetubiKbnM::DeleteDB()
@@ -102,10 +102,14 @@ bool TZBTaiseiSetubiKbnM::SaveToDB()
         return false;
     for (int index = 0; index < TaiseiSetubiList->Count(); ++index) {
         const TZBTaiseiSetubiM& item = *Setubi(index);
+        // An item read with its own period keeps it: the rows of one category need not
+        // share one (an item that ended stays ended); a new item takes the category's.
+        const TZXDateRange& own = *item.ZXOpenKey()->ZXDateRange();
         if (!RowInsert(kEquipmentTable)
                  .number(QStringLiteral("体制設備区分ＣＤ"), *TaiseiSetubiKbnCD)
                  .number(QStringLiteral("体制設備ＣＤ"), *item.TaiseiSetubiCD)
-                 .range(QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *TekiyoKikan)
+                 .range(QStringLiteral("適用開始日"), QStringLiteral("適用終了日"),
+                        own.FrDate()->IsNull() ? *TekiyoKikan : own)
                  .text(QStringLiteral("区分名称"), TaiseiSetubiKbnName->Text())
                  .text(QStringLiteral("区分説明"), TaiseiSetubiKbnSetumei->Text())
                  .text(QStringLiteral("名称"), item.TaiseiSetubiName->Text())

@@ -4,6 +4,7 @@
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
+#include "platform/db/Binding.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommonMasters.h"
@@ -104,7 +105,7 @@ void writeAccount(RowInsert& insert, const AccountFields& account)
         .text(QStringLiteral("委託者名称"), account.itakuName->Text())
         .text(QStringLiteral("取引銀行番号"), account.bankCD->Text())
         .text(QStringLiteral("取引支店番号"), account.sitenCD->Text())
-        .integerOfText(QStringLiteral("預金種目"), account.accountType->Text())
+        .convertedInteger(QStringLiteral("預金種目"), account.accountType->Text())
         .text(QStringLiteral("口座番号"), account.account->Text());
 }
 
@@ -142,6 +143,51 @@ bool masterNotInUse(const QString& master, int code)
     if (!free)
         ZXR().MWarning(QStringLiteral("システムで使用中です。このデータは削除できません。"));
     return free;
+}
+
+KeptColumns::KeptColumns(QString table, QString keyColumn, QStringList columns)
+    : m_table(std::move(table)), m_keyColumn(std::move(keyColumn)), m_columns(std::move(columns))
+{
+}
+
+bool KeptColumns::read(db::Query& query, const TZXNumber& key)
+{
+    m_values.clear();
+    if (key.IsNull())
+        return true;
+    if (!Statement(QStringLiteral("select %1 from %2 where %3 = :Key").arg(m_columns.join(QStringLiteral(", ")), m_table,
+                                                                          m_keyColumn))
+             .number(QStringLiteral("Key"), key)
+             .open(query))
+        return false;
+    if (!query.eof()) {
+        for (const QString& column : m_columns)
+            m_values.push_back(query.field(column));
+    }
+    query.close();
+    return true;
+}
+
+bool KeptColumns::restore(db::Query& query, const TZXNumber& key) const
+{
+    if (m_values.empty() || key.IsNull())
+        return true;
+    QStringList sets;
+    for (int index = 0; index < m_columns.size(); ++index)
+        sets << QStringLiteral("%1 = :K%2").arg(m_columns.at(index)).arg(index);
+    Statement update(QStringLiteral("update %1 set %2 where %3 = :Key").arg(m_table, sets.join(QStringLiteral(", ")),
+                                                                          m_keyColumn));
+    for (int index = 0; index < m_columns.size(); ++index) {
+        const db::Field value = m_values.at(static_cast<std::size_t>(index));
+        update.add(QStringLiteral("K%1").arg(index), [value](db::Binding b) {
+            // A date is bound as one, whatever form the engine hands it back in.
+            if (value.isDate() && !value.isNull())
+                b.setDateTime(value.asDateTime());
+            else
+                b.setValue(value.value());
+        });
+    }
+    return update.number(QStringLiteral("Key"), key).execute(query);
 }
 
 } // namespace providers

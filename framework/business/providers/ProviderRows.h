@@ -13,9 +13,13 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+#include "platform/db/Field.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace db {
 class Query;
@@ -94,7 +98,7 @@ struct AccountFields {
     TZXText* itakuName;
     TZXText* bankCD;
     TZXText* sitenCD;
-    TZXText* accountType; // an integer column; empty text is NULL
+    TZXText* accountType; // an integer column; empty text is NULL, a text that is no number ends the save
     TZXText* account;
 };
 AccountFields accountFields(const TZBOldJigyoInfo& account);
@@ -105,6 +109,26 @@ void writeAccount(RowInsert& insert, const AccountFields& account);
 // leaving out the reserved code when one is given; -1 when it cannot be read. Taken in a
 // save, under the numbering lock, so that two saves at once never take one code.
 int nextCode(const QString& table, const QString& column, std::optional<int> reserved = std::nullopt);
+
+// The stored values of the columns of one row that an object's save does not write, read
+// before the save replaces the row and written back into the new row, so that what other
+// screens and systems keep in those columns survives the save.
+class KeptColumns {
+public:
+    KeptColumns(QString table, QString keyColumn, QStringList columns);
+
+    // Reads the stored row of the key; a null key or no stored row keeps nothing.
+    // False when the row cannot be read.
+    bool read(db::Query& query, const TZXNumber& key);
+    // Writes the kept values into the row of the key; nothing to do when none were kept.
+    bool restore(db::Query& query, const TZXNumber& key) const;
+
+private:
+    QString m_table;
+    QString m_keyColumn;
+    QStringList m_columns;
+    std::vector<db::Field> m_values;
+};
 
 // The usage check before a provider master row ("事業者マスタ", "事業所マスタ",
 // "サービス機関") is deleted, with the loading window shown meanwhile; a refusal warns

@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXTimePattern.h"
 
 #include "platform/db/Field.h"
@@ -134,8 +135,15 @@ bool TZBHolidayViewList::SaveToDB()
         const TZBHoliday& holiday = *Holiday(index);
         const QDate date(CSeireki->Number(), holiday.HolidayMM->IsNull() ? 0 : holiday.HolidayMM->Number(),
                          holiday.HolidayDD->IsNull() ? 0 : holiday.HolidayDD->Number());
-        if (!date.isValid())
+        // A month and day that are no date of the year end the save, told; the caller
+        // rolls back, so the year's stored holidays stay.
+        if (!date.isValid()) {
+            ZXR().MError(QStringLiteral("日付の引数が正しくありません（%1/%2/%3）")
+                             .arg(CSeireki->Number())
+                             .arg(holiday.HolidayMM->IsNull() ? 0 : holiday.HolidayMM->Number())
+                             .arg(holiday.HolidayDD->IsNull() ? 0 : holiday.HolidayDD->Number()));
             return false;
+        }
         if (!recipients::RowInsert(QStringLiteral("BASIC.休日マスタ"))
                  .dateTime(QStringLiteral("日付"), rtl::fromQDate(date))
                  .text(QStringLiteral("名称"), holiday.HolidayName->Text())

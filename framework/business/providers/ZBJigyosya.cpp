@@ -82,6 +82,36 @@ void readSvKikanRow(const db::Query& query, TZBSvKikan& kikan)
     readText(query, QStringLiteral("提供時間評価区分"), *kikan.TeikyoKbn);
 }
 
+// The columns of the three tables that this generation neither reads nor writes: the
+// provider maintenance screens and the fee calculation keep them, and a save here
+// writes their stored values back into the row it replaces.
+KeptColumns keptOrganisationColumns()
+{
+    return KeptColumns(QStringLiteral("BASIC.サービス機関"), QStringLiteral("サービス機関ＣＤ"),
+                       {QStringLiteral("サービス機関名カナ"), QStringLiteral("サービス機関略称"), QStringLiteral("表示優先順位"),
+                        QStringLiteral("管轄外"), QStringLiteral("印刷名称区分"), QStringLiteral("市町村ＣＤ"),
+                        QStringLiteral("事業開始日"), QStringLiteral("利用票時間非表示有無"), QStringLiteral("定員数"),
+                        QStringLiteral("WAMNET取込年月日"), QStringLiteral("WAMNET異動年月日"),
+                        QStringLiteral("WAMNET取込事業所番号"), QStringLiteral("都道府県番号"), QStringLiteral("ステーションコード"),
+                        QStringLiteral("ステーション名"), QStringLiteral("他システム連動有無"), QStringLiteral("市町村給付率")});
+}
+
+KeptColumns keptOfficeColumns()
+{
+    return KeptColumns(QStringLiteral("BASIC.事業所マスタ"), QStringLiteral("事業所ＣＤ"),
+                       {QStringLiteral("事業所名カナ"), QStringLiteral("特別地域区分"), QStringLiteral("地域区分"),
+                        QStringLiteral("そよ箱連携有無"), QStringLiteral("そよ箱拠点ID"), QStringLiteral("そよ箱ログインID"),
+                        QStringLiteral("そよ箱パスワード"), QStringLiteral("作成日時"), QStringLiteral("作成者ＣＤ"),
+                        QStringLiteral("更新日時"), QStringLiteral("更新者ＣＤ"), QStringLiteral("WAMNET取込年月日"),
+                        QStringLiteral("WAMNET異動年月日"), QStringLiteral("WAMNET取込事業所番号"),
+                        QStringLiteral("委託請求実行有無")});
+}
+
+KeptColumns keptOperatorColumns()
+{
+    return KeptColumns(QStringLiteral("BASIC.事業者マスタ"), QStringLiteral("事業者ＣＤ"), {QStringLiteral("事業者名カナ")});
+}
+
 const QString kSvKikanSelect = QStringLiteral("select a.*, b.サービス種類ＣＤ as SYURUI_CD from BASIC.サービス機関 a, "
                                               "BASIC.社会資源マスタ b");
 
@@ -130,10 +160,9 @@ bool TZBSvKikan::DeleteDB()
 
 bool TZBSvKikan::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
-        return false;
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
+    KeptColumns kept = keptOrganisationColumns();
+    if (query == nullptr || !kept.read(*query, *CSvKikanCD) || !TZXBasic::SaveToDB())
         return false;
     RowInsert row(QStringLiteral("BASIC.サービス機関"));
     row.number(QStringLiteral("サービス機関ＣＤ"), *CSvKikanCD)
@@ -151,7 +180,8 @@ bool TZBSvKikan::SaveToDB()
         .number(QStringLiteral("以上未満区分"), *IjyoMimanKbn)
         .text(QStringLiteral("高額減免適用順位"), KoGakuJyuni->Text())
         .text(QStringLiteral("提供時間評価区分"), TeikyoKbn->Text())
-        .execute(*query);
+               .execute(*query) &&
+           kept.restore(*query, *CSvKikanCD);
 }
 
 // ---- Office
@@ -211,10 +241,9 @@ bool TZBJigyosyo::DeleteDB()
 
 bool TZBJigyosyo::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
-        return false;
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
+    KeptColumns kept = keptOfficeColumns();
+    if (query == nullptr || !kept.read(*query, *CJisyoCD) || !TZXBasic::SaveToDB())
         return false;
     RowInsert row(QStringLiteral("BASIC.事業所マスタ"));
     row.number(QStringLiteral("事業所ＣＤ"), *CJisyoCD)
@@ -224,11 +253,12 @@ bool TZBJigyosyo::SaveToDB()
         .text(QStringLiteral("事業所名"), CorpName()->Text());
     writeCorporation(row, *this).number(QStringLiteral("事業者ＣＤ"), *JisyaCD);
     writeAccount(row, fieldsOf(*BankAccount));
-    return row.integerOfText(QStringLiteral("印刷名称区分"), PrintNmKbn->Text())
+    return row.convertedInteger(QStringLiteral("印刷名称区分"), PrintNmKbn->Text())
         .text(QStringLiteral("他自区分"), JiTaKbn->Text())
         .text(QStringLiteral("請求対象区分"), SeikyuTKbn->Text())
         .number(QStringLiteral("市町村ＣＤ"), *HokensyaCD)
-        .execute(*query);
+               .execute(*query) &&
+           kept.restore(*query, *CJisyoCD);
 }
 
 bool TZBJigyosyo::LoadSvKikan(int ASyokuinCD)
@@ -304,10 +334,9 @@ bool TZBJigyosya::DeleteDB()
 
 bool TZBJigyosya::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
-        return false;
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
+    KeptColumns kept = keptOperatorColumns();
+    if (query == nullptr || !kept.read(*query, *CJisyaCD) || !TZXBasic::SaveToDB())
         return false;
     RowInsert row(QStringLiteral("BASIC.事業者マスタ"));
     row.number(QStringLiteral("事業者ＣＤ"), *CJisyaCD)
@@ -317,7 +346,7 @@ bool TZBJigyosya::SaveToDB()
         .integer(QStringLiteral("集計区分"), integerOrMinusOne(SyukeiKbn->Text()))
         .integer(QStringLiteral("引落区分"), integerOrMinusOne(HikiotosiKbn->Text()));
     writeAccount(row, fieldsOf(*BankAccount));
-    return row.text(QStringLiteral("事業者区分"), JisyaKbn->Text()).execute(*query);
+    return row.text(QStringLiteral("事業者区分"), JisyaKbn->Text()).execute(*query) && kept.restore(*query, *CJisyaCD);
 }
 
 // ---- List views

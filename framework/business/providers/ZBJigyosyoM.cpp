@@ -136,6 +136,8 @@ bool TZBJigyosyoM::LoadFromDB()
     readText(*query, QStringLiteral("そよ箱ログインID"), *SoyobakoLoginID);
     readText(*query, QStringLiteral("そよ箱パスワード"), *SoyobakoPassword);
     ItakuSeikyuExec->SetValue(flagOf(*query, QStringLiteral("委託請求実行有無")));
+    readText(*query, QStringLiteral("特別地域区分"), *KeptTokubetuTiikiKbn);
+    readNumber(*query, QStringLiteral("地域区分"), *KeptTiikiKbn);
     query->close();
 
     const int code = JigyosyoCD->Number();
@@ -152,9 +154,12 @@ bool TZBJigyosyoM::LoadFromDB()
         readText(*query, QStringLiteral("備考"), *entry->Biko);
     }
     query->close();
+    // The regional category is the item of category 10: a row of another category of the
+    // same period is no regional category.
     if (!Statement(QStringLiteral("select * from BASIC.M事業所体制設備 where 事業所ＣＤ = :Code "
-                                  "order by 異動履歴ＮＯ, 体制設備区分ＣＤ"))
+                                  "and 体制設備区分ＣＤ = :Kbn order by 異動履歴ＮＯ, 体制設備区分ＣＤ"))
              .integer(QStringLiteral("Code"), code)
+             .integer(QStringLiteral("Kbn"), kTikiKbnCategory)
              .open(*query))
         return false;
     for (; !query->eof(); query->next()) {
@@ -164,9 +169,11 @@ bool TZBJigyosyoM::LoadFromDB()
     }
     query->close();
 
+    // The office's save replaces all its organisations: one whose social resource is gone
+    // from the master is read too, or the save would delete it with its satellite rows.
     if (!Statement(QStringLiteral("select a.*, b.サービス種類コード as SYURUI_CD, b.制度区分 as SEIDO_KBN "
                                   "from BASIC.サービス機関 a, BASIC.社会資源マスタ b "
-                                  "where a.社会資源ＣＤ = b.社会資源ＣＤ and a.事業所ＣＤ = :Code "
+                                  "where a.社会資源ＣＤ = b.社会資源ＣＤ(+) and a.事業所ＣＤ = :Code "
                                   "order by a.表示優先順位, decode(b.厚生省制定有無, '有', 1, 2), b.サービス種類コード, "
                                   "b.社会資源ＣＤ, a.サービス機関名カナ, a.サービス機関ＣＤ"))
              .integer(QStringLiteral("Code"), code)
@@ -251,7 +258,9 @@ bool TZBJigyosyoM::SaveToDB()
         .text(QStringLiteral("そよ箱拠点ID"), SoyobakoOfficeID->Text())
         .text(QStringLiteral("そよ箱ログインID"), SoyobakoLoginID->Text())
         .text(QStringLiteral("そよ箱パスワード"), SoyobakoPassword->Text())
-        .text(QStringLiteral("委託請求実行有無"), recipients::yesNo(ItakuSeikyuExec->Value()));
+        .text(QStringLiteral("委託請求実行有無"), recipients::yesNo(ItakuSeikyuExec->Value()))
+        .text(QStringLiteral("特別地域区分"), KeptTokubetuTiikiKbn->Text())
+        .number(QStringLiteral("地域区分"), *KeptTiikiKbn);
     if (!row.execute(*query))
         return false;
 

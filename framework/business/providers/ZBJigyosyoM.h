@@ -80,4 +80,9 @@ public:
     TZXText* const CJigyosyoNum = KeyInsert(std::make_unique<TZXText>());
     // The corporation type; the inherited CorpType is not used by the office.
     TZXNumber* const HojinSyubetuCD = MemberInsert(std::make_unique<TZXNumber>());
+    // The special-area class and the regional class of the office row, which the fee
+    // calculation and the claim annex read and other screens write; read with the row and
+    // written back by the save that replaces it.
+    TZXText* const KeptTokubetuTiikiKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const KeptTiikiKbn = MemberInsert(std::make_unique<TZXNumber>());
 };

@@ -262,8 +262,10 @@ bool TZBSvcKikanM::LoadFromDB()
     if (SvcKikanCD->IsNull())
         return true;
     const int code = SvcKikanCD->Number();
+    // An organisation whose social resource is gone from the master is read all the same,
+    // without a service type: a save of it replaces its row.
     if (!Statement(QStringLiteral("select a.*, b.サービス種類ＣＤ as SYURUI_CD from BASIC.サービス機関 a, "
-                                  "BASIC.社会資源マスタ b where a.社会資源ＣＤ = b.社会資源ＣＤ and a.サービス機関ＣＤ = :Code"))
+                                  "BASIC.社会資源マスタ b where a.社会資源ＣＤ = b.社会資源ＣＤ(+) and a.サービス機関ＣＤ = :Code"))
              .integer(QStringLiteral("Code"), code)
              .open(*query))
         return false;
@@ -336,7 +338,12 @@ bool TZBSvcKikanM::SaveToDB()
         .text(QStringLiteral("サービス機関略称"), KikanNameRyaku->Text())
         .text(QStringLiteral("利用票時間非表示有無"), recipients::yesNo(RiyohyoIsNotTimeDisp->Value()))
         .text(QStringLiteral("他システム連動有無"), recipients::yesNo(IsLinkDataExec->Value()))
-        .number(QStringLiteral("表示優先順位"), *DispYusenJyuni);
+        .number(QStringLiteral("表示優先順位"), *DispYusenJyuni)
+        .text(QStringLiteral("管轄外"), KeptKankatugai->Text())
+        .text(QStringLiteral("印刷名称区分"), KeptPrintNameKbn->Text())
+        .number(QStringLiteral("市町村ＣＤ"), *KeptSityosonCD)
+        .number(QStringLiteral("市町村給付率"), *KeptSiKyuRitu)
+        .text(QStringLiteral("サービス事業ＣＤ"), KeptSvJigyoCD->Text());
     if (!row.execute(*query))
         return false;
 
@@ -368,7 +375,7 @@ bool TZBSvcKikanM::SaveToDB()
                  .integer(QStringLiteral("サービス機関ＣＤ"), code)
                  .date(QStringLiteral("日付"), *holiday.HolidayDate)
                  .text(QStringLiteral("名称"), holiday.HolidayName->Text())
-                 .integerOfText(QStringLiteral("祝日フラグ"), holiday.SyukujituFlag->Text())
+                 .convertedInteger(QStringLiteral("祝日フラグ"), holiday.SyukujituFlag->Text())
                  .text(QStringLiteral("サービス提供有無"), holiday.TeikyoUmu->Text())
                  .execute(*query))
             return false;
@@ -447,6 +454,11 @@ void readSvcKikanRow(const db::Query& query, TZBSvcKikanM& kikan)
     kikan.RiyohyoIsNotTimeDisp->SetValue(flagOf(query, QStringLiteral("利用票時間非表示有無")));
     kikan.IsLinkDataExec->SetValue(flagOf(query, QStringLiteral("他システム連動有無")));
     readNumber(query, QStringLiteral("表示優先順位"), *kikan.DispYusenJyuni);
+    readText(query, QStringLiteral("管轄外"), *kikan.KeptKankatugai);
+    readText(query, QStringLiteral("印刷名称区分"), *kikan.KeptPrintNameKbn);
+    readNumber(query, QStringLiteral("市町村ＣＤ"), *kikan.KeptSityosonCD);
+    readNumber(query, QStringLiteral("市町村給付率"), *kikan.KeptSiKyuRitu);
+    readText(query, QStringLiteral("サービス事業ＣＤ"), *kikan.KeptSvJigyoCD);
 }
 
 bool loadSvcKikanSatellites(db::Query& query, SatelliteScope scope, int code,

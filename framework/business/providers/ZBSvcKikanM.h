@@ -154,6 +154,15 @@ public:
     // The insurance system of the social resource, filled by the office load and the
     // list view.
     TZXText* const V_SeidoKbn = MemberInsert(std::make_unique<TZXText>());
+    // Columns of the organisation row that other screens and the billing modules' provider
+    // objects write, read with the row and written back by the save that replaces it: the
+    // out-of-jurisdiction mark, the printed-name class, the municipality, the municipal
+    // benefit rate and the service business code.
+    TZXText* const KeptKankatugai = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KeptPrintNameKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const KeptSityosonCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KeptSiKyuRitu = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const KeptSvJigyoCD = MemberInsert(std::make_unique<TZXText>());
 };
 
 namespace providers {

@@ -363,10 +363,19 @@ bool TZBSyokuin::SaveToDB()
     // The settings-month mode writes no staff row: nothing to delete or to hold.
     if (CNewRun->Value())
         return SettingsMonthStore != nullptr && SettingsMonthStore->Save(*SetteiNengetu);
-    if (!TZXBasic::SaveToDB())
-        return false;
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr || CSyokuinCD->IsNull())
+    // The emergency contacts, the employment form and the number of the linked system
+    // are kept by other screens in the row this save replaces.
+    KeptColumns kept(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("職員ＣＤ"),
+                     {QStringLiteral("緊急１氏名"), QStringLiteral("緊急１郵便番号"), QStringLiteral("緊急１住所１"),
+                      QStringLiteral("緊急１住所２"), QStringLiteral("緊急１ＴＥＬ１"), QStringLiteral("緊急１ＴＥＬ２"),
+                      QStringLiteral("緊急１備考"), QStringLiteral("緊急２氏名"), QStringLiteral("緊急２郵便番号"),
+                      QStringLiteral("緊急２住所１"), QStringLiteral("緊急２住所２"), QStringLiteral("緊急２ＴＥＬ１"),
+                      QStringLiteral("緊急２ＴＥＬ２"), QStringLiteral("緊急２備考"), QStringLiteral("雇用形態"),
+                      QStringLiteral("連携用職員番号")});
+    if (query == nullptr || !kept.read(*query, *CSyokuinCD) || !TZXBasic::SaveToDB())
+        return false;
+    if (CSyokuinCD->IsNull())
         return false;
     const qint64 code = CSyokuinCD->Number();
     const TZXPersonName& name = *PersonName();
@@ -413,14 +422,17 @@ bool TZBSyokuin::SaveToDB()
         .text(QStringLiteral("職員番号"), SyokuinNumber->Text())
         .text(QStringLiteral("職責区分"), SyokusekiCD->Text())
         .number(QStringLiteral("資格ID"), *SikakuID);
-    if (!row.execute(*query))
+    if (!row.execute(*query) || !kept.restore(*query, *CSyokuinCD))
         return false;
     for (const QString& text : SyozokuList->Strings()) {
         bool isNumber = false;
         const qint64 kikan = text.trimmed().toLongLong(&isNumber);
-        // An organisation code that is no number ends the save; the caller rolls back.
-        if (!isNumber)
+        // An organisation code that is no number ends the save, told; the caller rolls
+        // back.
+        if (!isNumber) {
+            ZXR().MError(QStringLiteral("'%1' は有効な整数値ではありません").arg(text));
             return false;
+        }
         if (!RowInsert(QStringLiteral("BASIC.職員所属"))
                  .integer(QStringLiteral("サービス機関ＣＤ"), kikan)
                  .integer(QStringLiteral("職員所属ＣＤ"), code)

@@ -119,6 +119,32 @@ TEST_P(InsuranceMastersTest, ACalculationItemVersionIsFoundByCodeAndStartOnly)
     EXPECT_EQ(list.SanteiKomoku(0)->MealKbn->Text(), QStringLiteral("3"));
 }
 
+// The duplication check of an item is read by the fee calculation and is no member the
+// item's screen edits: a save keeps it. A limit that is no number is refused, not stored
+// as a limit of 0.
+TEST_P(InsuranceMastersTest, ACalculationItemSaveKeepsItsDuplicationCheckAndRefusesALimitThatIsNoNumber)
+{
+    host.run(QStringLiteral("insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名, 算定限度, 重複チェック) "
+                            "values (40, to_date('2024/04/01', 'yyyy/mm/dd'), '初回加算', 1, 3)"));
+    TZBSanteiKomokuM item;
+    item.SanteiKomokuCD->SetNumber(40);
+    item.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    ASSERT_TRUE(item.LoadFromDB());
+    item.SanteiKomokuName->SetText(QStringLiteral("初回加算（改）"));
+    ASSERT_TRUE(inTransaction([&] { return item.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 算定項目名 || ',' || 算定限度 || ',' || 重複チェック from BASIC.算定項目マスタ")),
+              QStringLiteral("初回加算（改）,1,3"));
+
+    item.SanteiGendo->SetText(QStringLiteral("１"));
+    host.messages().clear();
+    EXPECT_FALSE(inTransaction([&] { return item.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 算定限度 || ',' || 重複チェック from BASIC.算定項目マスタ")),
+              QStringLiteral("1,3"))
+        << "the stored version stays";
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")));
+}
+
 TEST_P(InsuranceMastersTest, ChargeKindsListByClassificationAndAMissingKindStaysEmpty)
 {
     for (const auto& [kind, name, classification] :

@@ -219,6 +219,112 @@ TEST_P(SocialResourceTest, TheCalculationSetKeepsItsNestedLists)
             << table;
 }
 
+// The fee calculation reads a resource item's equipment condition, its own calculation
+// class and method, kind and meal class, which the fee revisions write and no screen of
+// the set edits; an item row whose period no version of the item holds is read too. A
+// load and a save of the resource keep both.
+TEST_P(SocialResourceTest, TheCalculationSetKeepsItsItemsColumnsAndRowsThatNoItemVersionHolds)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    host.run(QStringLiteral("update BASIC.社会資源算定項目Ｍ set 体制設備区分ＣＤ = 21, 体制設備ＣＤ = 2, 社会資源算定区分 = 3, "
+                            "社会資源算定方法 = 4, 算定種別 = 5, 食事区分 = '2' where 社会資源ＣＤ = %1")
+                 .arg(code));
+    // Item 41 has two versions, and the resource's row of it from 2018 spans both; item 42
+    // is in no version of the item master.
+    for (const char* sql :
+         {"insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 適用終了日, 算定項目名) values "
+          "(41, to_date('2015/04/01', 'yyyy/mm/dd'), to_date('2021/03/31', 'yyyy/mm/dd'), '旧加算')",
+          "insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名) values "
+          "(41, to_date('2021/04/01', 'yyyy/mm/dd'), '新加算')"})
+        host.run(QString::fromUtf8(sql));
+    for (const int item : {41, 42})
+        host.run(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, "
+                                "算定項目ＣＤ, 適用開始日, 算定区分) values (%1, -1, -1, -1, %2, to_date('2018/04/01', 'yyyy/mm/dd'), 1)")
+                     .arg(code)
+                     .arg(item));
+
+    TZBSyakaiSigenA loaded;
+    loaded.SyakaiSigenCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.SanteiKomokuList->Count(), 3);
+    const TZBSanteiKomokuA* item40 = loaded.FindSanteiKomoku(-1, -1, ymd(2024, 4, 1), 40, -1);
+    ASSERT_NE(item40, nullptr);
+    EXPECT_EQ(item40->SanteiSyubetu->Number(), 3) << "the item master's kind";
+    EXPECT_EQ(item40->V_SanteiKomokuName->Text(), QStringLiteral("特定事業所加算"));
+    loaded.SyakaiSigenName->SetText(QStringLiteral("市独自訪問サービス（改）"));
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 体制設備区分ＣＤ || ',' || 体制設備ＣＤ || ',' || 社会資源算定区分 || ',' || "
+                                         "社会資源算定方法 || ',' || 算定種別 || ',' || 食事区分 from BASIC.社会資源算定項目Ｍ "
+                                         "where 算定項目ＣＤ = 40")),
+              QStringLiteral("21,2,3,4,5,2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(算定項目ＣＤ || ':' || to_char(適用開始日, 'yyyymmdd'), ',') within group "
+                                         "(order by 算定項目ＣＤ) from BASIC.社会資源算定項目Ｍ")),
+              QStringLiteral("40:20240401,41:20180401,42:20180401"))
+        << "no row is lost by the save";
+}
+
+// A list of the calculation set that cannot be read fails the load, so that no caller
+// saves the part that was read over the stored set.
+TEST_P(SocialResourceTest, ACalculationSetListThatCannotBeReadFailsTheLoad)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    int statement = 1;
+    for (;; ++statement) {
+        SCOPED_TRACE(statement);
+        TZBSyakaiSigenA loaded;
+        loaded.SyakaiSigenCD->SetNumber(code);
+        db::testing::FaultInjector fault(host.database(), statement);
+        const bool ok = loaded.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        EXPECT_FALSE(ok) << "a failed read is no load";
+    }
+    EXPECT_GT(statement, 10) << "the resource, its kinds and the eight lists are read";
+}
+
+// Read in display order, every staffing category of the resource comes once: named by the
+// equipment master also when the master's items of it carry two names, and unnamed when
+// the master has none of it; a save then writes them all back.
+TEST_P(SocialResourceTest, StaffingCategoriesInDisplayOrderAreEachReadOnceAndSavedBack)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    for (const int kbn : {20, 30}) {
+        auto* category = zx::zx_cast<TZBTaiseiSetubiKbnA>(resource.TaiseiSetubiKbnList->ZXAdd());
+        category->TaiseiSetubiKbnCD->SetNumber(kbn);
+        category->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    }
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    for (const char* sql : {"insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 区分名称, 種別) "
+                            "values (20, 1, to_date('2000/04/01', 'yyyy/mm/dd'), '夜間体制', '1')",
+                            "insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 区分名称, 種別) "
+                            "values (20, 2, to_date('2021/04/01', 'yyyy/mm/dd'), '夜間体制（新）', '1')"})
+        host.run(QString::fromUtf8(sql));
+
+    TZBSyakaiSigenA loaded;
+    loaded.SyakaiSigenCD->SetNumber(code);
+    loaded.CTaiseiSetubiHyojijun->SetText(QStringLiteral("2"));
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.TaiseiSetubiKbnList->Count(), 2);
+    const TZBTaiseiSetubiKbnA* night = loaded.FindTaiseiSetubiKbn(-1, 20, ymd(2024, 4, 1));
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(night->KbnName->IsNull());
+    ASSERT_NE(loaded.FindTaiseiSetubiKbn(-1, 30, ymd(2024, 4, 1)), nullptr);
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(体制設備区分ＣＤ, ',') within group (order by 体制設備区分ＣＤ) "
+                                         "from BASIC.社会資源体制設備Ｍ where 社会資源ＣＤ = %1").arg(code)),
+              QStringLiteral("20,30"));
+}
+
 TEST_P(SocialResourceTest, AResourceIsPricedForASampleMonthThroughTheCalculationLibrary)
 {
     TZBSyakaiSigenA resource;
@@ -384,6 +490,17 @@ TEST_P(SocialResourceTest, TheListHidesTheReservedCodesAndFiltersByOffice)
     ministry.CAddOther->SetValue(true);
     EXPECT_EQ(listed(ministry), QStringLiteral("110,430,1600,9999"));
     EXPECT_EQ(ministry.SyakaiSigen(3)->SyakaiSigenName->Text(), QStringLiteral("資源9999")) << "loaded by itself";
+    // The list's own select, then the other resource's two: a failing read of the other
+    // resource fails the list too.
+    for (const int statement : {2, 3}) {
+        SCOPED_TRACE(statement);
+        TZBSyakaiSigenListView failing;
+        failing.CKoseisyoSeiteiUm->SetText(QStringLiteral("有"));
+        failing.CAddOther->SetValue(true);
+        db::testing::FaultInjector fault(host.database(), statement);
+        EXPECT_FALSE(failing.LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+    }
 
     TZBSyakaiSigenListViewA withSets;
     EXPECT_EQ(listed(withSets), QStringLiteral("110,430,1600,200,5001,9999"));

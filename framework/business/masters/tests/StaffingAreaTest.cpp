@@ -57,6 +57,31 @@ TEST_P(StaffingAreaTest, ACategorySavesOneRowPerItemAndGroupsBackWithItsFirstPer
     EXPECT_EQ(missing.TaiseiSetubiList->Count(), 0);
 }
 
+// A category whose items have periods of their own (an item ended before the others
+// began) is saved back with each item's period, not with the category's.
+TEST_P(StaffingAreaTest, ACategoryReadAndSavedAgainKeepsEachItemsPeriod)
+{
+    for (const char* sql :
+         {"insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 区分名称, 名称, 種別) "
+          "values (10, 1, to_date('2024/04/01', 'yyyy/mm/dd'), null, '地域区分', '1級地', '1')",
+          "insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 区分名称, 名称, 種別) "
+          "values (10, 4, to_date('2018/04/01', 'yyyy/mm/dd'), to_date('2024/03/31', 'yyyy/mm/dd'), '地域区分', 'その他', '1')"})
+        host.run(QString::fromUtf8(sql));
+    TZBTaiseiSetubiKbnM category;
+    category.TaiseiSetubiKbnCD->SetNumber(10);
+    ASSERT_TRUE(category.LoadFromDB());
+    ASSERT_EQ(category.TaiseiSetubiList->Count(), 2);
+    category.TaiseiSetubiKbnName->SetText(QStringLiteral("地域区分（改）"));
+    auto* added = zx::zx_cast<TZBTaiseiSetubiM>(category.TaiseiSetubiList->ZXAdd());
+    added->TaiseiSetubiName->SetText(QStringLiteral("2級地"));
+    ASSERT_TRUE(inTransaction([&] { return category.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(体制設備ＣＤ || ':' || to_char(適用開始日, 'yyyymmdd') || '-' || "
+                                         "nvl(to_char(適用終了日, 'yyyymmdd'), 'open') || ':' || 区分名称, ',') within group "
+                                         "(order by 体制設備ＣＤ) from BASIC.体制設備マスタ")),
+              QStringLiteral("1:20240401-open:地域区分（改）,4:20180401-20240331:地域区分（改）,5:20240401-open:地域区分（改）"))
+        << "the item that ended stays ended; the new one takes the category's period";
+}
+
 TEST_P(StaffingAreaTest, AreasListLongerMunicipalityNamesFirstWithinTheirPrefecture)
 {
     host.run(QStringLiteral("insert into BASIC.M都道府県 (都道府県コード, 都道府県名) values ('13', '東京都')"));

@@ -162,8 +162,11 @@ TEST_P(HolidayTest, ADayThatIsNoDateOfTheYearEndsTheSaveAndTheOldRowsStay)
     auto* holiday = zx::zx_cast<TZBHoliday>(list.HolidayList->ZXAdd());
     holiday->HolidayMM->SetNumber(2);
     holiday->HolidayDD->SetNumber(29);
+    host.messages().clear();
     EXPECT_FALSE(saveYear(list));
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.休日マスタ where to_char(日付, 'yyyy') = '2025'")), 1);
+    ASSERT_EQ(host.messages().messages().size(), 1u) << "the failure is told";
+    EXPECT_EQ(host.messages().messages().front().text, QStringLiteral("日付の引数が正しくありません（2025/2/29）"));
 
     TZBHolidayViewList noYear;
     EXPECT_FALSE(saveYear(noYear)) << "a year must be given";

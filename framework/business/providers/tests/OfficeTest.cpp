@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace providerstest;
@@ -182,6 +184,133 @@ TEST_P(OfficeTest, AnOrganisationTakenOffTheListGoesWithItsRowsButOtherAffiliati
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員所属 where サービス機関ＣＤ = %1").arg(visitCode)), 1)
         << "the staff member's affiliation stays";
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.M事業所異動履歴")), 2);
+}
+
+// The fee calculation reads the office's special-area and regional classes and the
+// organisation's jurisdiction mark, printed-name class and municipality; the billing
+// modules' organisation writes the municipal benefit rate and the service business code.
+// None of them is edited here, and a save of the office or of one organisation keeps them.
+TEST_P(OfficeTest, ASaveKeepsTheOfficeAndOrganisationColumnsOtherScreensWrite)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    const int visitCode = office.SvcKikan(0)->SvcKikanCD->Number();
+    host.run(QStringLiteral("update BASIC.事業所マスタ set 特別地域区分 = '1', 地域区分 = 3 where 事業所ＣＤ = %1").arg(code));
+    host.run(QStringLiteral("update BASIC.サービス機関 set 管轄外 = '2', 印刷名称区分 = '1', 市町村ＣＤ = 131016, "
+                            "市町村給付率 = 90, サービス事業ＣＤ = 'A1' where サービス機関ＣＤ = %1")
+                 .arg(visitCode));
+    const QString officeColumns =
+        QStringLiteral("select 特別地域区分 || ',' || 地域区分 from BASIC.事業所マスタ where 事業所ＣＤ = %1").arg(code);
+    const QString kikanColumns = QStringLiteral("select 管轄外 || ',' || 印刷名称区分 || ',' || 市町村ＣＤ || ',' || 市町村給付率 "
+                                                "|| ',' || サービス事業ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = %1")
+                                     .arg(visitCode);
+
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    loaded.CorpName()->SetText(QStringLiteral("さくら介護センター本店"));
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(officeColumns), QStringLiteral("1,3"));
+    EXPECT_EQ(host.scalar(kikanColumns), QStringLiteral("2,1,131016,90,A1"));
+
+    TZBSvcKikanM alone;
+    alone.SvcKikanCD->SetNumber(visitCode);
+    ASSERT_TRUE(alone.LoadFromDB());
+    ASSERT_TRUE(inTransaction([&] { return alone.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(kikanColumns), QStringLiteral("2,1,131016,90,A1"));
+}
+
+// A code held as text for an integer column that is no number is refused with the
+// conversion told, rather than stored as 0; the stored office stays as it was.
+TEST_P(OfficeTest, ACodeThatIsNoNumberEndsTheSaveInsteadOfBeingStoredAsZero)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    // The home-visit organisation, which has the holiday (listed after the support one).
+    const auto visit = [](TZBJigyosyoM& o) -> TZBSvcKikanM& {
+        for (int index = 0; index < o.SvcKikanList->Count(); ++index) {
+            if (o.SvcKikan(index)->SigenCD->Number() == 110)
+                return *o.SvcKikan(index);
+        }
+        return *o.SvcKikan(0);
+    };
+    const struct {
+        const char* name;
+        std::function<void(TZBJigyosyoM&)> spoil;
+    } cases[] = {
+        {"the office's account type", [](TZBJigyosyoM& o) { o.OldJigyoInfo->AccountType->SetText(QStringLiteral("普通")); }},
+        {"an organisation's account type",
+         [&](TZBJigyosyoM& o) { visit(o).OldJigyoInfo->AccountType->SetText(QStringLiteral("１")); }},
+        {"a holiday's holiday flag",
+         [&](TZBJigyosyoM& o) { visit(o).Holiday(0)->SyukujituFlag->SetText(QStringLiteral("x")); }},
+    };
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBJigyosyoM loaded;
+        loaded.JigyosyoCD->SetNumber(code);
+        ASSERT_TRUE(loaded.LoadFromDB());
+        ASSERT_EQ(visit(loaded).SvcKikanHolidayList->Count(), 1);
+        c.spoil(loaded);
+        host.messages().clear();
+        EXPECT_FALSE(save(loaded));
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")));
+    }
+}
+
+// An organisation whose social resource was removed from the master still belongs to
+// its office: the office's load reads it, so that the save does not delete it.
+TEST_P(OfficeTest, AnOrganisationOfAResourceGoneFromTheMasterSurvivesTheOfficesSave)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) "
+                            "values (70, 7001, %1, '配食')").arg(code));
+    host.run(QStringLiteral("insert into BASIC.サービス機関休日 (サービス機関ＣＤ, 日付, 名称) "
+                            "values (70, to_date('2024/01/02', 'yyyy/mm/dd'), '休業')"));
+
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_NE(loaded.FindSvcKikan(70), nullptr);
+    EXPECT_EQ(loaded.FindSvcKikan(70)->CorpName()->Text(), QStringLiteral("配食"));
+    EXPECT_TRUE(loaded.FindSvcKikan(70)->SyuruiCD->IsNull());
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select サービス機関名 || ',' || 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = 70")),
+              QStringLiteral("配食,7001"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.サービス機関休日 where サービス機関ＣＤ = 70")), 1);
+
+    TZBSvcKikanM alone;
+    alone.SvcKikanCD->SetNumber(70);
+    ASSERT_TRUE(alone.LoadFromDB());
+    EXPECT_EQ(alone.CorpName()->Text(), QStringLiteral("配食"));
+    EXPECT_EQ(alone.SvcKikanHolidayList->Count(), 1);
+}
+
+// The regional category of a period is its item of category 10, whatever other
+// categories the period's rows hold.
+TEST_P(OfficeTest, ThePeriodsRegionalCategoryIsItsItemOfCategoryTen)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int code = office.JigyosyoCD->Number();
+    host.run(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日) "
+                            "values (%1, 2, 20, 1, to_date('2021/04/01', 'yyyy/mm/dd'))").arg(code));
+    TZBJigyosyoM loaded;
+    loaded.JigyosyoCD->SetNumber(code);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_NE(loaded.FindIdoInfo(2), nullptr);
+    EXPECT_EQ(loaded.FindIdoInfo(2)->TikiKbn->Number(), 5);
+    EXPECT_EQ(loaded.FindIdoInfo(1)->TikiKbn->Number(), 3);
 }
 
 TEST_P(OfficeTest, AnOfficeNumberSharedByTwoOfficesLoadsTheOneWithTheHigherCode)

@@ -49,7 +49,7 @@ TEST_P(SecondGenerationTest, TextsHeldForIntegerColumnsAreWrittenAsIntegersOrMin
     operatorB.HikiotosiKbn->SetText(QStringLiteral("x"));
     operatorB.BankAccount->BankCD->SetText(QStringLiteral("0005"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return save(operatorB); });
-    EXPECT_EQ(failures, 6) << "the deletion and the row; the guard's claim of the new key (made and removed) and its "
+    EXPECT_EQ(failures, 7) << "the read of the columns kept, the deletion and the row; the guard's claim of the new key (made and removed) and its "
                               "reads of the row before and at the commit";
     EXPECT_EQ(host.scalar(QStringLiteral("select 法人種別ＣＤ || ',' || 集計区分 || ',' || 引落区分 || ',' || "
                                          "nvl(to_char(預金種目), 'null') from BASIC.事業者マスタ where 事業者ＣＤ = 5")),
@@ -76,6 +76,14 @@ TEST_P(SecondGenerationTest, TextsHeldForIntegerColumnsAreWrittenAsIntegersOrMin
     EXPECT_EQ(loaded.JisyaCD->Number(), 5);
     EXPECT_TRUE(loaded.HokensyaCD->IsNull());
 
+    // A printed-name class that is no number is refused, not stored as 0.
+    loaded.PrintNmKbn->SetText(QStringLiteral("x"));
+    host.messages().clear();
+    EXPECT_FALSE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.事業所マスタ where 事業所ＣＤ = 1")), QStringLiteral("1"));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_TRUE(host.messages().messages().back().text.contains(QStringLiteral("有効な整数値ではありません")));
+
     TZBJigyosya operatorLoaded;
     operatorLoaded.CJisyaCD->SetNumber(5);
     ASSERT_TRUE(operatorLoaded.LoadFromDB());
@@ -84,15 +92,22 @@ TEST_P(SecondGenerationTest, TextsHeldForIntegerColumnsAreWrittenAsIntegersOrMin
     EXPECT_EQ(operatorLoaded.CorpType()->Number(), -1);
 }
 
-TEST_P(SecondGenerationTest, SavingThroughThisGenerationLeavesTheOtherColumnsEmptyAndDeletesOnlyItsRow)
+// The columns this generation neither reads nor writes belong to the first generation's
+// screens and to the fee calculation: a save here writes their stored values back.
+TEST_P(SecondGenerationTest, SavingThroughThisGenerationKeepsTheOtherColumnsAndDeletesOnlyItsRow)
 {
     TZBJigyosyoM full;
     full.CorpName()->SetText(QStringLiteral("東センター"));
     full.CorpNameKana()->SetText(QStringLiteral("ﾋｶﾞｼ"));
+    full.SoyobakoLink->SetValue(true);
+    full.SoyobakoPassword->SetText(QStringLiteral("s3cret"));
+    full.WamNetIdoDate->SetDate(ymd(2023, 7, 1));
     auto* kikan = zx::zx_cast<TZBSvcKikanM>(full.SvcKikanList->ZXAdd());
     kikan->SigenCD->SetNumber(110);
     kikan->CorpName()->SetText(QStringLiteral("東訪問"));
     kikan->CorpNameKana()->SetText(QStringLiteral("ﾋｶﾞｼﾎｳﾓﾝ"));
+    kikan->JigyoStartDate->SetDate(ymd(2015, 4, 1));
+    kikan->DispYusenJyuni->SetNumber(3);
     auto* holiday = zx::zx_cast<TZBSvcKikanHoliday>(kikan->SvcKikanHolidayList->ZXAdd());
     holiday->HolidayDate->SetDate(ymd(2024, 1, 1));
     ASSERT_TRUE(save(full));
@@ -104,9 +119,37 @@ TEST_P(SecondGenerationTest, SavingThroughThisGenerationLeavesTheOtherColumnsEmp
     EXPECT_EQ(organisation.SvSyoruiCD->Text(), QStringLiteral("11"));
     EXPECT_EQ(organisation.SisetuToKbn->Text(), QString());
     ASSERT_TRUE(save(organisation));
-    EXPECT_EQ(host.scalar(QStringLiteral("select nvl(サービス機関名カナ, 'null') || ',' || 施設等区分ＣＤ from BASIC.サービス機関")),
-              QStringLiteral("null,-1"))
-        << "the reading is not this generation's; an empty kind is no number";
+    EXPECT_EQ(host.scalar(QStringLiteral("select nvl(サービス機関名カナ, 'null') || ',' || 表示優先順位 || ',' || 施設等区分ＣＤ "
+                                         "from BASIC.サービス機関")),
+              QStringLiteral("ﾋｶﾞｼﾎｳﾓﾝ,3,-1"))
+        << "the reading and the order are kept; an empty kind is no number";
+    TZBSvcKikanM first;
+    first.SvcKikanCD->SetNumber(1);
+    ASSERT_TRUE(first.LoadFromDB());
+    EXPECT_EQ(first.JigyoStartDate->Date(), ymd(2015, 4, 1));
+
+    TZBJigyosyo office;
+    office.CJisyoCD->SetNumber(full.JigyosyoCD->Number());
+    ASSERT_TRUE(office.LoadFromDB());
+    office.CorpName()->SetText(QStringLiteral("東センター本店"));
+    ASSERT_TRUE(save(office));
+    TZBJigyosyoM officeFirst;
+    officeFirst.JigyosyoCD->SetNumber(full.JigyosyoCD->Number());
+    ASSERT_TRUE(officeFirst.LoadFromDB());
+    EXPECT_EQ(officeFirst.CorpName()->Text(), QStringLiteral("東センター本店"));
+    EXPECT_EQ(officeFirst.CorpNameKana()->Text(), QStringLiteral("ﾋｶﾞｼ"));
+    EXPECT_TRUE(officeFirst.SoyobakoLink->Value());
+    EXPECT_EQ(officeFirst.SoyobakoPassword->Text(), QStringLiteral("s3cret"));
+    EXPECT_EQ(officeFirst.WamNetIdoDate->Date(), ymd(2023, 7, 1));
+    EXPECT_FALSE(officeFirst.ZXUpdateInfo->SakuseiDateTime() == 0) << "the creation stamp stays";
+
+    host.run(QStringLiteral("insert into BASIC.事業者マスタ (事業者ＣＤ, 事業者名, 事業者名カナ) values (8, '東会', 'ﾋｶﾞｼｶｲ')"));
+    TZBJigyosya operatorB;
+    operatorB.CJisyaCD->SetNumber(8);
+    ASSERT_TRUE(operatorB.LoadFromDB());
+    ASSERT_TRUE(save(operatorB));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 事業者名 || ',' || 事業者名カナ from BASIC.事業者マスタ")),
+              QStringLiteral("東会,ﾋｶﾞｼｶｲ"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.サービス機関休日")), 1) << "satellite rows are not its own";
 
     ASSERT_TRUE(inTransaction([&] { return organisation.DeleteDB(); }));

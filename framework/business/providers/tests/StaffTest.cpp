@@ -327,8 +327,40 @@ TEST_P(StaffTest, AnAffiliationThatIsNoCodeEndsTheSave)
     TZBSyokuin staff;
     fill(staff);
     staff.SyozokuList->Add(QStringLiteral("x1"));
+    host.messages().clear();
     EXPECT_FALSE(save(staff));
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員マスタ")), 0);
+    ASSERT_FALSE(host.messages().messages().empty()) << "the failure is told";
+    EXPECT_EQ(host.messages().messages().back().text, QStringLiteral("'x1' は有効な整数値ではありません"));
+}
+
+// The emergency contacts, the employment form and the linked system's number are written
+// by other screens into the row the staff save replaces.
+TEST_P(StaffTest, ASaveKeepsTheColumnsOtherScreensWriteIntoTheStaffRow)
+{
+    TZBSyokuin staff;
+    fill(staff);
+    ASSERT_TRUE(save(staff));
+    host.run(QStringLiteral("update BASIC.職員マスタ set 緊急１氏名 = '佐藤 花子', 緊急１ＴＥＬ１ = '03-1234-5678', "
+                            "緊急２備考 = '夜間のみ', 雇用形態 = 2, 連携用職員番号 = 'L-0012' where 職員ＣＤ = 12"));
+
+    TZBSyokuin loaded;
+    loaded.CSyokuinCD->SetNumber(12);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    loaded.Biko->SetText(QStringLiteral("異動予定"));
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 緊急１氏名 || ',' || 緊急１ＴＥＬ１ || ',' || 緊急２備考 || ',' || 雇用形態 || "
+                                         "',' || 連携用職員番号 || ',' || 備考 from BASIC.職員マスタ where 職員ＣＤ = 12")),
+              QStringLiteral("佐藤 花子,03-1234-5678,夜間のみ,2,L-0012,異動予定"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員マスタ where 緊急１郵便番号 is null and 緊急２氏名 is null")), 1)
+        << "the columns that were empty stay empty";
+
+    // A new member has nothing stored to keep.
+    TZBSyokuin other;
+    fill(other);
+    other.CSyokuinCD->SetNumber(13);
+    ASSERT_TRUE(save(other));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員マスタ where 職員ＣＤ = 13 and 雇用形態 is null")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StaffTest, db::testing::testEngines(), db::testing::engineTestName);
