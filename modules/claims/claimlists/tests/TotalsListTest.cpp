@@ -559,6 +559,28 @@ TEST_P(TotalsList, AnOfficeMonthWithoutAUnitPriceLeavesThePriceEmpty)
     EXPECT_EQ(info.jigyosyaName, QString());
 }
 
+TEST_P(TotalsList, ACancelledConfirmationCountsAsUnconfirmed)
+{
+    // A confirmation taken back leaves 1899/12/29 in the date; the statement's result stays.
+    store(make(QStringLiteral("C"), QStringLiteral("ｶ"), 131016, 100, 900, 100));
+    exec(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = to_date('1899/12/29', 'YYYY/MM/DD') where ＩＤ番号 = 'C'"));
+    store(make(QStringLiteral("D"), QStringLiteral("ﾀ"), 131016, 100, 900, 100));
+    const auto printed = [&](bool unconfirmed, bool normal) {
+        auto r = request();
+        r.sortKey = 1;
+        r.jyoken = TSeikyuJyoken{};
+        r.jyoken.Sinki = true;
+        r.jyoken.Mikakutei = unconfirmed;
+        r.jyoken.Seijo = normal;
+        claimlists::TfrmSyukei report;
+        report::Document document;
+        EXPECT_TRUE(claimdocuments::layOutStatementList(report, query, lookup, r, document));
+        return std::pair{drawnAll(document, QStringLiteral("qrlID")), drawnAll(document, QStringLiteral("qrlSeikyuKekka"))};
+    };
+    EXPECT_EQ(printed(true, false), std::pair(QStringList{QStringLiteral("[C]")}, QStringList{QStringLiteral("未確定")}));
+    EXPECT_EQ(printed(false, true), std::pair(QStringList{QStringLiteral("[D]")}, QStringList{QStringLiteral("正常")}));
+}
+
 TEST_P(TotalsList, TheThirdLineSumsOfPublicExpenses2And3ShowTheirClaimsButNoShare)
 {
     // Special-resident costs of two statements, each with public expense 1 (law 12) and a
