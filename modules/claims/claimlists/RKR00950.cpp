@@ -114,8 +114,9 @@ QString KyufukanriReport::officeCaption() const { return QStringLiteral("居宅�
 
 void KyufukanriReport::drawFooter(claimdocuments::ListBand& band) const
 {
-    band.text(QStringLiteral("qrlFooterNote"), claimdocuments::kListLeft, 0, claimdocuments::kListRight - claimdocuments::kListLeft - 22,
-              5, QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：") + m_targetText, 7);
+    band.text(QString(), claimdocuments::kListLeft, 0, 30, 5, QStringLiteral("抽出対象ｻｰﾋﾞｽ事業："), 7);
+    band.text(QStringLiteral("qrlKyufukanriName"), claimdocuments::kListLeft + 30, 0,
+              claimdocuments::kListRight - claimdocuments::kListLeft - 52, 5, m_targetText, 7);
 }
 
 bool KyufukanriReport::narrowed(const StatementListRequest& request)

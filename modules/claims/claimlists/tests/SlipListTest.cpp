@@ -281,8 +281,11 @@ TEST_P(SlipList, TheHeaderNamesTheCareManagementOfficeAndTheFooterTheTarget)
     const report::Document document = layOut(Layout::Split, r);
     ASSERT_EQ(document.pages.size(), 1u);
     const report::Page& page = document.pages.front();
-    EXPECT_EQ(drawn(page, QStringLiteral("qrlFooterNote")),
-              QStringList{QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：[1370000021]訪問一番 訪問介護")});
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlKyufukanriName")), QStringList{QStringLiteral("[1370000021]訪問一番 訪問介護")});
+    bool targetCaptioned = false;
+    for (const report::PageItem& item : page.items)
+        targetCaptioned = targetCaptioned || item.lines == QStringList{QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：")};
+    EXPECT_TRUE(targetCaptioned);
     EXPECT_EQ(drawn(page, QStringLiteral("qrlJigyosyoNM")), QStringList{QStringLiteral("ケア本店")});
     bool captioned = false;
     for (const report::PageItem& item : page.items)
