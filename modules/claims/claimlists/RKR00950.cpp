@@ -114,8 +114,9 @@ QString KyufukanriReport::officeCaption() const { return QStringLiteral("居宅�
 
 void KyufukanriReport::drawFooter(claimdocuments::ListBand& band) const
 {
-    band.text(QStringLiteral("qrlFooterNote"), claimdocuments::kListLeft, 0, claimdocuments::kListRight - claimdocuments::kListLeft - 22,
-              5, QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：") + m_targetText, 7);
+    band.text(QString(), claimdocuments::kListLeft, 0, 30, 5, QStringLiteral("抽出対象ｻｰﾋﾞｽ事業："), 7);
+    band.text(QStringLiteral("qrlKyufukanriName"), claimdocuments::kListLeft + 30, 0,
+              claimdocuments::kListRight - claimdocuments::kListLeft - 52, 5, m_targetText, 7);
 }
 
 bool KyufukanriReport::narrowed(const StatementListRequest& request)
@@ -520,9 +521,13 @@ void TfrmKyufukanriTantou::fillDetail(ListBand& band, const db::Query& row, cons
     const qint64 d = integer(row, QStringLiteral("支給限度額")) - total;
     band.amount(QStringLiteral("qrlSai"), 179, 0, 17.5, kBand,
                 d > 0 ? QStringLiteral("▲") + pNumTextZero(d) : pNumTextZero(d < 0 ? -d : d), kText);
+    // The care manager's caption of the group is its first slip's.
+    const bool groupStarts = m_groupCount == 0;
     countSlip();
     m_groupUnits += total;
     m_totalUnits += total;
+    if (!groupStarts)
+        return;
 
     const QString number = text(row, QStringLiteral("担当支援専門員番号")).trimmed();
     const QString name = text(row, QStringLiteral("職員名"));

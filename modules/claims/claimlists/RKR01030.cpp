@@ -359,10 +359,11 @@ void TfrmSyukei::fillDetail(ListBand& band, const db::Query& row, const claimdoc
 
 void TfrmSyukei::fillSums(ListBand& band, const TotalsSums& sums, const QString& suffix) const
 {
-    const auto line = [&](const TotalsLineSums& s, int place, const QString& lineSuffix, bool units) {
+    // The third line's public expenses 2 and 3 print no share, in the rows as in the sums.
+    const auto line = [&](const TotalsLineSums& s, int place, const QString& lineSuffix, bool third) {
         const qreal y = place * kLine;
         const QString name = suffix + lineSuffix;
-        if (units)
+        if (!third)
             band.amount(QStringLiteral("qrlKyufuTani") + name, kKyufuTani.left, y, kKyufuTani.width - 0.5, kLine,
                         pNumText(s.values[Units]), kText);
         band.amount(QStringLiteral("qrlServiceHiyou") + name, kHiyou.left, y, kHiyou.width - 0.5, kLine,
@@ -374,7 +375,7 @@ void TfrmSyukei::fillSums(ListBand& band, const TotalsSums& sums, const QString&
         for (int n = 1; n <= 3; ++n) {
             const qreal x = kKohiLeft + kKohiWidth * (n - 1);
             const QString claim = pNumText(s.values[P1Claim + 2 * (n - 1)]);
-            const QString share = pNumText(s.values[P1Share + 2 * (n - 1)]);
+            const QString share = !third || n == 1 ? pNumText(s.values[P1Share + 2 * (n - 1)]) : QString();
             // Long amounts take the smaller size so they stay inside their cell.
             band.amount(QStringLiteral("qrlK%1Seikyugaku").arg(n) + name, x + 4, y, 16.5, kLine, claim,
                         claim.size() > 7 ? 5.5 : kText);
@@ -387,9 +388,9 @@ void TfrmSyukei::fillSums(ListBand& band, const TotalsSums& sums, const QString&
     band.text(QStringLiteral("qrlSyokuiKubun") + (suffix == u"Syokei" ? QStringLiteral("2") : QStringLiteral("3")),
               kKind.left, kLine, kKind.width, kLine, m_thirdKind, kText, Qt::AlignCenter);
     band.text(QString(), kKind.left, 2 * kLine, kKind.width, kLine, QStringLiteral("医"), kText, Qt::AlignCenter);
-    line(sums.care, 0, QString(), true);
-    line(sums.third, 1, QStringLiteral("Syokuhi"), false);
-    line(sums.medical, 2, QStringLiteral("Iryohi"), true);
+    line(sums.care, 0, QString(), false);
+    line(sums.third, 1, QStringLiteral("Syokuhi"), true);
+    line(sums.medical, 2, QStringLiteral("Iryohi"), false);
 }
 
 void TfrmSyukei::fillSubtotal(ListBand& band, const QString& caption)

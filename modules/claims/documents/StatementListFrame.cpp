@@ -122,12 +122,12 @@ private:
         put(QStringLiteral("qrlJigyosyoNM"), QRectF(50 + captionWidth, 23, 104 - captionWidth, 5),
             m_header.office.jigyosyoName, 8);
         if (m_report.showsYosiki()) {
-            put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
-            put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
+            put(QString(), QRectF(156, 17, 15, 5), QStringLiteral("様式番号："), 8);
+            put(QStringLiteral("qrlYosiki"), QRectF(171, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
         }
         if (m_report.showsSyurui()) {
-            put(QString(), QRectF(156, 23, 20, 5), QStringLiteral("サービス種類："), 8);
-            put(QStringLiteral("qrlSyurui"), QRectF(176, 23, 50, 5), m_header.syuruiName, 8);
+            put(QString(), QRectF(156, 23, 24, 5), QStringLiteral("サービス種類名："), 8);
+            put(QStringLiteral("qrlSyurui"), QRectF(180, 23, 48, 5), m_header.syuruiName, 8);
         }
         put(QStringLiteral("qrlSort"), QRectF(209, 17, 80, 5),
             QStringLiteral("≪印刷順≫ ") + pGetSortName(m_request.sortKey, m_request.direction), 8,

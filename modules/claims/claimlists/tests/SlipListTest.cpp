@@ -281,8 +281,11 @@ TEST_P(SlipList, TheHeaderNamesTheCareManagementOfficeAndTheFooterTheTarget)
     const report::Document document = layOut(Layout::Split, r);
     ASSERT_EQ(document.pages.size(), 1u);
     const report::Page& page = document.pages.front();
-    EXPECT_EQ(drawn(page, QStringLiteral("qrlFooterNote")),
-              QStringList{QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：[1370000021]訪問一番 訪問介護")});
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlKyufukanriName")), QStringList{QStringLiteral("[1370000021]訪問一番 訪問介護")});
+    bool targetCaptioned = false;
+    for (const report::PageItem& item : page.items)
+        targetCaptioned = targetCaptioned || item.lines == QStringList{QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：")};
+    EXPECT_TRUE(targetCaptioned);
     EXPECT_EQ(drawn(page, QStringLiteral("qrlJigyosyoNM")), QStringList{QStringLiteral("ケア本店")});
     bool captioned = false;
     for (const report::PageItem& item : page.items)
@@ -555,6 +558,31 @@ TEST_P(SlipList, TheListByCareManagerGroupsByCareManagerWithTheUnitSumsAndTheRoo
     const auto top = [&](const char* name, int i) { return page.itemsNamed(QString::fromLatin1(name)).at(i)->rect.top(); };
     EXPECT_LT(top("qrlCntSyokei", 0), top("qrlID", 1));
     EXPECT_LT(top("qrlCntSyokei", 1), top("qrlCntGokei", 0));
+}
+
+TEST_P(SlipList, TheCareManagerCaptionOfAGroupIsTakenFromItsFirstSlip)
+{
+    exec(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 職員姓カナ, 職員名カナ)"
+                        " values (501, '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (700, 7, 600)"));
+    // One care manager, whose number was written differently on her two slips.
+    for (const auto& [id, number] : {std::pair{"A", "1111"}, std::pair{"B", "2222"}}) {
+        StoredSlip s = slip(id, 131016, {{1, 21, "11", 1, 900}});
+        s.limit = 10000;
+        s.staff = QStringLiteral("501, '%1', '1', null, null, null").arg(QString::fromLatin1(number));
+        storeSlip(s, 3);
+        exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 職員ＣＤ)"
+                            " values ('%1', 700, to_date('2024/04/15', 'YYYY/MM/DD'), null, 501)")
+                 .arg(QString::fromLatin1(id)));
+    }
+    auto r = slipRequest(12);
+    r.sortKey = 1;  // by recipient id: A first
+    claimdocuments::testing::RecordingOutput output;
+    ASSERT_TRUE(claimlists::pPrintRKR00951(query, lookup, r, output));
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const report::Page& page = output.previewed.front().pages.front();
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlID")), (QStringList{QStringLiteral("[A]"), QStringLiteral("[B]")}));
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlTantou")), QStringList{QStringLiteral("[1111]  山田 花子")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipList, db::testing::testEngines(), db::testing::engineTestName);

@@ -559,6 +559,81 @@ TEST_P(TotalsList, AnOfficeMonthWithoutAUnitPriceLeavesThePriceEmpty)
     EXPECT_EQ(info.jigyosyaName, QString());
 }
 
+TEST_P(TotalsList, ACancelledConfirmationCountsAsUnconfirmed)
+{
+    // A confirmation taken back leaves 1899/12/29 in the date; the statement's result stays.
+    store(make(QStringLiteral("C"), QStringLiteral("ｶ"), 131016, 100, 900, 100));
+    exec(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = to_date('1899/12/29', 'YYYY/MM/DD') where ＩＤ番号 = 'C'"));
+    store(make(QStringLiteral("D"), QStringLiteral("ﾀ"), 131016, 100, 900, 100));
+    const auto printed = [&](bool unconfirmed, bool normal) {
+        auto r = request();
+        r.sortKey = 1;
+        r.jyoken = TSeikyuJyoken{};
+        r.jyoken.Sinki = true;
+        r.jyoken.Mikakutei = unconfirmed;
+        r.jyoken.Seijo = normal;
+        claimlists::TfrmSyukei report;
+        report::Document document;
+        EXPECT_TRUE(claimdocuments::layOutStatementList(report, query, lookup, r, document));
+        return std::pair{drawnAll(document, QStringLiteral("qrlID")), drawnAll(document, QStringLiteral("qrlSeikyuKekka"))};
+    };
+    EXPECT_EQ(printed(true, false), std::pair(QStringList{QStringLiteral("[C]")}, QStringList{QStringLiteral("未確定")}));
+    EXPECT_EQ(printed(false, true), std::pair(QStringList{QStringLiteral("[D]")}, QStringList{QStringLiteral("正常")}));
+}
+
+TEST_P(TotalsList, TheThirdLineSumsOfPublicExpenses2And3ShowTheirClaimsButNoShare)
+{
+    // Special-resident costs of two statements, each with public expense 1 (law 12) and a
+    // second public expense whose row claims 3,000 and leaves the person 500.
+    for (const char* id : {"S1", "S2"}) {
+        StoredStatement s = make(QString::fromLatin1(id), QString::fromLatin1(id), 131016, 1000, 9648, 0);
+        s.kohiName = QStringLiteral("12生保");
+        s.kohiRate = 100;
+        s.specialCost = 30000;
+        s.specialClaim = 20000;
+        s.specialKohiClaim = 9000;
+        s.specialKohiShare = 1000;
+        store(s);
+        exec(QStringLiteral("insert into RECEIPT.特定入所介護SVC費等 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                            " 様式ＣＤ, 被保険者番号, 適用順位, 順次番号, 公費請求額, 公費本人負担月額)"
+                            " values (%1, %2, %3, 131, '%4', %5, 'H%4', 2, 99, 3000, 500)")
+                 .arg(s.claimMonth)
+                 .arg(s.serviceYM)
+                 .arg(kOffice)
+                 .arg(s.id)
+                 .arg(s.yosikiCD));
+    }
+    const report::Document document = layOut(request(1));
+    // The statements' third lines show no share of public expense 2; their sums show the
+    // claims, 2 x 3,000, and a blank share as well.
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK2RiyosyaFutanGaku3")), (QStringList{QString(), QString()}));
+    for (const char* band : {"Syokei", "Gokei"}) {
+        const QString name = QString::fromLatin1(band);
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK2Seikyugaku%1Syokuhi").arg(name)), QStringList{QStringLiteral("6,000")})
+            << band;
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK2RiyosyaFutanGaku%1Syokuhi").arg(name)), QStringList{QString()})
+            << band;
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK3RiyosyaFutanGaku%1Syokuhi").arg(name)), QStringList{QString()})
+            << band;
+        // Public expense 1 keeps its share sum, 2 x 1,000.
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK1RiyosyaFutanGaku%1Syokuhi").arg(name)),
+                  QStringList{QStringLiteral("2,000")})
+            << band;
+    }
+}
+
+TEST_P(TotalsList, TheHeaderCaptionsTheFormNumberAndTheServiceTypeByTheirNames)
+{
+    store(make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 100, 900, 100));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("header.pdf"));
+    ASSERT_TRUE(report::writePdf(layOut(request()), pdf));
+    const std::vector<PdfWord> words = pdfWordsMm(pdf, 1);
+    // Form 2 is numbered 3; no service type asked for reads "（すべて）".
+    EXPECT_EQ(wordsOnLine(words, 150, 200, 17, 5).remove(u' '), QStringLiteral("様式番号：3"));
+    EXPECT_EQ(wordsOnLine(words, 150, 228, 23, 5).remove(u' '), QStringLiteral("サービス種類名：（すべて）"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TotalsList, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
