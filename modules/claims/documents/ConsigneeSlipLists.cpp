@@ -114,6 +114,7 @@ public:
     QString emptyCaption() const override { return kEmptyCaption; }
     bool byClaimState() const override { return false; }
     bool showsYosiki() const override { return false; }
+    QString officeCaption() const override { return QStringLiteral("事業所名："); }
 
     QStringList orderColumns(const StatementListRequest& request) const override
     {
@@ -435,7 +436,9 @@ public:
                        wrapped(office.trimmed(), kOffice.width - 1), kText, Qt::AlignLeft | Qt::AlignVCenter);
         cell("lblSvcSikibetuKbn", kKind, officeKindText(integer(row, QStringLiteral("事業所区分コード"))));
         cell("lblServiceSyuruimei", kSyurui, syuruiText(text(row, QStringLiteral("サービス種類コード"))));
-        amount("lblKyufuKeikakuTanisu", kKeikaku, pNumTextZero(integer(row, QStringLiteral("給付計画点数日数"))));
+        // A line without planned units leaves its cell blank rather than claiming zero.
+        const db::Field planned = row.field(QStringLiteral("給付計画点数日数"));
+        amount("lblKyufuKeikakuTanisu", kKeikaku, planned.isNull() ? QString() : pNumTextZero(planned.asInteger()));
     }
 
     // The report's last line closes both parts with a solid bottom rule.

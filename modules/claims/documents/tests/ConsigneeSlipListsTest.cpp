@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace claimdocuments {
@@ -30,6 +32,13 @@ QStringList drawnAll(const report::Document& document, const QString& name)
         for (const report::PageItem* item : page.itemsNamed(name))
             texts << item->lines.join(u'/');
     return texts;
+}
+
+// The page's texts that read exactly `text`, named or not.
+int textsReading(const report::Page& page, const QString& text)
+{
+    return static_cast<int>(std::count_if(page.items.begin(), page.items.end(),
+                                          [&](const report::PageItem& item) { return item.text() == text; }));
 }
 
 int itemsNamed(const report::Document& document, const QString& name)
@@ -177,6 +186,10 @@ TEST_P(ConsigneeSlipListLoad, TheOwnRowListsTheUnconsignedSlipsWithEmptyConsigne
     EXPECT_EQ(drawnAll(document, QStringLiteral("lblItakusakiJigyosyoName")), QStringList{QString()});
     EXPECT_EQ(drawnAll(document, QStringLiteral("lblItakuUmu")), (QStringList{"無", "無"}));
     EXPECT_EQ(drawnAll(document, QStringLiteral("qrlTitle")), QStringList{"委託先別給付管理票一覧"});
+    // The claiming office's name stands after its own caption, beside its number's.
+    EXPECT_EQ(textsReading(document.pages[0], QStringLiteral("事業所名：")), 1);
+    EXPECT_EQ(textsReading(document.pages[0], QStringLiteral("事業所：")), 0);
+    EXPECT_EQ(textsReading(document.pages[0], QStringLiteral("事業所番号：")), 1);
     // No claim-state condition: the footer has no extraction marks.
     EXPECT_EQ(itemsNamed(document, QStringLiteral("qrlSinki")), 0);
     EXPECT_EQ(itemsNamed(document, QStringLiteral("qrlYosiki")), 0);
@@ -278,6 +291,15 @@ TEST_P(ConsigneeSlipListLoad, ASlipsLinesShowItsStatementOnTheFirstAndTheirOffic
     EXPECT_EQ(itemsNamed(document, QStringLiteral("ruleOfficeDotted")), 2);
     EXPECT_EQ(itemsNamed(document, QStringLiteral("ruleOfficeBottom")), 1);
     EXPECT_EQ(drawnAll(document, QStringLiteral("qrlTitle")), QStringList{"委託先別給付管理票明細一覧"});
+}
+
+TEST_P(ConsigneeSlipListLoad, ASlipLineWithoutPlannedUnitsLeavesThemBlank)
+{
+    store({"A", "ｱｵｷ", "1", 0, nullptr, 2, 10000, 9000});
+    exec(QStringLiteral("update RECEIPT.給付管理票情報 set 給付計画点数日数 = null where 明細行番号 = 2"));
+    const report::Document document = slipLines(own());
+    // The first line's 1,000 units as stored; the second stored none and claims no zero.
+    EXPECT_EQ(drawnAll(document, QStringLiteral("lblKyufuKeikakuTanisu")), (QStringList{"1,000", ""}));
 }
 
 TEST_P(ConsigneeSlipListLoad, AnEmptyResultIsToldWhenPreviewingAndPassedOverWhenPrinting)

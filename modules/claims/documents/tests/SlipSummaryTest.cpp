@@ -289,7 +289,22 @@ TEST_P(SlipSummaryLoad, ThePrintEntryPreviewsOrPrints)
     EXPECT_EQ(drawn(output.previewed.front(), QStringLiteral("LBLNEN")), QStringLiteral("令和　6年"));
 }
 
+TEST_P(SlipSummaryLoad, ACancelledOrMissingConfirmationAddsNoSheets)
+{
+    slip("A", "131011", 1, 10, 1, 5);
+    slip("B", "131011", 1, 10, 1, 5);
+    slip("C", "131011", 1, 10, 1, 5);
+    exec(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = 'B'"));
+    // The date a cancelled confirmation leaves behind.
+    exec(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = to_date('18991229', 'yyyymmdd') where ＩＤ番号 = 'C'"));
+    SlipSummary summary;
+    ASSERT_TRUE(loadSlipSummary(query, 9, 202405, summary));
+    // Only A's five lines: one sheet, own prefecture, first group, new.
+    EXPECT_EQ(summary.sheets[6], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SlipSummaryLoad, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
 } // namespace claimdocuments
+
