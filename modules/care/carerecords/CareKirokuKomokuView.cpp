@@ -171,6 +171,12 @@ TfrmCareKirokuKomokuView::~TfrmCareKirokuKomokuView()
     HidePopups();
 }
 
+bool TfrmCareKirokuKomokuView::doCloseQuery()
+{
+    // A note typed into the quick entry is not lost with the screen.
+    return TfrmZXMain::doCloseQuery() && pnlCaseKiroku->CloseQuickEntry();
+}
+
 TZBCareKirokuView* TfrmCareKirokuKomokuView::View() const
 {
     return zx::zx_cast<TZBCareKirokuView>(ZXTarget);
@@ -343,6 +349,8 @@ int TfrmCareKirokuKomokuView::GetSelRoomGroupID() const
 void TfrmCareKirokuKomokuView::cboRoleZXChange()
 {
     HidePopups();
+    // The quick entry belongs to the range left; a changed note is offered for saving.
+    pnlCaseKiroku->CloseQuickEntry();
     TZXTantoRange* range = SelectedRange();
     TZXUnyoProject* project = SelectedProject();
     TZBCareKirokuView* view = View();

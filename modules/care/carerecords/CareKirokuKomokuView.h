@@ -348,6 +348,9 @@ public:
     // The record of a grid row, or none.
     TZBCareKiroku* RecordOfRow(int ARow) const;
 
+protected:
+    bool doCloseQuery() override;
+
 private:
     void BuildLayout();
     void BuildTimeList();

@@ -756,6 +756,44 @@ TEST_P(CareScreenTest, TheQuickEntryOfTheCaseViewSavesNoteAfterNoteOfTheChosenRe
     });
 }
 
+TEST_P(CareScreenTest, ClosingTheScreenOrChangingTheRangeOffersTheQuickEntrysChangedNoteForSaving)
+{
+    // Yes saves the note typed so far, No drops it; either way the entry is closed.
+    const struct {
+        bool byRange;
+        ui::MessageAnswer answer;
+        const char* note;
+        const char* stored;
+    } cases[] = {{false, ui::MessageAnswer::Yes, "閉じる前の記録", "1"},
+                 {false, ui::MessageAnswer::No, "捨てる記録", "0"},
+                 {true, ui::MessageAnswer::Yes, "範囲を変える前の記録", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "range " << c.byRange << ", answer " << int(c.answer));
+        const std::size_t asked = host.messages().messages().size();
+        TfrmCaseKirokuSet* entry = nullptr;
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            form.btnCaseKiroku->click();
+            pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName,
+                      targetRow(form, QStringLiteral("青木")));
+            form.btnCaseKirokuJyoji->click();
+            entry = form.pnlCaseKiroku->QuickEntryForm();
+            ASSERT_NE(entry, nullptr);
+            entry->edtNaiyo->setPlainText(QString::fromUtf8(c.note));
+            host.messages().queueAnswer(c.answer);
+            if (c.byRange) {
+                emit form.cboRole->activated(form.cboRole->currentIndex());
+                EXPECT_FALSE(entry->isVisible());
+            }
+        });
+        ASSERT_GT(host.messages().messages().size(), asked);
+        EXPECT_EQ(host.messages().messages().back().text, QStringLiteral("内容が変更されています。\n保存しますか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '%1'")
+                             .arg(QString::fromUtf8(c.note))),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 TEST_P(CareScreenTest, AttendeesOnlyIsOfferedForADayOfADayServiceAndCheckedWheneverItAppears)
 {
     const struct {
