@@ -78,6 +78,9 @@ void carerecords::prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKiro
 
 void carerecords::prepareCaseCopy(TZBCaseKiroku& ARecord)
 {
+    // A further note: numbered at its save, so that it never takes the original's rows.
+    ARecord.KirokuID()->Clear();
+    ARecord.SetDataStatus(dsNewData);
     TZXFrTransInfo* info = ARecord.FrTransInfo();
     for (int index = 0; index < info->ToTransList()->Count(); ++index)
         info->ToTrans(index)->TransKey()->Clear();
