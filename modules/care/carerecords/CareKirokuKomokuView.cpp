@@ -559,9 +559,13 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     btnNewTime->setVisible(realTime);
     pnlKijunDateTime->setVisible(realTime);
     btnCaseKirokuJyoji->setVisible(btnCaseKiroku->isChecked());
-    btnNewData->setVisible(standard);
+    const bool perResident = tbtnRiyosyaList->isChecked();
+    btnNewData->setVisible(standard || perResident);
     btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
-    btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
+    // Opened for one resident the button stays as the start left it (hidden when the
+    // caller fixed the time).
+    if (ParamFlag() != 1)
+        btnFixedTime->setVisible(standard || perResident);
     pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();

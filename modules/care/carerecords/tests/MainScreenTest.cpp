@@ -1148,6 +1148,7 @@ TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
         EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("10:00 (固定)"));
         // Cleared again, the time is no longer fixed.
         form.btnFixedTime->click();
+        ASSERT_TRUE(form.TimeSet()->isVisible());
         form.TimeSet()->btnClearTimeClick();
         form.TimeSet()->imgCloseClick();
         EXPECT_FALSE(form.IsTimeFixed());
@@ -1331,7 +1332,8 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
         form.UpdateSyorMenu();
         EXPECT_TRUE(form.spbDefaultAllSet->isVisible());
-        EXPECT_FALSE(form.memAllCellSet->isVisible());
+        EXPECT_TRUE(form.memAllCellSet->isVisible());
+        EXPECT_FALSE(form.memAllCellSet->isEnabled());
         modal.queueAction([&](ui::Form& AQuestion) {
             AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
         });
@@ -2375,6 +2377,43 @@ void addPerResidentItems(const std::function<void(const QString&)>& run)
                            "values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 'R1*************', %2, 1, 1, 1)")
                 .arg(parts.front(), parts.mid(1).join(QStringLiteral(", "))));
     }
+}
+
+TEST_P(CareScreenTest, ANewLineInThePerResidentViewIsAFurtherRowOfTheChosenItemThatTakesItsOwnRecord)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        ASSERT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("表情")}));
+        const QStringList standardRows = column(form, TfrmCareKirokuKomokuView::colName);
+        // 体温's line chosen: a second, empty line of 体温 follows it and is chosen.
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcBunrui, 3);
+        ASSERT_FALSE(form.btnNewData->isHidden());
+        EXPECT_FALSE(form.btnFixedTime->isHidden());
+        form.btnNewData->click();
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("体温"), QStringLiteral("表情")}));
+        EXPECT_EQ(form.sdgCareKirokuList->Grid().Row(), 4);
+        EXPECT_EQ(form.KomokuRows()->CountRows(2), 2);
+        // The standard view's lines are not touched.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), standardRows);
+
+        // A value in the new line is a record of its own; 体温's first record stays.
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue, 4);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("3"), QStringLiteral("6")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' "
+                                        "and ケア記録項目ID = 2")),
+                  QStringLiteral("2"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 36")),
+                  QStringLiteral("1"));
+    });
 }
 
 TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItemsTwoRecordsAsTwoRows)
