@@ -190,6 +190,13 @@ void TfrmCareKirokuKomokuView::btnDeleteDataClick()
 void TfrmCareKirokuKomokuView::btnFixedTimeClick()
 {
     HidePopups();
+    // The button toggles: a fixed time is let go at once, without the popup.
+    if (FIsTimeFixed) {
+        FIsTimeFixed = false;
+        btnFixedTime->setText(QStringLiteral("(固定しない)"));
+        return;
+    }
+    FIsTimeFixed = !FFixedTime.IsNull();
     TZXTimeLink link;
     link.EditTime = &FFixedTime;
     const QRect anchor(btnFixedTime->mapToGlobal(QPoint(0, 0)), btnFixedTime->size());

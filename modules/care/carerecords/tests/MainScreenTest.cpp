@@ -1146,7 +1146,12 @@ TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
         form.TimeSet()->imgCloseClick();
         EXPECT_TRUE(form.IsTimeFixed());
         EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("10:00 (固定)"));
-        // Cleared again, the time is no longer fixed.
+        // Pressed again, the fixed time is let go at once.
+        form.btnFixedTime->click();
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        EXPECT_FALSE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("(固定しない)"));
+        // Pressed once more, the popup offers the time again; cleared there, none is fixed.
         form.btnFixedTime->click();
         ASSERT_TRUE(form.TimeSet()->isVisible());
         form.TimeSet()->btnClearTimeClick();
