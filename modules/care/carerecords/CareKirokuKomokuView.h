@@ -481,6 +481,8 @@ private:
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
+    // The closing deadline of a record at a time ("hhnn").
+    std::function<bool(const TZBCareKiroku&, const QString&)> ClosedAt() const;
     void UpdateDateBanner();
     // The range's group and project and the role as the user's last ones, saved.
     void StoreLastRange();

@@ -309,6 +309,7 @@ void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
         return;
     const QStringList answers = question.Results();
     carerecords::TStandardValueOptions options;
+    options.IsClosed = ClosedAt();
     options.RoomGroupID = GetSelRoomGroupID();
     options.Time = answers.value(0);
     options.KirokusyaID = answers.value(1).toInt();
@@ -361,7 +362,7 @@ void TfrmCareKirokuKomokuView::memAllCellSetClick()
     const int index = FRiyosyaRows->DispCKRiyosyaList()->IndexOf(selected);
     if (index < 0)
         return;
-    carerecords::copyDown(*FRiyosyaRows, *view, *FSelKomoku, index, column);
+    carerecords::copyDown(*FRiyosyaRows, *view, *FSelKomoku, index, column, ClosedAt());
     RefreshRecordGrid();
 }
 

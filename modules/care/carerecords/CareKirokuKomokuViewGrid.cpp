@@ -230,6 +230,17 @@ bool TfrmCareKirokuKomokuView::IsClosed(const TZBCareKiroku& ARecord) const
     return FEnv.IsClosed && FEnv.IsClosed(SimekiriKeys(ARecord));
 }
 
+std::function<bool(const TZBCareKiroku&, const QString&)> TfrmCareKirokuKomokuView::ClosedAt() const
+{
+    return [this](const TZBCareKiroku& ARecord, const QString& ATime) {
+        if (!FEnv.IsClosed)
+            return false;
+        TZXSimekiriKeys keys = SimekiriKeys(ARecord);
+        keys.KirokuTime = ATime;
+        return FEnv.IsClosed(keys);
+    };
+}
+
 void TfrmCareKirokuKomokuView::HidePopups()
 {
     if (FTimeSet && FTimeSet->isVisible())
