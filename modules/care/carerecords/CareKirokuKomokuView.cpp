@@ -346,6 +346,22 @@ int TfrmCareKirokuKomokuView::GetSelRoomGroupID() const
     return item->data(Qt::UserRole).toInt();
 }
 
+int TfrmCareKirokuKomokuView::PopupRoomGroupID() const
+{
+    const int chosen = GetSelRoomGroupID();
+    if (chosen != 0 || lstRoomGroup->isHidden())
+        return chosen;
+    // None chosen among several: the room group of the resident the cell is about.
+    const TZBRiyoRireki* row = nullptr;
+    if (tbtnKaiso->isChecked())
+        row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
+    else if (tbtnRiyosyaList->isChecked() || btnCaseKiroku->isChecked())
+        row = FSelRiyosya;
+    else if (btnRealTime->isChecked())
+        row = zx::zx_cast<TZBCKTaisyosyaKomoku>(sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row()));
+    return row != nullptr ? ZXNumberOf(row->RoomGroupID()) : 0;
+}
+
 void TfrmCareKirokuKomokuView::cboRoleZXChange()
 {
     HidePopups();

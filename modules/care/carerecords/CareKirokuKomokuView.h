@@ -480,6 +480,9 @@ private:
     bool ContinuesBelow(const TObject* ARow) const;
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
+    // The room group handed to the cell popups and the closing check: the one chosen in
+    // the room-group list, else the selected resident's when the list offers several.
+    int PopupRoomGroupID() const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
     // The closing deadline of a record at a time ("hhnn").
     std::function<bool(const TZBCareKiroku&, const QString&)> ClosedAt() const;

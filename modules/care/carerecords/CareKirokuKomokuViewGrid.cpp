@@ -216,7 +216,7 @@ TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARec
     keys.TUnyoGroupID = ZXNumberOf(view->CUnyoID());
     keys.TUnyoProjectID = FOpenProjectID;
     keys.TUnyoGyomuID = ZXNumberOf(view->ZXOpenKey()->ZXUnyoGyomuID());
-    const int roomGroup = GetSelRoomGroupID();
+    const int roomGroup = PopupRoomGroupID();
     keys.Text = roomGroup != 0 ? QString::number(roomGroup) : QString();
     keys.FUnyoGroupID = ZXNumberOf(view->CUnyoID());
     keys.FUnyoProjectID = ZXNumberOf(view->CUnyoProjectID());
@@ -457,7 +457,7 @@ TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, cons
     link.States = FStates.get();
     link.Relations = FRelations.get();
     link.Bind(ARecord);
-    link.RoomGroupID = GetSelRoomGroupID();
+    link.RoomGroupID = PopupRoomGroupID();
     link.Modeless = true;
     link.Top = ACell.bottom();
     link.Left = ACell.left();

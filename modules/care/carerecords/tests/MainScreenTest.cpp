@@ -1515,6 +1515,37 @@ TEST_P(CareScreenTest, TheStateCellOpensTheTransferPopupWhoseToggleIsSavedAtOnce
     });
 }
 
+// A destination that is about a room group takes the room group of the resident whose
+// record forwards it when none is chosen in the room-group list.
+TEST_P(CareScreenTest, ARoomGroupDestinationTakesTheResidentsRoomGroupWhenNoneIsChosen)
+{
+    addRulesAndWarnings();
+    auto* type = zx::zx_cast<TZXUnyoType>(menu->UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(20);
+    auto* program = zx::zx_cast<TZXProgram>(type->ProgramList()->ZXAdd());
+    program->ProgramID()->SetNumber(1);
+    program->SubjectID()->SetNumber(2);
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 100, '0800', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        ASSERT_FALSE(form.lstRoomGroup->isHidden());
+        ASSERT_EQ(form.GetSelRoomGroupID(), 0);
+        const int inoue = rowOfName(form, QStringLiteral("井上"));
+        clickCell(form, TfrmCareKirokuKomokuView::colState, inoue);
+        ASSERT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->ToggleCell(0, 0);
+        form.TransSet()->ToggleCell(0, 1);
+        form.TransSet()->TransFormHide();
+        // 井上 lives in 西 (room group 2).
+        ASSERT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("select 転送先居室グループID from GROUPWARE.RC転送先")), QStringLiteral("2"));
+    });
+}
+
 TEST_P(CareScreenTest, RowsOfFiveAndNineStatesGrowToTwiceAndThreeTimesTheRowHeight)
 {
     for (int id = 1; id <= 9; ++id)
