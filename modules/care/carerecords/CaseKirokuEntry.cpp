@@ -156,12 +156,14 @@ TZXSimekiriKeys carerecords::TCaseKirokuSaver::ClosingKeys(const TZBCaseKiroku& 
                                                             const QString& ARoomGroup) const
 {
     TZXSimekiriKeys keys;
+    // As for the care records: the rule of the task the screen was opened for (a task of
+    // the opening project) over the records' own project.
     keys.TUnyoGroupID = FKeys.UnyoGroupID;
-    keys.TUnyoProjectID = FKeys.UnyoProjectID;
+    keys.TUnyoProjectID = FKeys.OpenProjectID;
     keys.TUnyoGyomuID = FKeys.UnyoGyomuID;
     keys.Text = ARoomGroup;
     keys.FUnyoGroupID = FKeys.UnyoGroupID;
-    keys.FUnyoProjectID = FKeys.OpenProjectID;
+    keys.FUnyoProjectID = FKeys.UnyoProjectID;
     keys.KirokuDate = ARecord.ZXOpenKey()->ZXDate()->Date();
     keys.KirokuTime = ARecord.ZXTimeRange()->FrTime()->Time();
     return keys;

@@ -596,6 +596,49 @@ TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
     });
 }
 
+// Opened from another project's task, the screen asks one closing deadline for care and
+// case records alike: the task's rule for the records' project.
+TEST_P(CareScreenTest, ACaseNoteIsClosedByTheSameRuleAsTheCareRecordsWhenOpenedFromAnotherProject)
+{
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(11);
+    view.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
+    run("insert into GROUPWARE.RC状態 values (1, '発熱', 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, '0800', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, 開始時間, "
+        "登録区分, 内容) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), "
+        "'R1*************', 900, 2, '朝の記録')");
+    // The records of project 10 close for task 70 of project 11 an hour after their day.
+    run("insert into GROUPWARE.SC業務間ロック (ロックID, F運用グループID, F運用事業ID, F運用業務ID, T運用グループID, "
+        "T運用事業ID, T運用業務ID, ロック時間, ロック条件, 猶予時間, 有効, 順位) "
+        "values (1, 1, 10, 70, 1, 11, 70, 100, 1, 0, '2', 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // The care record's states are not offered: it is closed.
+        clickCell(form, TfrmCareKirokuKomokuView::colState, rowOfName(form, QStringLiteral("青木")));
+        EXPECT_FALSE(form.TransSet()->isVisible());
+
+        form.btnCaseKiroku->click();
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        ASSERT_EQ(form.pnlCaseKiroku->sdgCaseKirokuList->RowObjectCount(), 1);
+        pressCell(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo, 1);
+        bool shown = false;
+        modal.queueAction([&](ui::Form& AForm) {
+            shown = true;
+            AForm.close();
+        });
+        form.pnlCaseKiroku->btnUpdate->click();
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日時は締め切られているため変更できません"));
+        if (!shown)
+            modal.clear();
+    });
+}
+
 TEST_P(CareScreenTest, TheCaseViewsStateColumnOpensTheModulesTransferPopupAndSavesTheNote)
 {
     addRulesAndWarnings();
