@@ -2847,6 +2847,7 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
           "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
           "values (1, 10, 6, 100, 'ゴミ回収', 6, 2)",
           "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          "insert into GROUPWARE.RC状態 values (1, '発熱', 1)",
           // 10:00 フロア清掃, 10:00 水分 (a resident item: not in this grid), 14:00 ゴミ回収.
           "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 11, 4, 1)",
           "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
@@ -2887,6 +2888,12 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
         // 西's 14:00 entry, clicked as a person would: a record of the room group, without resident.
         pressCell(multi, TfrmCareKirokuKomokuView::rcValue, 2);
         ASSERT_TRUE(form.InputForm()->isVisible());
+        // With states the value popup forwards first and keeps the note second.
+        QStringList captions;
+        for (const char* name : {"btnFormShow1", "btnFormShow2"})
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                captions << button->text();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("転送"), QStringLiteral("特記")}));
         tapPad(form, {QStringLiteral("2")});
         form.InputForm()->InputFormHide();
         EXPECT_EQ(scalar(QStringLiteral("select 居室グループID || '/' || 記録時間 || '/' || 記録値NUM || '/' || "
