@@ -171,6 +171,12 @@ TfrmCareKirokuKomokuView::~TfrmCareKirokuKomokuView()
     HidePopups();
 }
 
+bool TfrmCareKirokuKomokuView::doCloseQuery()
+{
+    // A note typed into the quick entry is not lost with the screen.
+    return TfrmZXMain::doCloseQuery() && pnlCaseKiroku->CloseQuickEntry();
+}
+
 TZBCareKirokuView* TfrmCareKirokuKomokuView::View() const
 {
     return zx::zx_cast<TZBCareKirokuView>(ZXTarget);
@@ -340,9 +346,27 @@ int TfrmCareKirokuKomokuView::GetSelRoomGroupID() const
     return item->data(Qt::UserRole).toInt();
 }
 
+int TfrmCareKirokuKomokuView::PopupRoomGroupID() const
+{
+    const int chosen = GetSelRoomGroupID();
+    if (chosen != 0 || lstRoomGroup->isHidden())
+        return chosen;
+    // None chosen among several: the room group of the resident the cell is about.
+    const TZBRiyoRireki* row = nullptr;
+    if (tbtnKaiso->isChecked())
+        row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
+    else if (tbtnRiyosyaList->isChecked() || btnCaseKiroku->isChecked())
+        row = FSelRiyosya;
+    else if (btnRealTime->isChecked())
+        row = zx::zx_cast<TZBCKTaisyosyaKomoku>(sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row()));
+    return row != nullptr ? ZXNumberOf(row->RoomGroupID()) : 0;
+}
+
 void TfrmCareKirokuKomokuView::cboRoleZXChange()
 {
     HidePopups();
+    // The quick entry belongs to the range left; a changed note is offered for saving.
+    pnlCaseKiroku->CloseQuickEntry();
     TZXTantoRange* range = SelectedRange();
     TZXUnyoProject* project = SelectedProject();
     TZBCareKirokuView* view = View();
@@ -551,9 +575,13 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     btnNewTime->setVisible(realTime);
     pnlKijunDateTime->setVisible(realTime);
     btnCaseKirokuJyoji->setVisible(btnCaseKiroku->isChecked());
-    btnNewData->setVisible(standard);
+    const bool perResident = tbtnRiyosyaList->isChecked();
+    btnNewData->setVisible(standard || perResident);
     btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
-    btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
+    // Opened for one resident the button stays as the start left it (hidden when the
+    // caller fixed the time).
+    if (ParamFlag() != 1)
+        btnFixedTime->setVisible(standard || perResident);
     pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();

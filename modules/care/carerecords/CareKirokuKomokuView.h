@@ -348,6 +348,9 @@ public:
     // The record of a grid row, or none.
     TZBCareKiroku* RecordOfRow(int ARow) const;
 
+protected:
+    bool doCloseQuery() override;
+
 private:
     void BuildLayout();
     void BuildTimeList();
@@ -477,7 +480,12 @@ private:
     bool ContinuesBelow(const TObject* ARow) const;
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
+    // The room group handed to the cell popups and the closing check: the one chosen in
+    // the room-group list, else the selected resident's when the list offers several.
+    int PopupRoomGroupID() const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
+    // The closing deadline of a record at a time ("hhnn").
+    std::function<bool(const TZBCareKiroku&, const QString&)> ClosedAt() const;
     void UpdateDateBanner();
     // The range's group and project and the role as the user's last ones, saved.
     void StoreLastRange();

@@ -92,31 +92,55 @@ void TfrmCareKirokuKomokuView::btnNewDataClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    const int current = sdgCareKirokuRiyosyaList->Grid().Row();
-    auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(current));
-    if (view == nullptr || row == nullptr || FSelKomoku == nullptr)
+    if (view == nullptr)
         return;
-    TZBCareKiroku probe;
-    probe.KirokuDate()->Assign(view->CKirokuDate());
-    if (IsClosed(probe)) {
-        ZXR().MWarning(carerecords::closedMessage(carerecords::TRecordAction::Add, false));
-        return;
-    }
-    const QString riyosyaID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    TZBDispRiyosya* last = FRiyosyaRows->LastBranchRow(riyosyaID);
-    if (last == nullptr)
-        return;
-    TZBDispRiyosya* added =
-        FRiyosyaRows->AddBranchRow(*last, ZXNumberOf(view->CUnyoID()), riyosyaID, ZXNumberOf(view->ZXOpenKey()->ZXUserID()),
-                                   ZXNumberOf(view->CUnyoProjectID()));
+    // The closing check of the line to be added: the day, at the selected line's time.
+    const auto mayAdd = [this, view](const TZXTime* ATime) {
+        TZBCareKiroku probe;
+        probe.KirokuDate()->Assign(view->CKirokuDate());
+        if (ATime != nullptr)
+            probe.KirokuTime()->Assign(ATime);
+        if (!IsClosed(probe))
+            return true;
+        ZXR().MWarning(carerecords::closedMessage(carerecords::TRecordAction::Add, !probe.KirokuTime()->IsNull()));
+        return false;
+    };
     // The new line has no record until a cell gets one: the grid is refilled from the
     // rows as they stand, without reloading the records.
-    const bool settingUp = FSettingUp;
-    FSettingUp = true;
-    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
-    FSettingUp = settingUp;
-    if (added != nullptr)
-        sdgCareKirokuRiyosyaList->SetZXSelClass(0, added);
+    const auto redraw = [this](TZXMultiGrid& AGrid, TObject* AAdded) {
+        const bool settingUp = FSettingUp;
+        FSettingUp = true;
+        AGrid.ZXLoadFromClass();
+        FSettingUp = settingUp;
+        if (AAdded != nullptr)
+            AGrid.SetZXSelClass(0, AAdded);
+    };
+    if (tbtnKaiso->isChecked()) {
+        auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
+        if (row == nullptr || FSelKomoku == nullptr || !mayAdd(row->KirokuTime()))
+            return;
+        const QString riyosyaID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        TZBDispRiyosya* last = FRiyosyaRows->LastBranchRow(riyosyaID);
+        if (last == nullptr)
+            return;
+        TZBDispRiyosya* added = FRiyosyaRows->AddBranchRow(*last, ZXNumberOf(view->CUnyoID()), riyosyaID,
+                                                           ZXNumberOf(view->ZXOpenKey()->ZXUserID()),
+                                                           ZXNumberOf(view->CUnyoProjectID()));
+        redraw(*sdgCareKirokuRiyosyaList, added);
+    } else if (tbtnRiyosyaList->isChecked()) {
+        auto* row = zx::zx_cast<TZBDispCKKomoku>(sdgCareKirokuList->GetRowObject(sdgCareKirokuList->Grid().Row()));
+        // The copy of the item's line has no time: the day is checked.
+        if (row == nullptr || FSelRiyosya == nullptr || !mayAdd(nullptr))
+            return;
+        const int itemID = ZXNumberOf(row->CKKomokuID());
+        TZBDispCKKomoku* last = FKomokuRows->LastBranchRow(itemID);
+        if (last == nullptr)
+            return;
+        TZBDispCKKomoku* added = FKomokuRows->AddBranchRow(*last, ZXNumberOf(view->CUnyoID()), itemID,
+                                                           ZXNumberOf(view->ZXOpenKey()->ZXUserID()),
+                                                           ZXNumberOf(view->CUnyoProjectID()));
+        redraw(*sdgCareKirokuList, added);
+    }
 }
 
 void TfrmCareKirokuKomokuView::btnDeleteDataClick()
@@ -166,6 +190,13 @@ void TfrmCareKirokuKomokuView::btnDeleteDataClick()
 void TfrmCareKirokuKomokuView::btnFixedTimeClick()
 {
     HidePopups();
+    // The button toggles: a fixed time is let go at once, without the popup.
+    if (FIsTimeFixed) {
+        FIsTimeFixed = false;
+        btnFixedTime->setText(QStringLiteral("(固定しない)"));
+        return;
+    }
+    FIsTimeFixed = !FFixedTime.IsNull();
     TZXTimeLink link;
     link.EditTime = &FFixedTime;
     const QRect anchor(btnFixedTime->mapToGlobal(QPoint(0, 0)), btnFixedTime->size());
@@ -246,11 +277,10 @@ void TfrmCareKirokuKomokuView::btnCancelClick()
 void TfrmCareKirokuKomokuView::UpdateSyorMenu()
 {
     const bool standard = tbtnKaiso->isChecked();
-    // Copying down is the standard view's only.
     const bool perResident = tbtnRiyosyaList->isChecked();
     for (QAction* action : popMenu->actions())
-        action->setVisible(standard || action == memWarningCtrl ||
-                           (perResident && action != memAllCellSet));
+        action->setVisible(standard || perResident || action == memWarningCtrl);
+    // Copying down is offered in both views but works in the standard view's grid only.
     const int col = sdgCareKirokuRiyosyaList->Grid().currentIndex().column();
     memAllCellSet->setEnabled(standard && (col == colTime || col == colValue || col == colKirokusya));
 }
@@ -279,6 +309,7 @@ void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
         return;
     const QStringList answers = question.Results();
     carerecords::TStandardValueOptions options;
+    options.IsClosed = ClosedAt();
     options.RoomGroupID = GetSelRoomGroupID();
     options.Time = answers.value(0);
     options.KirokusyaID = answers.value(1).toInt();
@@ -331,7 +362,7 @@ void TfrmCareKirokuKomokuView::memAllCellSetClick()
     const int index = FRiyosyaRows->DispCKRiyosyaList()->IndexOf(selected);
     if (index < 0)
         return;
-    carerecords::copyDown(*FRiyosyaRows, *view, *FSelKomoku, index, column);
+    carerecords::copyDown(*FRiyosyaRows, *view, *FSelKomoku, index, column, ClosedAt());
     RefreshRecordGrid();
 }
 

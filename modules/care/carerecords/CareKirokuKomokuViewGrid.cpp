@@ -216,7 +216,7 @@ TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARec
     keys.TUnyoGroupID = ZXNumberOf(view->CUnyoID());
     keys.TUnyoProjectID = FOpenProjectID;
     keys.TUnyoGyomuID = ZXNumberOf(view->ZXOpenKey()->ZXUnyoGyomuID());
-    const int roomGroup = GetSelRoomGroupID();
+    const int roomGroup = PopupRoomGroupID();
     keys.Text = roomGroup != 0 ? QString::number(roomGroup) : QString();
     keys.FUnyoGroupID = ZXNumberOf(view->CUnyoID());
     keys.FUnyoProjectID = ZXNumberOf(view->CUnyoProjectID());
@@ -228,6 +228,17 @@ TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARec
 bool TfrmCareKirokuKomokuView::IsClosed(const TZBCareKiroku& ARecord) const
 {
     return FEnv.IsClosed && FEnv.IsClosed(SimekiriKeys(ARecord));
+}
+
+std::function<bool(const TZBCareKiroku&, const QString&)> TfrmCareKirokuKomokuView::ClosedAt() const
+{
+    return [this](const TZBCareKiroku& ARecord, const QString& ATime) {
+        if (!FEnv.IsClosed)
+            return false;
+        TZXSimekiriKeys keys = SimekiriKeys(ARecord);
+        keys.KirokuTime = ATime;
+        return FEnv.IsClosed(keys);
+    };
 }
 
 void TfrmCareKirokuKomokuView::HidePopups()
@@ -446,7 +457,7 @@ TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, cons
     link.States = FStates.get();
     link.Relations = FRelations.get();
     link.Bind(ARecord);
-    link.RoomGroupID = GetSelRoomGroupID();
+    link.RoomGroupID = PopupRoomGroupID();
     link.Modeless = true;
     link.Top = ACell.bottom();
     link.Left = ACell.left();

@@ -625,6 +625,9 @@ void TfrmCareKirokuKomokuView::ApplyResidentStandardValues(const carerecords::TS
             row->ZXOpenKey()->ZXUserID()->Assign(record->ZXOpenKey()->ZXUserID());
             row->KirokuDate()->Assign(record->KirokuDate());
         }
+        // A closed day or time ends the command; the values set before it stay.
+        if (!carerecords::mayWriteAt(*record, AOptions.Time, AOptions.IsClosed))
+            break;
         if (carerecords::setStandardValue(*record, *standard, AOptions)) {
             row->KirokuID()->Assign(record->KirokuID());
             row->KirokuTime()->Assign(record->KirokuTime());

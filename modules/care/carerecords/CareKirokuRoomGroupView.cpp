@@ -287,15 +287,10 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, i
         // A room group has no standard value, and the popup knows the item from the master.
         link.StandardValue = nullptr;
         link.CallerHanyoKomoku = nullptr;
-        link.Button1Caption = QStringLiteral("特記");
-        link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
-            sdgCareKirokuRoomGroupZXCellMouseDown(rcTokki, ARow);
-        };
+        // The buttons of every record grid: the transfer where states exist, the note, the time.
+        FCellOpeners = CellOpenersFor(*sdgCareKirokuRoomGroup, *record, cell, changed);
+        SetCellButtons(link, *sdgCareKirokuRoomGroup, FCellOpeners);
         link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
-        link.OnButton3 = [this, record, cell, changed](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
-            HidePopups();
-            FTimeSet->TimeFormShow(&sdgCareKirokuRoomGroup->Grid(), TimeLinkFor(*record, cell, changed));
-        };
         ShowInputOrRecorder(grid, link, ACol == rcKirokusya);
         return;
     }

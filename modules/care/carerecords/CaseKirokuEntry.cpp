@@ -78,6 +78,9 @@ void carerecords::prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKiro
 
 void carerecords::prepareCaseCopy(TZBCaseKiroku& ARecord)
 {
+    // A further note: numbered at its save, so that it never takes the original's rows.
+    ARecord.KirokuID()->Clear();
+    ARecord.SetDataStatus(dsNewData);
     TZXFrTransInfo* info = ARecord.FrTransInfo();
     for (int index = 0; index < info->ToTransList()->Count(); ++index)
         info->ToTrans(index)->TransKey()->Clear();
@@ -153,12 +156,14 @@ TZXSimekiriKeys carerecords::TCaseKirokuSaver::ClosingKeys(const TZBCaseKiroku& 
                                                             const QString& ARoomGroup) const
 {
     TZXSimekiriKeys keys;
+    // As for the care records: the rule of the task the screen was opened for (a task of
+    // the opening project) over the records' own project.
     keys.TUnyoGroupID = FKeys.UnyoGroupID;
-    keys.TUnyoProjectID = FKeys.UnyoProjectID;
+    keys.TUnyoProjectID = FKeys.OpenProjectID;
     keys.TUnyoGyomuID = FKeys.UnyoGyomuID;
     keys.Text = ARoomGroup;
     keys.FUnyoGroupID = FKeys.UnyoGroupID;
-    keys.FUnyoProjectID = FKeys.OpenProjectID;
+    keys.FUnyoProjectID = FKeys.UnyoProjectID;
     keys.KirokuDate = ARecord.ZXOpenKey()->ZXDate()->Date();
     keys.KirokuTime = ARecord.ZXTimeRange()->FrTime()->Time();
     return keys;

@@ -38,7 +38,8 @@ QString caseModeText(int AShowMode);
 void prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKirokuView& AView, const TZXSyokuinID& ARecorder,
                           bool ASingleDay, rtl::TDateTime ACaseDate, rtl::TDateTime ANow);
 
-// A copy's transfer targets lose their keys, so that saving the copy numbers them anew.
+// A copy is a new note with a record ID of its own; its transfer targets lose their
+// keys, so that saving the copy numbers them anew.
 void prepareCaseCopy(TZBCaseKiroku& ARecord);
 
 // The quick entry's next note: resident, target date, time, recorder and kind stay; the

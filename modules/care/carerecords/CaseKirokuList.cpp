@@ -390,6 +390,12 @@ void TCaseKirokuListPanel::OpenQuickEntry()
     FQuickEntry->raise();
 }
 
+bool TCaseKirokuListPanel::CloseQuickEntry()
+{
+    // Its own close asks whether a changed note is saved first.
+    return !FQuickEntry || !FQuickEntry->isVisible() || FQuickEntry->close();
+}
+
 void TCaseKirokuListPanel::btnUpdateClick()
 {
     const TZBCaseKiroku* current = Current();

@@ -124,6 +124,9 @@ public:
     // the screen, which starts the next note after each save and refreshes the list. A
     // quick entry open with a changed note is only brought to the front.
     void OpenQuickEntry();
+    // Closes the quick entry when it is shown; a changed note is first offered for
+    // saving. False when the user keeps it open.
+    bool CloseQuickEntry();
 
     // After the dialog saved a note or a note was deleted (the screen reloads its counts).
     std::function<void()> OnChanged;

@@ -94,7 +94,12 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     dateRow->addWidget(edtTime);
     auto* clearTime = new QPushButton(QStringLiteral("クリア"), this);
     clearTime->setObjectName(QStringLiteral("lblClear"));
-    connect(clearTime, &QPushButton::clicked, edtTime, &QLineEdit::clear);
+    connect(clearTime, &QPushButton::clicked, this, [this] {
+        if (edtTime->text().isEmpty())
+            return;
+        edtTime->clear();
+        FChanged = true;
+    });
     dateRow->addWidget(clearTime);
     dateRow->addStretch();
     dateRow->addWidget(lblMode);

@@ -127,6 +127,17 @@ TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView
     return record;
 }
 
+bool carerecords::mayWriteAt(const TZBCareKiroku& ARecord, const QString& ATime,
+                             const std::function<bool(const TZBCareKiroku&, const QString&)>& AIsClosed)
+{
+    const QString time = ATime.isEmpty() ? ARecord.KirokuTime()->Time() : ATime;
+    if (!AIsClosed || !AIsClosed(ARecord, time))
+        return true;
+    ZXR().MWarning(closedMessage(ARecord.KirokuID()->IsNull() ? TRecordAction::Add : TRecordAction::Change,
+                                 !time.isEmpty()));
+    return false;
+}
+
 bool carerecords::setStandardValue(TZBCareKiroku& ARecord, const TZVKaigoKihonJyoho& AStandard,
                                    const TStandardValueOptions& AOptions)
 {
@@ -162,6 +173,9 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
             ADefaults.FindDefult(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), ZXNumberOf(AItem.CKKomokuID()));
         if (standard == nullptr || standard->IsValueNull())
             continue;
+        // A closed day or time ends the command; the values set before it stay.
+        if (!mayWriteAt(*record, AOptions.Time, AOptions.IsClosed))
+            return saved;
         if (setStandardValue(*record, *standard, AOptions)) {
             row.KirokuID()->Assign(record->KirokuID());
             row.KirokuTime()->Assign(record->KirokuTime());
@@ -255,7 +269,8 @@ int carerecords::deleteAllItemValues(TZBDispCKKomokuView& ARows, TZBCareKirokuVi
 }
 
 int carerecords::copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
-                          int ASelectedRow, TCopyColumn AColumn)
+                          int ASelectedRow, TCopyColumn AColumn,
+                          const std::function<bool(const TZBCareKiroku&, const QString&)>& AIsClosed)
 {
     TZXList& rows = *ARows.DispCKRiyosyaList();
     if (ASelectedRow < 0 || ASelectedRow >= rows.Count())
@@ -286,6 +301,9 @@ int carerecords::copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView,
             continue;
         if (record == nullptr)
             record = &newRecordFor(row, AView, AItem, QString());
+        // A closed day or time ends the command; the cells set before it stay.
+        if (!mayWriteAt(*record, AColumn == TCopyColumn::Time ? time.Time() : QString(), AIsClosed))
+            return saved;
         switch (AColumn) {
         case TCopyColumn::Time:
             record->KirokuTime()->Assign(&time);

@@ -70,7 +70,16 @@ struct TStandardValueOptions {
     QString KirokusyaName;
     int RoomGroupID = 0;
     QString ScheduleTime;
+    // The closing deadline of a record at a time ("hhnn", empty: the record's own); none
+    // never closed.
+    std::function<bool(const TZBCareKiroku&, const QString&)> IsClosed;
 };
+
+// False, after the warning "この日(時)は締め切られているため追加(変更)できません", when the
+// record may not be written at the time ("hhnn"; empty: the record's own): a record
+// never stored is added, a stored one changed.
+bool mayWriteAt(const TZBCareKiroku& ARecord, const QString& ATime,
+                const std::function<bool(const TZBCareKiroku&, const QString&)>& AIsClosed);
 
 // The standard value into the record, with the options' time and recorder when given,
 // saved at once. True when saved.
@@ -106,7 +115,7 @@ enum class TCopyColumn { Time, Value, Recorder };
 // gets one), each saved at once; refused with "値を設定してください" when the selected
 // cell is empty. The number of records saved.
 int copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem, int ASelectedRow,
-             TCopyColumn AColumn);
+             TCopyColumn AColumn, const std::function<bool(const TZBCareKiroku&, const QString&)>& AIsClosed = {});
 
 // "過去の日付になっています" for a day before today, "未来の日付になっています" after it,
 // empty for today.

@@ -173,9 +173,11 @@ TEST_P(CaseKirokuEntryTest, AClosedDateAndTimeIsRefusedAndNothingIsWritten)
     // No room movement: the check runs with an empty room-group text.
     EXPECT_EQ(asked->Text, QString());
     EXPECT_EQ(asked->TUnyoGroupID, 1);
-    EXPECT_EQ(asked->TUnyoProjectID, 10);
+    // The task's own project is the one the screen was opened for; the note's is the from side.
+    EXPECT_EQ(asked->TUnyoProjectID, -1);
     EXPECT_EQ(asked->TUnyoGyomuID, 30);
-    EXPECT_EQ(asked->FUnyoProjectID, -1);
+    EXPECT_EQ(asked->FUnyoGroupID, 1);
+    EXPECT_EQ(asked->FUnyoProjectID, 10);
     EXPECT_EQ(asked->KirokuDate, rtl::encodeDate(2024, 4, 1));
 
     auto open = note("1200");

@@ -399,6 +399,29 @@ TEST_P(CaseKirokuListTest, TheQuickEntryKeepsItsNoteWhileTheListsButtonsAreUsed)
     quick->hide();
 }
 
+// A copy saved through the dialog is a further note: the note it was copied from stays.
+TEST_P(CaseKirokuListTest, ACopySavedIsAFurtherNoteBesideTheOriginal)
+{
+    TCaseKirokuListPanel panel(view, env(false), {});
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    select(panel, 2);
+    const QString original = row(panel, 2)->Naiyo()->Text();
+    modal.queueAction([&](ui::Form& shown) {
+        auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+        ASSERT_NE(entry, nullptr);
+        entry->edtNaiyo->setPlainText(QStringLiteral("写しの記録"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        entry->spbSave->click();
+    });
+    QTest::mouseClick(panel.btnCopy, Qt::LeftButton);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("4"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '%1'").arg(original)),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録 where 内容 = '写しの記録'"), QStringLiteral("1"));
+}
+
 // Saving asks first, and closing a changed note asks whether to save it: a no to the
 // save question and a cancel on closing keep the dialog open with what was typed.
 TEST_P(CaseKirokuListTest, SavingAndClosingAChangedEntryAsksFirst)

@@ -252,6 +252,22 @@ TEST_P(CaseKirokuSetFormTest, ClosingAChangedNoteAsksWhetherToSaveItFirst)
     EXPECT_EQ(scalar("select 内容 from GROUPWARE.RCケース記録"), QStringLiteral("面会あり"));
 }
 
+// The time's clear button changes the note as typing does: closing asks about it.
+TEST_P(CaseKirokuSetFormTest, ClearingTheTimeCountsAsAChange)
+{
+    record.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0930"));
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+    form->show();
+    ASSERT_FALSE(form->IsChanged());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("lblClear")), Qt::LeftButton);
+    EXPECT_TRUE(form->edtTime->text().isEmpty());
+    EXPECT_TRUE(form->IsChanged());
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    form->close();
+    EXPECT_FALSE(host.messages().messages().empty());
+}
+
 TEST_P(CaseKirokuSetFormTest, TheResidentCanBeClearedExceptInACorrection)
 {
     auto form = dialog({});

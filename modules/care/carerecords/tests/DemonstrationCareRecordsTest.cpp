@@ -177,7 +177,12 @@ TEST_P(DemonstrationCareRecords, ValuesTypedOrPressedInThePopupOverTheModuleAreS
                 itemList->findItems(QString::fromUtf8(c.item), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
             ASSERT_EQ(item.size(), 1);
             itemList->setCurrentItem(item.front());
-            // The fixed time's hour typed in its popup, over what it held.
+            // The fixed time's hour typed in its popup, over what it held: a fixed time is
+            // let go by the first press, the next opens the popup on it.
+            if (fixedTime->text().endsWith(QStringLiteral(" (固定)"))) {
+                fixedTime->click();
+                EXPECT_EQ(fixedTime->text(), QStringLiteral("(固定しない)"));
+            }
             fixedTime->click();
             auto* timeSet = shownWindow<TfrmTimeSet>();
             ASSERT_NE(timeSet, nullptr);

@@ -596,6 +596,49 @@ TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
     });
 }
 
+// Opened from another project's task, the screen asks one closing deadline for care and
+// case records alike: the task's rule for the records' project.
+TEST_P(CareScreenTest, ACaseNoteIsClosedByTheSameRuleAsTheCareRecordsWhenOpenedFromAnotherProject)
+{
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(11);
+    view.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
+    run("insert into GROUPWARE.RC状態 values (1, '発熱', 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, '0800', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, 開始時間, "
+        "登録区分, 内容) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), "
+        "'R1*************', 900, 2, '朝の記録')");
+    // The records of project 10 close for task 70 of project 11 an hour after their day.
+    run("insert into GROUPWARE.SC業務間ロック (ロックID, F運用グループID, F運用事業ID, F運用業務ID, T運用グループID, "
+        "T運用事業ID, T運用業務ID, ロック時間, ロック条件, 猶予時間, 有効, 順位) "
+        "values (1, 1, 10, 70, 1, 11, 70, 100, 1, 0, '2', 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // The care record's states are not offered: it is closed.
+        clickCell(form, TfrmCareKirokuKomokuView::colState, rowOfName(form, QStringLiteral("青木")));
+        EXPECT_FALSE(form.TransSet()->isVisible());
+
+        form.btnCaseKiroku->click();
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        ASSERT_EQ(form.pnlCaseKiroku->sdgCaseKirokuList->RowObjectCount(), 1);
+        pressCell(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo, 1);
+        bool shown = false;
+        modal.queueAction([&](ui::Form& AForm) {
+            shown = true;
+            AForm.close();
+        });
+        form.pnlCaseKiroku->btnUpdate->click();
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日時は締め切られているため変更できません"));
+        if (!shown)
+            modal.clear();
+    });
+}
+
 TEST_P(CareScreenTest, TheCaseViewsStateColumnOpensTheModulesTransferPopupAndSavesTheNote)
 {
     addRulesAndWarnings();
@@ -754,6 +797,44 @@ TEST_P(CareScreenTest, TheQuickEntryOfTheCaseViewSavesNoteAfterNoteOfTheChosenRe
         EXPECT_EQ(texts, (QStringList{QStringLiteral("一件目"), QStringLiteral("二件目")}));
         entry->hide();
     });
+}
+
+TEST_P(CareScreenTest, ClosingTheScreenOrChangingTheRangeOffersTheQuickEntrysChangedNoteForSaving)
+{
+    // Yes saves the note typed so far, No drops it; either way the entry is closed.
+    const struct {
+        bool byRange;
+        ui::MessageAnswer answer;
+        const char* note;
+        const char* stored;
+    } cases[] = {{false, ui::MessageAnswer::Yes, "閉じる前の記録", "1"},
+                 {false, ui::MessageAnswer::No, "捨てる記録", "0"},
+                 {true, ui::MessageAnswer::Yes, "範囲を変える前の記録", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "range " << c.byRange << ", answer " << int(c.answer));
+        const std::size_t asked = host.messages().messages().size();
+        TfrmCaseKirokuSet* entry = nullptr;
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            form.btnCaseKiroku->click();
+            pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName,
+                      targetRow(form, QStringLiteral("青木")));
+            form.btnCaseKirokuJyoji->click();
+            entry = form.pnlCaseKiroku->QuickEntryForm();
+            ASSERT_NE(entry, nullptr);
+            entry->edtNaiyo->setPlainText(QString::fromUtf8(c.note));
+            host.messages().queueAnswer(c.answer);
+            if (c.byRange) {
+                emit form.cboRole->activated(form.cboRole->currentIndex());
+                EXPECT_FALSE(entry->isVisible());
+            }
+        });
+        ASSERT_GT(host.messages().messages().size(), asked);
+        EXPECT_EQ(host.messages().messages().back().text, QStringLiteral("内容が変更されています。\n保存しますか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '%1'")
+                             .arg(QString::fromUtf8(c.note))),
+                  QString::fromUtf8(c.stored));
+    }
 }
 
 TEST_P(CareScreenTest, AttendeesOnlyIsOfferedForADayOfADayServiceAndCheckedWheneverItAppears)
@@ -1108,8 +1189,14 @@ TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
         form.TimeSet()->imgCloseClick();
         EXPECT_TRUE(form.IsTimeFixed());
         EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("10:00 (固定)"));
-        // Cleared again, the time is no longer fixed.
+        // Pressed again, the fixed time is let go at once.
         form.btnFixedTime->click();
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        EXPECT_FALSE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("(固定しない)"));
+        // Pressed once more, the popup offers the time again; cleared there, none is fixed.
+        form.btnFixedTime->click();
+        ASSERT_TRUE(form.TimeSet()->isVisible());
         form.TimeSet()->btnClearTimeClick();
         form.TimeSet()->imgCloseClick();
         EXPECT_FALSE(form.IsTimeFixed());
@@ -1293,7 +1380,8 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
         form.UpdateSyorMenu();
         EXPECT_TRUE(form.spbDefaultAllSet->isVisible());
-        EXPECT_FALSE(form.memAllCellSet->isVisible());
+        EXPECT_TRUE(form.memAllCellSet->isVisible());
+        EXPECT_FALSE(form.memAllCellSet->isEnabled());
         modal.queueAction([&](ui::Form& AQuestion) {
             AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
         });
@@ -1467,6 +1555,37 @@ TEST_P(CareScreenTest, TheStateCellOpensTheTransferPopupWhoseToggleIsSavedAtOnce
             "values (1, 1, 10, 70, 1, 10, 70, 100, 1, 0, '2', 1)");
         clickCell(form, TfrmCareKirokuKomokuView::colState, 1);
         EXPECT_FALSE(form.TransSet()->isVisible());
+    });
+}
+
+// A destination that is about a room group takes the room group of the resident whose
+// record forwards it when none is chosen in the room-group list.
+TEST_P(CareScreenTest, ARoomGroupDestinationTakesTheResidentsRoomGroupWhenNoneIsChosen)
+{
+    addRulesAndWarnings();
+    auto* type = zx::zx_cast<TZXUnyoType>(menu->UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(20);
+    auto* program = zx::zx_cast<TZXProgram>(type->ProgramList()->ZXAdd());
+    program->ProgramID()->SetNumber(1);
+    program->SubjectID()->SetNumber(2);
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 100, '0800', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        ASSERT_FALSE(form.lstRoomGroup->isHidden());
+        ASSERT_EQ(form.GetSelRoomGroupID(), 0);
+        const int inoue = rowOfName(form, QStringLiteral("井上"));
+        clickCell(form, TfrmCareKirokuKomokuView::colState, inoue);
+        ASSERT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->ToggleCell(0, 0);
+        form.TransSet()->ToggleCell(0, 1);
+        form.TransSet()->TransFormHide();
+        // 井上 lives in 西 (room group 2).
+        ASSERT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("select 転送先居室グループID from GROUPWARE.RC転送先")), QStringLiteral("2"));
     });
 }
 
@@ -2339,6 +2458,43 @@ void addPerResidentItems(const std::function<void(const QString&)>& run)
     }
 }
 
+TEST_P(CareScreenTest, ANewLineInThePerResidentViewIsAFurtherRowOfTheChosenItemThatTakesItsOwnRecord)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        ASSERT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("表情")}));
+        const QStringList standardRows = column(form, TfrmCareKirokuKomokuView::colName);
+        // 体温's line chosen: a second, empty line of 体温 follows it and is chosen.
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcBunrui, 3);
+        ASSERT_FALSE(form.btnNewData->isHidden());
+        EXPECT_FALSE(form.btnFixedTime->isHidden());
+        form.btnNewData->click();
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("体温"), QStringLiteral("表情")}));
+        EXPECT_EQ(form.sdgCareKirokuList->Grid().Row(), 4);
+        EXPECT_EQ(form.KomokuRows()->CountRows(2), 2);
+        // The standard view's lines are not touched.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), standardRows);
+
+        // A value in the new line is a record of its own; 体温's first record stays.
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue, 4);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("3"), QStringLiteral("6")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' "
+                                        "and ケア記録項目ID = 2")),
+                  QStringLiteral("2"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 36")),
+                  QStringLiteral("1"));
+    });
+}
+
 TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItemsTwoRecordsAsTwoRows)
 {
     addPerResidentItems([this](const QString& sql) { run(sql); });
@@ -2691,6 +2847,7 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
           "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
           "values (1, 10, 6, 100, 'ゴミ回収', 6, 2)",
           "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          "insert into GROUPWARE.RC状態 values (1, '発熱', 1)",
           // 10:00 フロア清掃, 10:00 水分 (a resident item: not in this grid), 14:00 ゴミ回収.
           "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 11, 4, 1)",
           "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
@@ -2731,6 +2888,12 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
         // 西's 14:00 entry, clicked as a person would: a record of the room group, without resident.
         pressCell(multi, TfrmCareKirokuKomokuView::rcValue, 2);
         ASSERT_TRUE(form.InputForm()->isVisible());
+        // With states the value popup forwards first and keeps the note second.
+        QStringList captions;
+        for (const char* name : {"btnFormShow1", "btnFormShow2"})
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                captions << button->text();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("転送"), QStringLiteral("特記")}));
         tapPad(form, {QStringLiteral("2")});
         form.InputForm()->InputFormHide();
         EXPECT_EQ(scalar(QStringLiteral("select 居室グループID || '/' || 記録時間 || '/' || 記録値NUM || '/' || "

@@ -235,6 +235,72 @@ TEST_P(RecordCommandsTest, StandardValuesFillOnlyTheEmptyRecordsAndSaveThem)
     EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 記録ID = 3"), QStringLiteral("930"));
 }
 
+// The bulk commands ask the closing deadline of each record they would write: the first
+// closed one ends the command with the refusal, the records written before it stay.
+TEST_P(RecordCommandsTest, StandardValuesAndCopyDownStopAtTheFirstClosedRecord)
+{
+    TZBRiyoRirekiView residents;
+    for (int index = 1; index <= 4; ++index)
+        static_cast<TZBRiyoRireki*>(residents.RiyoRirekiList()->ZXAdd())
+            ->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R%1").arg(index));
+    TZBCKKomoku item;
+    item.CKKomokuID()->SetNumber(1);
+    item.SubjectID()->SetNumber(1);
+    item.HanyoKomoku()->ComponentID()->SetNumber(3);
+    item.HanyoKomoku()->KirokusuKbn()->SetNumber(1);
+    // Closed from 10:00 on; the times asked are kept.
+    QStringList asked;
+    const auto closedFromTen = [&asked](const TZBCareKiroku&, const QString& ATime) {
+        asked << ATime;
+        return !ATime.isEmpty() && ATime.toInt() >= 1000;
+    };
+
+    // Copying R1's 08:00 down: R2 takes it, R3 (stored, 12:00) keeps its time, R4's new
+    // record at 08:00 is open too.
+    {
+        TZBDispCKRiyosyaView rows;
+        rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        EXPECT_EQ(carerecords::copyDown(rows, view, item, 0, carerecords::TCopyColumn::Time, closedFromTen), 2);
+        EXPECT_EQ(asked, (QStringList{QStringLiteral("0800"), QStringLiteral("0800")}));
+    }
+    // The value 200 copied down onto R3's record at 12:00: refused, R4 is not reached.
+    {
+        asked.clear();
+        ASSERT_TRUE(view.LoadFromDB());
+        TZBDispCKRiyosyaView rows;
+        rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        EXPECT_EQ(carerecords::copyDown(rows, view, item, 0, carerecords::TCopyColumn::Value, closedFromTen), 0);
+        EXPECT_EQ(asked, QStringList{QStringLiteral("1200")});
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日時は締め切られているため変更できません"));
+        EXPECT_EQ(stored(3), QString());
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 200")),
+                  QStringLiteral("1"));
+    }
+    // Standard values at 10:30: R3's stored record, the first without a value, is refused
+    // the change; nothing is written.
+    {
+        TZBCareKirokuDefultView defaults;
+        for (const char* resident : {"R3", "R4"}) {
+            auto* standard = static_cast<TZVKaigoKihonJyoho*>(defaults.CareKirokuDefultList()->ZXAdd());
+            standard->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QString::fromUtf8(resident));
+            standard->KomokuID()->SetNumber(1);
+            standard->SetClassTypeName(3);
+            standard->ValueNumber()->SetNumber(60);
+        }
+        TZBDispCKRiyosyaView rows;
+        rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+        carerecords::TStandardValueOptions options;
+        options.Time = QStringLiteral("1030");
+        options.IsClosed = closedFromTen;
+        EXPECT_EQ(carerecords::applyStandardValues(rows, view, item, defaults, options), 0);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日時は締め切られているため変更できません"));
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 60")),
+                  QStringLiteral("0"));
+    }
+}
+
 TEST(RecordCommands, TheDateBannerTellsOfAPastOrFutureDay)
 {
     const rtl::TDateTime today = rtl::encodeDate(2024, 4, 10) + rtl::encodeTime(15, 30, 0);
