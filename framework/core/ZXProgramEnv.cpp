@@ -279,9 +279,11 @@ bool TZXCustomReportEnv::LoadFromDB()
     sql.AddKey(kProjectColumn, key.ZXUnyoProjectID());
     sql.AddKey(kReportColumn, key.ZXUnyoReportID());
     sql.Run();
+    FStoredRowLoaded = false;
     if (sql.Error())
         return false;
-    if (!sql.GetEOF())
+    FStoredRowLoaded = !sql.GetEOF();
+    if (FStoredRowLoaded)
         sql.LoadClass(kXmlColumn, XMLData());
     sql.Fin();
     ApplyLoadedXML();

@@ -102,9 +102,18 @@ class TZXCustomReportEnv : public TZXCustomEnv {
 public:
     explicit TZXCustomReportEnv(TObject* AOwner = nullptr);
 
+    // The row of the open key's group, project and report; a missing row leaves every
+    // setting cleared and still answers true.
     bool LoadFromDB() override;
     bool SaveToDB() override;
     bool DeleteDB() override;
+
+    // Whether the last load found the report's row: settings stored, though they may
+    // choose nothing, or none ever stored.
+    bool StoredRowLoaded() const { return FStoredRowLoaded; }
+
+private:
+    bool FStoredRowLoaded = false;
 };
 
 class TZXBandInfoText;

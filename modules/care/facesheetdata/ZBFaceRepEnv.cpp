@@ -11,17 +11,17 @@ namespace {
 using Sections = std::initializer_list<std::pair<const char*, const char*>>;
 
 // Loads the stored settings and offers the sections (code, name) when none are stored.
-// Settings never stored (no sections offered and none chosen) print every section: a sheet
-// of a fresh installation is printed whole, not as its creation date alone.
+// Settings never stored print every section: a sheet of a fresh installation is printed
+// whole, not as its creation date alone. Stored settings that choose none print none.
 bool loadWithDefaults(TZXReportDispEnv& AEnv, Sections ASections)
 {
     if (!AEnv.TZXReportDispEnv::LoadFromDB())
         return false;
     if (AEnv.DispKomokuList()->Count() == 0) {
-        const bool noneChosen = AEnv.DispKomokuSelList()->Count() == 0;
+        const bool chooseAll = !AEnv.StoredRowLoaded() && AEnv.DispKomokuSelList()->Count() == 0;
         for (const auto& [code, name] : ASections) {
             for (TZXList* list : {AEnv.DispKomokuList(), AEnv.DispKomokuSelList()}) {
-                if (list == AEnv.DispKomokuSelList() && !noneChosen)
+                if (list == AEnv.DispKomokuSelList() && !chooseAll)
                     continue;
                 auto& section = *zx::zx_cast<TZXDispKomoku>(list->ZXAdd());
                 section.CD()->SetText(QString::fromUtf8(code));

@@ -11,13 +11,14 @@
 
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
-#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QToolButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -242,9 +243,10 @@ TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRe
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("2"));
 }
 
-// A new contract's recipient is chosen as on every screen, through the selector's quick
-// menu by the first kana of the reading, and the dialog offers that recipient's accounts.
-TEST_P(KofuriInfoScreenTest, ANewContractsRecipientIsChosenThroughTheQuickMenu)
+// A new contract's recipient is chosen as on every screen, through the recipient selector
+// (here its search, answered as the selection screen answers), and the dialog offers that
+// recipient's accounts; the line takes the recipient on OK only.
+TEST_P(KofuriInfoScreenTest, ANewContractsRecipientIsChosenThroughTheRecipientSelector)
 {
     TZBBankListView banks;
     ASSERT_TRUE(banks.LoadFromDB());
@@ -254,10 +256,20 @@ TEST_P(KofuriInfoScreenTest, ANewContractsRecipientIsChosenThroughTheQuickMenu)
     added.TorihikiKozaCD->SetNumber(kCreditor);
     TfrmRiyosyaKozaSet create(added, 1, banks);
     create.show();
-    ASSERT_TRUE(textgridtest::chooseFromQuickMenu(*create.btnRiyosyaSel,
-                                                  {QStringLiteral("さ行"), QStringLiteral("さ"), QStringLiteral("佐藤 次郎")}));
+    int calls = 0;
+    create.btnRiyosyaSel->SelectionScreen = [&calls](TZXSelectionCall& ACall) {
+        ++calls;
+        ACall.Loaded = true;
+        ACall.Result = 1;
+        ACall.Chosen = std::make_unique<TZXPerson>();
+        ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("3"));
+        ACall.Chosen->PersonName()->SetSei(QStringLiteral("佐藤"));
+    };
+    create.btnRiyosyaSel->SearchButton()->click();
+    ASSERT_EQ(calls, 1);
     EXPECT_EQ(create.Chosen().RiyosyaID_D().trimmed(), QStringLiteral("3"));
     EXPECT_GE(create.cboRiyosyaKoza->count(), 1) << "his account in use for the transfer is offered";
+    EXPECT_TRUE(added.Riyosya->RiyosyaID().trimmed().isEmpty()) << "the line takes the recipient on OK only";
 }
 
 // The recipient master's account editing is reached from the contract dialog: refused
