@@ -344,3 +344,28 @@ TEST_P(BatchScreenTest, TheModuleFileShowsItsScreenAndRefusesWithoutABillingGrou
 INSTANTIATE_TEST_SUITE_P(Engines, BatchScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+TEST_P(BatchScreenTest, OpenedByACallerTheCopiesOfIssuedDocumentsPrintWhoseCopiesAreNotYetPrinted)
+{
+    // Invoice 1 issued with its copy not printed, invoice 2 issued with its copy printed:
+    // in copies mode the issue state does not matter, only the copy's.
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("1"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHikaePrintKbn(QStringLiteral("2")));
+    TZUSeikyusyoView selection;
+    selection.CSeikyuGroupNO->SetNumber(billingtest::kGroup);
+    selection.CSeikyuTaisyoTuki->SetAsYYYYMM(kMonth);
+    selection.CSeikyuTaisyoTuki->SetIsNull(false);
+    ASSERT_TRUE(selection.LoadFromDB());
+    ASSERT_EQ(selection.SeikyusyoList->Count(), 2);
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {QStringLiteral("1"), QStringLiteral("202003"), QStringLiteral("1")};
+    param.ParamObjects = {selection.SeikyusyoList};
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        confirmPrint(MessageAnswer::Yes);
+        form.btnSeikyusyoHikae->click();
+        EXPECT_EQ(recorder.runs, QStringList{QStringLiteral("print TfrmZXRepALSeikyusyoTate 1控 1")});
+        EXPECT_EQ(states(QStringLiteral("請求書発行区分 || 請求書控印刷区分")), QStringLiteral("22/22"));
+    });
+}
