@@ -431,12 +431,16 @@ void TfrmBatchPrint::btnPreviewClick(QObject* ASender)
                     batch->AddNyukinRyosyusyo(*payment, withCopy);
             }
         } else if (auto* list = zx::zx_cast<TZXList>(first)) {
+            // What this run would print is done already: the document issued, or in copies
+            // mode its copy printed (a copy is printed for an issued document too).
+            const auto alreadyDone = [copies](const TZXText& AIssued, const TZXText& ACopyPrinted) {
+                return (copies ? ACopyPrinted : AIssued).Text() == QLatin1String("2");
+            };
             for (int index = 0; index < list->Count(); ++index) {
                 TObject* item = list->Items(index);
                 if (FCallKbn == 1) {
                     auto* invoice = zx::zx_cast<TZUSeikyusyo>(item);
-                    if (invoice != nullptr && invoice->SeikyusyoHakkoKbn->Text() != QLatin1String("2") &&
-                        (!copies || invoice->SeikyusyoHikaePrintKbn->Text() != QLatin1String("2")))
+                    if (invoice != nullptr && !alreadyDone(*invoice->SeikyusyoHakkoKbn, *invoice->SeikyusyoHikaePrintKbn))
                         batch->AddSeikyusyo(*invoice, withCopy);
                 } else if (FCallKbn == 2) {
                     TZUNyukinKanri* payment = nullptr;
@@ -449,8 +453,7 @@ void TfrmBatchPrint::btnPreviewClick(QObject* ASender)
                         payment = zx::zx_cast<TZUNyukinKanri>(item);
                     }
                     if (payment != nullptr && payment->RyosyusyoHakkoJyoken->Text() == QLatin1String("2") &&
-                        payment->RyosyusyoHakkoKbn->Text() != QLatin1String("2") &&
-                        (!copies || payment->RyosyusyoHikaePrintKbn->Text() != QLatin1String("2")))
+                        !alreadyDone(*payment->RyosyusyoHakkoKbn, *payment->RyosyusyoHikaePrintKbn))
                         batch->AddNyukinRyosyusyo(*payment, withCopy);
                 }
             }

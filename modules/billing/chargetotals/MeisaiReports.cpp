@@ -290,11 +290,14 @@ void TfrmRiyoryokinMeisaiHyou::FillLine(const TZURiyosyaSyukei& ARiyosya, const 
     ++FLinesPrinted;
 }
 
-bool TfrmRiyoryokinMeisaiHyou::NextIsOtherRecipient() const
+// A record without lines prints nothing: the record after the one just totalled is the
+// next one that has lines, so that a recipient's total follows its last printed record
+// and no empty total follows the table's last one.
+void TfrmRiyoryokinMeisaiHyou::SkipRecordsWithoutLines()
 {
     const TZURiyoryokinSyukei& data = *Data();
-    return FRecordIndex < data.RiyosyaSyukeiList->Count() &&
-           data.Riyosya(FRecordIndex)->Riyosya->RiyosyaID() != data.Riyosya(FRecordIndex - 1)->Riyosya->RiyosyaID();
+    while (FRecordIndex < data.RiyosyaSyukeiList->Count() && data.Riyosya(FRecordIndex)->MeisaiList->Count() == 0)
+        ++FRecordIndex;
 }
 
 void TfrmRiyoryokinMeisaiHyou::Attach(report::Band* ABand)
@@ -348,6 +351,7 @@ bool TfrmRiyoryokinMeisaiHyou::ZXReportNeedData()
                                      : QString());
         FSums[lvRecord] = {};
         ++FRecordIndex;
+        SkipRecordsWithoutLines();
         FLineIndex = 0;
         FHasPrevGroup = false;
         const bool sameRecipientNext =
@@ -356,7 +360,7 @@ bool TfrmRiyoryokinMeisaiHyou::ZXReportNeedData()
         shpKeiH1->setEnabled(FPageLine == kPageLines);
         shpKeiTop1->setEnabled(FPageLine == 1);
         shpKeiBottom->setEnabled(FPageLine == kPageLines || sameRecipientNext);
-        FNextBand = NextIsOtherRecipient() ? nbRiyosyaKei : nbMeisai;
+        FNextBand = FRecordIndex < count && !sameRecipientNext ? nbRiyosyaKei : nbMeisai;
         Attach(qcbSyokei);
         return true;
     }

@@ -96,7 +96,7 @@ private:
     void FillLine(const TZURiyosyaSyukei& ARiyosya, const TZUMeisai& ALine);
     QString ChargeName(const TZUMeisai& ALine) const;
     void Attach(report::Band* ABand);
-    bool NextIsOtherRecipient() const;
+    void SkipRecordsWithoutLines();
 
     chargetotals::TSyukeiMasters FMasters;
     std::unique_ptr<TZBCategory> FOwnCategory;

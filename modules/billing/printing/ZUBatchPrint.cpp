@@ -140,13 +140,8 @@ TZUBatchPrint::TZUBatchPrint(TObject* AOwner)
     FProgressDialog->ZXCancelMsg = true;
     FProgressDialog->OnZXRunning = [this](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
                                           const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus&) {
-        auto* target = zx::zx_cast<TZUPrintTaisyosya>(AObject);
-        if (target == nullptr)
-            return;
-        QString text;
-        ProgressPrint(*target, text);
-        if (AMessage != nullptr)
-            AMessage->setText(text);
+        if (auto* target = zx::zx_cast<TZUPrintTaisyosya>(AObject))
+            ProgressPrint(*target, AMessage);
     };
     ShowPrintDialog = [](TZUBatchPrint& ABatch) {
         TfrmPrintDlg dialog;
@@ -294,9 +289,12 @@ const TZUServiceNames& TZUBatchPrint::ServiceNames()
     return *FServiceNames;
 }
 
-void TZUBatchPrint::ProgressPrint(TZUPrintTaisyosya& ATarget, QString& AMessage)
+void TZUBatchPrint::ProgressPrint(TZUPrintTaisyosya& ATarget, QLabel* AMessage)
 {
-    AMessage = ATarget.GetRiyosyaName() + QStringLiteral("様の　") + ATarget.GetTitle() + QStringLiteral("　を印刷しています");
+    // The dialog names the document while it prints.
+    if (AMessage != nullptr)
+        AMessage->setText(ATarget.GetRiyosyaName() + QStringLiteral("様の　") + ATarget.GetTitle() +
+                          QStringLiteral("　を印刷しています"));
     PrintTaisyosya(2, ATarget);
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QMetaObject;
 class TZUNyukinKanri;
 class TZUSeikyuGZandaka;
@@ -152,7 +153,7 @@ public:
     std::function<int(TZUBatchPrint&)> ShowPrintDialog;
 
 private:
-    void ProgressPrint(TZUPrintTaisyosya& ATarget, QString& AMessage);
+    void ProgressPrint(TZUPrintTaisyosya& ATarget, QLabel* AMessage);
 
     TZXPrinter* FPrinter = nullptr;
     const TZUSeikyuKanriGroupListView* FSeikyuGroupList = nullptr;

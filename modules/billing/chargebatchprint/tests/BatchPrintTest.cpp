@@ -8,6 +8,7 @@
 #include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
+#include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/reports/ZXPreview.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
 #include "platform/report/PreviewWindow.h"
@@ -462,5 +463,39 @@ TEST_P(BatchPrintTest, TheOutputTargetListPrintsEveryTargetAndOneTotal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchPrintTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+// While a document prints, the progress dialog names that document.
+TEST_P(BatchPrintTest, TheProgressDialogNamesTheDocumentBeingPrinted)
+{
+    auto printing = batch();
+    printing->CHakkoSyubetu->SetText(QStringLiteral("1"));
+    auto listed = invoices();
+    printing->AddSeikyusyoList(*listed->SeikyusyoList, true);
+    QStringList shown;
+    QStringList printed;
+    auto run = recorder.printer.OnRun;
+    recorder.printer.OnRun = [&](TZXPrinter& caller, int kind, const QMetaObject* formClass, TZXData* target) {
+        QString text;
+        if (ui::Form* form = printing->ProgressDialog()->Form())
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                if (label->text().endsWith(QStringLiteral("を印刷しています")))
+                    text = label->text();
+        shown << text;
+        const auto* invoice = zx::zx_cast<TZUSeikyusyo>(target);
+        printed << (invoice != nullptr ? invoice->Riyosya->RiyosyaName() +
+                                             (invoice->PrintHikaeUmu->Value() ? QStringLiteral("様の　請求書 [控]　を印刷しています")
+                                                                              : QStringLiteral("様の　請求書　を印刷しています"))
+                                       : QString());
+        run(caller, kind, formClass, target);
+    };
+    modal.queueAction([](ui::Form& form) { waitForTheDialogToClose(form); });
+    printing->PrintAll();
+    ASSERT_EQ(printed.size(), 4);
+    EXPECT_EQ(shown, printed);
+}
 
 } // namespace

@@ -344,3 +344,55 @@ TEST_P(BatchScreenTest, TheModuleFileShowsItsScreenAndRefusesWithoutABillingGrou
 INSTANTIATE_TEST_SUITE_P(Engines, BatchScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+TEST_P(BatchScreenTest, OpenedByACallerTheCopiesOfIssuedDocumentsPrintWhoseCopiesAreNotYetPrinted)
+{
+    // Invoice 1 issued with its copy not printed, invoice 2 issued with its copy printed:
+    // in copies mode the issue state does not matter, only the copy's.
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("1"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHikaePrintKbn(QStringLiteral("2")));
+    TZUSeikyusyoView selection;
+    selection.CSeikyuGroupNO->SetNumber(billingtest::kGroup);
+    selection.CSeikyuTaisyoTuki->SetAsYYYYMM(kMonth);
+    selection.CSeikyuTaisyoTuki->SetIsNull(false);
+    ASSERT_TRUE(selection.LoadFromDB());
+    ASSERT_EQ(selection.SeikyusyoList->Count(), 2);
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {QStringLiteral("1"), QStringLiteral("202003"), QStringLiteral("1")};
+    param.ParamObjects = {selection.SeikyusyoList};
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        confirmPrint(MessageAnswer::Yes);
+        form.btnSeikyusyoHikae->click();
+        EXPECT_EQ(recorder.runs, QStringList{QStringLiteral("print TfrmZXRepALSeikyusyoTate 1控 1")});
+        EXPECT_EQ(states(QStringLiteral("請求書発行区分 || 請求書控印刷区分")), QStringLiteral("22/22"));
+    });
+}
+
+TEST_P(BatchScreenTest, OpenedByACallerTheCopyOfAnIssuedReceiptPrints)
+{
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    TZUNyukinKanrView payments;
+    payments.CSeikyuGroupNO->SetNumber(billingtest::kGroup);
+    payments.CSeikyuTaisyoTuki->SetAsYYYYMM(kMonth);
+    payments.CSeikyuTaisyoTuki->SetIsNull(false);
+    ASSERT_TRUE(payments.LoadFromDB());
+    ASSERT_EQ(payments.NyukinKanriList->Count(), 1);
+    ASSERT_TRUE(payments.Nyukin(0)->UpdateRyosyusyoHakko(TZXDate(), QStringLiteral("2")));
+    ASSERT_TRUE(payments.LoadFromDB());
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {QStringLiteral("1"), QStringLiteral("202003"), QStringLiteral("2")};
+    param.ParamObjects = {payments.NyukinKanriList};
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        // Issued already: the issue button finds nothing, the copy button prints its copy.
+        form.btnRyosyusyo->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("対象者がいません"));
+        confirmPrint(MessageAnswer::Yes);
+        form.btnRyosyusyoHikae->click();
+        EXPECT_EQ(recorder.runs, QStringList{QStringLiteral("print TfrmZXRepALSeikyusyoTate 3控 1")});
+        EXPECT_EQ(scalar(QStringLiteral("select 領収書発行区分 || 領収書控印刷区分 from RYOKIN.N入金管理請求書別")), QStringLiteral("22"));
+    });
+}
+

@@ -208,3 +208,36 @@ TEST_P(DetailReportsTest, ARecordShowsItsFirstThreePublicExpenses)
 INSTANTIATE_TEST_SUITE_P(Engines, DetailReportsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+// A billing record without lines of its own (no charge in the chosen category) neither
+// swallows its recipient's total nor adds an empty one.
+TEST_P(DetailReportsTest, ARecordWithoutLinesLeavesTheRecipientTotalsAsTheyAre)
+{
+    world->seedStandardMonth();
+    // 佐藤 has a second record, of May, after the April one: it has no lines.
+    world->addRecipient({QStringLiteral("12"), QStringLiteral("佐藤"), QStringLiteral("花子"), QStringLiteral("サトウ"),
+                         QStringLiteral("ハナコ"), 2, 202005, QString(), 1});
+    // ワタナベ comes last in kana order, with one record without lines.
+    world->addRecipient({QStringLiteral("900"), QStringLiteral("渡辺"), QStringLiteral("健"), QStringLiteral("ワタナベ"),
+                         QStringLiteral("ケン"), 1, 202004, QString(), 1});
+    auto data = detailData();
+    // Every service of the group: the records of one recipient follow by service month.
+    data->CAllSeikyuGroup->SetValue(true);
+    const QStringList pages = printPages(TfrmRiyoryokinMeisaiHyou::staticMetaObject, *data);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList totals = linesWith(pages, QStringLiteral("合計"));
+    for (QString& line : totals)
+        line = line.mid(line.indexOf(QStringLiteral("合計")) - (line.contains(QStringLiteral("総合計")) ? 1 : 0));
+    // Within, outside and line amount of the seeded lines, by hand:
+    // 佐藤 12: 8,000 within; 600 − 600 = 0 outside; 8,000.
+    // 鈴木 100: 5,000 within; 1,200 + 500 = 1,700 outside; 6,700.
+    // 山田 1: 10,000 + 3,000 = 13,000 within; 2,000 + 9,000 + 2,000 + 1,500 = 14,500 outside; 27,500.
+    // Table: 26,000 within; 16,200 outside; 42,200.
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("合計 8,000 0 8,000"), QStringLiteral("合計 5,000 1,700 6,700"),
+                                   QStringLiteral("合計 13,000 14,500 27,500"), QStringLiteral("総合計 26,000 16,200 42,200")}))
+        << qPrintable(pages[0]);
+}
+
+} // namespace
