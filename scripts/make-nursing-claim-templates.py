@@ -70,16 +70,11 @@ class StatementSheet(plan_templates.Sheet):
                     text = text.replace(f'<row r="{min(later)}">', new_row + f'<row r="{min(later)}">', 1)
                 else:
                     text = text.replace('</sheetData>', new_row + '</sheetData>', 1)
-        text = text.replace('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-                            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',
-                            '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-                            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
-                            '<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>')
         text = text.replace('<sheetFormatPr defaultRowHeight="13.5"/>',
                             f'<sheetFormatPr defaultRowHeight="{ROW_HEIGHT}" customHeight="1"/>')
         text = text.replace('<col min="1" max="70" width="2.6" customWidth="1"/>',
                             f'<col min="1" max="{self.last_column}" width="{COLUMN_WIDTH}" customWidth="1"/>')
-        text = text.replace('fitToHeight="0"', 'fitToWidth="1" fitToHeight="1"')
+        text = text.replace('fitToWidth="1" fitToHeight="0"', 'fitToWidth="1" fitToHeight="1"')
         return text
 
     def drawing_xml(self):

@@ -64,6 +64,10 @@ class Sheet:
             data.append(f'<row r="{row + 1}">{cells}</row>')
         return (HEAD + '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
                 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                # Printed at the paper's width and broken by height only, as the official
+                # forms are: without fitToPage a spreadsheet ignores the fitTo counts and
+                # prints at 100 %, several pages across.
+                '<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>'
                 '<sheetViews><sheetView tabSelected="1" workbookViewId="0"/></sheetViews>'
                 '<sheetFormatPr defaultRowHeight="13.5"/>'
                 '<cols><col min="1" max="70" width="2.6" customWidth="1"/></cols>'
@@ -71,7 +75,7 @@ class Sheet:
                 + (f'<mergeCells count="{len(self.merges)}">' + "".join(f'<mergeCell ref="{m}"/>' for m in self.merges)
                    + '</mergeCells>' if self.merges else '') +
                 '<pageMargins left="0.4" right="0.4" top="0.4" bottom="0.4" header="0.2" footer="0.2"/>'
-                '<pageSetup paperSize="9" orientation="portrait" fitToHeight="0"/>'
+                '<pageSetup paperSize="9" orientation="portrait" fitToWidth="1" fitToHeight="0"/>'
                 '<drawing r:id="rId1"/></worksheet>')
 
     def drawing_xml(self):

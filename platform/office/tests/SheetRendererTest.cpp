@@ -290,6 +290,114 @@ TEST(SheetRendererTest, PaperScaleAndFitAsThePageSetupSays)
     }
 }
 
+// A sheet of 160 rows of 15 pt and 20 columns of 8 characters: "L<n>" in A<n> and
+// "R<n>" in T<n>, wider and taller than an A4 portrait page within half-inch margins
+// (184.6 by 271.6 mm). The page setup, the sheet's properties and the print area as
+// the case says.
+QString writeGridWorkbook(QTemporaryDir& dir, const QByteArray& sheetProperties, const QByteArray& pageSetup,
+                          const QByteArray& printArea = {})
+{
+    QMap<QString, QByteArray> parts;
+    t::templateWorkbookParts(parts, {});
+    QByteArray rows;
+    for (int row = 1; row <= 160; ++row)
+        rows += QStringLiteral("<row r=\"%1\" ht=\"15\" customHeight=\"1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>L%1</t></is></c>"
+                               "<c r=\"T%1\" t=\"inlineStr\"><is><t>R%1</t></is></c></row>")
+                    .arg(row)
+                    .toUtf8();
+    parts[QStringLiteral("xl/worksheets/sheet1.xml")] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
+        sheetProperties +
+        "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+        "<sheetFormatPr defaultRowHeight=\"15\"/><cols><col min=\"1\" max=\"20\" width=\"8\" customWidth=\"1\"/></cols>"
+        "<sheetData>" + rows + "</sheetData>"
+        "<pageMargins left=\"0.5\" right=\"0.5\" top=\"0.5\" bottom=\"0.5\" header=\"0.2\" footer=\"0.2\"/>" +
+        pageSetup + "</worksheet>";
+    QByteArray& workbook = parts[QStringLiteral("xl/workbook.xml")];
+    const QByteArray titles = "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">'帳票'!$A:$A,'帳票'!$1:$2</definedName>";
+    EXPECT_TRUE(workbook.contains(titles));
+    workbook.replace(titles, printArea.isEmpty() ? QByteArray()
+                                                 : "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'帳票'!" +
+                                                       printArea + "</definedName>");
+    const QString path = dir.filePath(QStringLiteral("grid.xlsx"));
+    EXPECT_TRUE(t::writePackage(path, parts));
+    return path;
+}
+
+TEST(SheetRendererTest, FittingToPagesScalesTheSheetDownToTheCountsOfTheSetup)
+{
+    const QByteArray fit = "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+    // At 100 % a page holds 51 rows (271.6 mm / 5.29 mm), so 160 rows make 4 pages
+    // down; 20 columns of 8 characters make more than one page across.
+    constexpr int downAtFullSize = 4;
+    const struct Case {
+        const char* name;
+        QByteArray sheetProperties;
+        QByteArray pageSetup;
+        QByteArray printArea;
+        int pagesAcross;  // 0: as many as at full size (the first case)
+        int pagesDown;    // 0: more than one, fewer than at full size
+        int lastRow;      // printed
+        bool rightColumn; // column T printed
+    } cases[] = {
+        {"no fit", {}, "<pageSetup paperSize=\"9\"/>", {}, 0, downAtFullSize, 160, true},
+        // Without fitToPage the counts are the spreadsheet's remembered choice, not in force.
+        {"fit counts without fitToPage", {}, "<pageSetup paperSize=\"9\" fitToWidth=\"1\" fitToHeight=\"0\"/>", {}, 0, downAtFullSize, 160, true},
+        {"fit 1x1", fit, "<pageSetup paperSize=\"9\" orientation=\"portrait\" fitToWidth=\"1\" fitToHeight=\"1\"/>", {}, 1, 1, 160, true},
+        {"fit counts left out mean 1x1", fit, "<pageSetup paperSize=\"9\"/>", {}, 1, 1, 160, true},
+        {"fit to the width, any height", fit, "<pageSetup paperSize=\"9\" fitToWidth=\"1\" fitToHeight=\"0\"/>", {}, 1, 0, 160, true},
+        // Scaled to the height, the sheet is narrow enough for one page across too.
+        {"fit to the height, any width", fit, "<pageSetup paperSize=\"9\" fitToWidth=\"0\" fitToHeight=\"1\"/>", {}, 1, 1, 160, true},
+        {"fit 1x1 of the print area", fit, "<pageSetup paperSize=\"9\" fitToWidth=\"1\" fitToHeight=\"1\"/>", "$A$1:$J$80", 1, 1, 80, false},
+    };
+    int acrossAtFullSize = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QString error;
+        auto book = TemplateWorkbook::open(writeGridWorkbook(dir, c.sheetProperties, c.pageSetup, c.printArea), error);
+        ASSERT_TRUE(book) << error.toStdString();
+        const QString pdf = dir.filePath(QStringLiteral("grid.pdf"));
+        ASSERT_TRUE(PrintedWorkbook(*book, PrintedWorkbook::Sheets::FirstOnly).writePdf(pdf));
+        const PdfLayout layout = t::pdfLayout(pdf);
+        const int pages = int(layout.pages.size());
+        // Down, then over: the last page holding column A ends the first column of pages.
+        int down = 0;
+        for (int page = 1; page <= pages; ++page)
+            if (layout.first(QStringLiteral("L%1").arg(c.lastRow), page))
+                down = page;
+        ASSERT_GT(down, 0);
+        ASSERT_EQ(pages % down, 0) << pages;
+        const int across = pages / down;
+        if (acrossAtFullSize == 0) {
+            acrossAtFullSize = across;
+            EXPECT_GE(across, 2);
+        }
+        EXPECT_EQ(across, c.pagesAcross > 0 ? c.pagesAcross : acrossAtFullSize);
+        if (c.pagesDown > 0)
+            EXPECT_EQ(down, c.pagesDown);
+        else
+            EXPECT_TRUE(down > 1 && down < downAtFullSize) << down;
+        // Every row's right-most and bottom-most texts are printed once, none cut.
+        for (int row = 1; row <= 160; ++row) {
+            EXPECT_EQ(layout.named(QStringLiteral("L%1").arg(row)).size(), row <= c.lastRow ? 1u : 0u) << row;
+            EXPECT_EQ(layout.named(QStringLiteral("R%1").arg(row)).size(), c.rightColumn && row <= c.lastRow ? 1u : 0u) << row;
+        }
+        // On a page of its own row chunk: R1 beside L1 when one page spans the width.
+        if (across == 1 && c.rightColumn) {
+            ASSERT_TRUE(layout.first(QStringLiteral("R1")));
+            EXPECT_EQ(layout.first(QStringLiteral("R1"))->page, 1);
+            EXPECT_EQ(layout.first(QStringLiteral("R%1").arg(c.lastRow))->page, down);
+        }
+        for (const QSizeF& paper : layout.pages) {
+            EXPECT_NEAR(paper.width(), 210, 0.5);
+            EXPECT_NEAR(paper.height(), 297, 0.5);
+        }
+    }
+}
+
 TEST(SheetRendererTest, HeadersAndFootersPrintTheirSectionsWithThePageNumberAndCount)
 {
     QMap<QString, QByteArray> parts;

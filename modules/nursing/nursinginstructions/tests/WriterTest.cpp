@@ -14,7 +14,9 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/office/PrintedWorkbook.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/office/tests/PdfReader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,8 +55,11 @@ protected:
         const QString path = QDir(work.path()).filePath(QStringLiteral("out%1.xlsx").arg(++written));
         EXPECT_TRUE(writer->ExcelSaveAs(path));
         writer->ExcelClose();
+        lastPath = path;
         return {office::testing::sheetAsRead(path), shapesAsRead(path)};
     }
+
+    QString lastPath;
 
     QTemporaryDir work;
     int written = 0;
@@ -110,6 +115,72 @@ TEST_P(WriterTest, TheVisitingInstructionCarriesItsItemsPhysicianOfficeAndMarks)
     EXPECT_EQ(shown(out.shapes, {"訪看無", "訪看有", "訪介無", "訪介有"}), QStringLiteral("訪看有,訪介無"));
     EXPECT_EQ(shown(out.shapes, {"要支援1", "要支援2", "要介護1", "要介護2", "要介護3", "要介護4", "要介護5"}),
               QStringLiteral("要介護2"));
+}
+
+// The words of the workbook's preview as poppler reads its PDF.
+office::testing::PdfLayout printedLayout(const QString& workbookPath, const QString& folder)
+{
+    QString error;
+    auto book = office::TemplateWorkbook::open(workbookPath, error);
+    EXPECT_TRUE(book) << error.toStdString();
+    if (!book)
+        return {};
+    const QString pdf = QDir(folder).filePath(QStringLiteral("preview.pdf"));
+    EXPECT_TRUE(office::PrintedWorkbook(*book, office::PrintedWorkbook::Sheets::All).writePdf(pdf));
+    return office::testing::pdfLayout(pdf);
+}
+
+bool onPage(const office::testing::PdfLayout& layout, const QString& text, int page)
+{
+    for (const auto& word : layout.words)
+        if (word.page == page && word.text.contains(text))
+            return true;
+    return false;
+}
+
+// The form is printed at the width of its A4 page, as its page setup says: one page,
+// its right-most and bottom-most cells on it, not cut into pages across.
+TEST_P(WriterTest, TheFilledInstructionPrintsOnTheOnePageOfItsForm)
+{
+    certification(70, 1, "4");
+    auto d = document(1, skHKSijisyo);
+    const Written out = write(*d);
+    ASSERT_EQ(cellOf(out.cells, "BN7"), QStringLiteral("83"));
+    const auto layout = printedLayout(lastPath, work.path());
+    ASSERT_EQ(layout.pages.size(), 1u);
+    EXPECT_NEAR(layout.pages.front().width(), 210, 0.5);
+    EXPECT_NEAR(layout.pages.front().height(), 297, 0.5);
+    EXPECT_TRUE(onPage(layout, QStringLiteral("83"), 1));                        // the age, BN7
+    EXPECT_TRUE(onPage(layout, QStringLiteral("歳"), 1));                        // BP7, the right-most caption
+    // F68, the last row (poppler gives 青 of this font as the radical ⻘)
+    EXPECT_TRUE(onPage(layout, QStringLiteral("空訪問看護ステーション"), 1));
+}
+
+TEST(NursingFormTemplates, EachPrintsOnOneA4PageWithItsRightMostCaption)
+{
+    const struct {
+        const char* name;
+        const char* rightMost; // the caption of the right-most cell
+        const char* bottom;    // of the last row
+    } cases[] = {
+        {"訪問看護指示書.zxt", "歳", "事業所"},
+        {"精神科特別訪問看護指示書_R02.zxt", "歳", ""},
+        {"介_訪問看護計画書_H30.zxt", "歳", "主治医"},
+        {"介_訪問看護報告書_H30.zxt", "歳", "主治医"},
+        {"医_訪問看護計画書_R02.zxt", "歳", ""},
+        {"介医_訪問看護記録書Ⅱ_R02.zxt", "点", "次回予定日"},
+        {"訪問看護記録書Ⅱ.zxt", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const auto layout = printedLayout(QDir(kFolder).filePath(QString::fromUtf8(c.name)), dir.path());
+        EXPECT_EQ(layout.pages.size(), 1u);
+        if (*c.rightMost)
+            EXPECT_TRUE(onPage(layout, QString::fromUtf8(c.rightMost), 1));
+        if (*c.bottom)
+            EXPECT_TRUE(onPage(layout, QString::fromUtf8(c.bottom), 1));
+    }
 }
 
 TEST_P(WriterTest, WithoutPeriodsThePlaceholdersStayAndTheKindMarksHide)
