@@ -1412,6 +1412,76 @@ TEST_P(VisitHelperGrid, TheActivityDialogsHelperCaptionOpensTheSearch)
     EXPECT_EQ(line->TantoKbnCD()->Text(), QStringLiteral("1"));
 }
 
+// The helper grids' "編集" opens the helper activity of the current row, whose choices are
+// the row's once it is saved and stored with the visit, and whose cancel leaves the row as it
+// was; "複写" adds the activity as a new row, numbered afresh.
+TEST_P(VisitHelperGrid, TheGridsEditAndCopyButtonsOpenTheHelperActivity)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5, charge kind 1
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    const auto dialog = openVisit(*visit, view.get());
+    const QString eda = visit->Helper(0)->EdaNo()->GetValueText();
+    ASSERT_FALSE(eda.isEmpty());
+
+    // Cancelled: a switch turned over in the dialog stays as it was in the row.
+    const bool follows = visit->Helper(0)->IsTeikyoLinkToJitudo()->Value();
+    int shown = 0;
+    modal.queueAction([&shown](ui::Form& AForm) {
+        ++shown;
+        auto& activity = dynamic_cast<TfrmZXSubE&>(AForm);
+        activity.chkTeikyoLinkToJitudo->CheckBox()->click();
+        activity.setModalResult(ui::mrCancel);
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperUpdate->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(visit->Helper(0)->IsTeikyoLinkToJitudo()->Value(), follows);
+    EXPECT_EQ(visit->Helper(0)->TantoKbnCD()->Text(), QStringLiteral("1"));
+
+    // Saved: the charge kind chosen is the row's, shown in its grid and stored with the visit.
+    modal.queueAction([&shown, this](ui::Form& AForm) {
+        ++shown;
+        auto& activity = dynamic_cast<TfrmZXSubE&>(AForm);
+        messages.clear();
+        EXPECT_EQ(activity.lblTeikyoTime->text(), QStringLiteral("提供時間: 10:00-11:00"));
+        adjusttest::choose(*activity.cboTantoKbn, QStringLiteral("同行"));
+        // The stored helper has no content kind of its own, which the dialog requires.
+        adjusttest::choose(*activity.cboKaigoNaiyoKbn, QStringLiteral("身体介護"));
+        activity.btnSave->click();
+        EXPECT_TRUE(messages.messages().empty()) << messages.lastMessage().text.toStdString();
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperUpdate->click();
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    EXPECT_EQ(visit->Helper(0)->TantoKbnCD()->Text(), QStringLiteral("2"));
+    EXPECT_EQ(visit->Helper(0)->EdaNo()->GetValueText(), eda);
+    EXPECT_EQ(rowText(*dialog->sdgHelperList, 0).section(QLatin1Char('|'), 2, 2), QStringLiteral("同"));
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec) << messages.lastMessage().text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("select 担当区分ＣＤ from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = 5 and 日付 = to_date('2024/06/03')")),
+              QStringLiteral("2"));
+
+    // Copied: a second row of the same activity, without the first one's number.
+    modal.queueAction([&shown](ui::Form& AForm) {
+        ++shown;
+        dynamic_cast<TfrmZXSubE&>(AForm).btnSave->click();
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperCopy->click();
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(visit->HelperList()->Count(), 2);
+    EXPECT_EQ(visit->Helper(1)->HelperCD()->Number(), 5);
+    EXPECT_EQ(visit->Helper(1)->TantoKbnCD()->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(visit->Helper(1)->EdaNo()->IsNull());
+    EXPECT_EQ(visit->Helper(0)->EdaNo()->GetValueText(), eda);
+    EXPECT_EQ(dialog->sdgHelperList->rowCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
