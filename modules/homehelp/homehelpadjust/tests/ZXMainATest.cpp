@@ -491,6 +491,46 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
     EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
 }
 
+// A search closed with "選択" but no helper chosen (after its notice) leaves the helper to
+// assign as it was: "(未割り当て)" stays no helper, and the screen's helper filter none,
+// rather than a helper code 0 that no helper has.
+TEST_P(AdjustScreen, ASearchWithoutAChoiceLeavesNoHelperChosen)
+{
+    const auto form = open();
+    int searches = 0;
+    const auto chooseNone = [this, &searches] {
+        modal.queueAction([&searches](ui::Form& ASearch) {
+            ++searches;
+            // No helper's reading starts so: no row to choose.
+            auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+            search.edtKana->Edit()->setText(QStringLiteral("zz"));
+            search.Reload();
+            search.btnSelect->click();
+        });
+    };
+    check(*form, {3});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    modal.queueAction([&](ui::Form& ADialog) {
+        auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
+        messages.clear();
+        chooseNone();
+        clickCaption(*dialog.cboHelperList);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("ヘルパーが選択されていません"));
+        EXPECT_EQ(dialog.cboHelperList->GetSelText(), TfrmHelperIkkatu::UnassignedText());
+        EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
+        dialog.setModalResult(ui::mrCancel);
+    });
+    form->btnKeikakuGet->click();
+    EXPECT_TRUE(form->AssignInfo().HelperCD()->Text().isEmpty()) << form->AssignInfo().HelperCD()->Text().toStdString();
+
+    const int before = rows(*form);
+    chooseNone();
+    clickCaption(*form->cboHelperList);
+    EXPECT_EQ(searches, 2);
+    EXPECT_TRUE(view->CHelperCD()->Text().isEmpty()) << view->CHelperCD()->Text().toStdString();
+    EXPECT_EQ(rows(*form), before);
+}
+
 TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
 {
     const auto screen = open();
