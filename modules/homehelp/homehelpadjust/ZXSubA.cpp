@@ -223,6 +223,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     memCancelRiyu->setObjectName(QStringLiteral("memCancelRiyu"));
     memCancelRiyu->SetZXCaption(QStringLiteral("キャンセル理由"));
     memCancelRiyu->SetZXMaxLength(200);
+    memCancelRiyu->ZXTKey = QStringLiteral("ZP_GEKKAN_CANCELRIYU");
+    memCancelRiyu->SetZXTLink(true);
     layout->addWidget(memCancelRiyu, 6, 0);
     auto* diffBox = new QWidget(shpInput);
     auto* diffLayout = new QVBoxLayout(diffBox);
