@@ -819,6 +819,44 @@ TEST_P(VisitDialogDefaults, TheViewHoldingTheVisitTellsWhetherItIsWrittenInPlace
     }
 }
 
+// A status chosen in the visit dialog converts the sides and the visit is stored so: a
+// planned visit made unplanned keeps its plan as what was performed (no plan helpers), an
+// unplanned one made planned or cancelled takes what was performed as its plan, a cancelled
+// one made done takes its plan as actual, a done one made planned loses its actual.
+TEST_P(VisitDialogDefaults, AStatusChosenIsStoredWithTheSidesItConverts)
+{
+    const struct {
+        int day;
+        const char* status;
+        const char* stored;
+    } cases[] = {
+        {3, "予定外", "4 1000 1000 /5"},
+        {6, "予定訪問", "1 1000 _ 7/"},
+        {5, "実施", "2 1000 1000 5/5"},
+        {4, "予定訪問", "1 1000 _ 5/"},
+        {7, "キャンセル", "3 1000 _ 7/"},
+    };
+    const auto screen = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        TZPGekkanTime* visit = visitOf(c.day);
+        ASSERT_NE(visit, nullptr);
+        const auto dialog = openVisit(*visit, view.get());
+        bool chosen = false;
+        for (QRadioButton* button : dialog->ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QString::fromUtf8(c.status)) {
+                button->click();
+                chosen = true;
+            }
+        ASSERT_TRUE(chosen) << c.status;
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        dialog->btnSave->click();
+        EXPECT_TRUE(dialog->ZXIsSaveExec) << messages.lastMessage().text.toStdString();
+        EXPECT_EQ(stored(c.day), QString::fromUtf8(c.stored));
+    }
+}
+
 // A new visit opened from a helper's schedule starts with that helper on its plan side, read
 // from the helper's record and following the visit's time and content; no other opening adds
 // a helper.
