@@ -158,7 +158,10 @@ void TfrmHelperIkkatu::cboHelperListZXLabelClick()
     TZPHelper helper;
     helper.ZXOpenKey()->Assign(info->ZXOpenKey());
     helper.CUnyoGroupCD()->Assign(info->UnyoGroupCD());
-    helper.HelperCD()->SetNumber(info->HelperCD()->Text().toInt());
+    // "(未割り当て)" is no helper: the search starts without one, and a search closed without
+    // a choice leaves none.
+    if (!info->HelperCD()->Text().isEmpty())
+        helper.HelperCD()->SetNumber(info->HelperCD()->Text().toInt());
     TZXShowParam param;
     param.ShowMode = smNoLoad;
     if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk

@@ -218,6 +218,7 @@ void TfrmTeikyoList2::RowFilter(TObject* AItem, bool& AUse)
 
 void TfrmTeikyoList2::ClearDetailBand()
 {
+    FRowFilled = false;
     for (report::Label* label : {lblNo, qrlDay, qrlRiyosyaID, qrlRiyosyaName})
         label->setText(QStringLiteral(" "));
     for (report::Memo* memo : {memKikanRyaku, qrlTeikyoTimeY, qrlServiceY, qrlTantoY, qrlTantoKbnY, qrlServiceStatus, qrlTeikyoTimeJ,
@@ -238,10 +239,14 @@ void TfrmTeikyoList2::SetDetailBand(int AIndex, int ARow, TObject* AItem, TObjec
         return;
     const TMasterInfo& master = FView->CalcUnit()->Master();
     lblNo->setText(QString::number(AIndex + 1));
-    qrlDay->setText(dateText(*visit->ZXTimePattern()->BaseDate()));
     const TZXRiyosyaID& recipient = *visit->ZXOpenKey()->ZXRiyosyaID();
-    qrlRiyosyaID->setText(recipient.RiyosyaID_D());
-    qrlRiyosyaName->setText(recipient.RiyosyaName());
+    FRowDay = dateText(*visit->ZXTimePattern()->BaseDate());
+    FRowRiyosyaID = recipient.RiyosyaID_D();
+    FRowRiyosyaName = recipient.RiyosyaName();
+    FRowFilled = true;
+    qrlDay->setText(FRowDay);
+    qrlRiyosyaID->setText(FRowRiyosyaID);
+    qrlRiyosyaName->setText(FRowRiyosyaName);
     const auto* previous = zx::zx_cast<TZPGekkanTime>(APrevItem);
     if (ARow > 0 && previous != nullptr
         && int(previous->ZXTimePattern()->BaseDate()->Date()) == int(visit->ZXTimePattern()->BaseDate()->Date())) {
@@ -271,4 +276,15 @@ void TfrmTeikyoList2::SetDetailBand(int AIndex, int ARow, TObject* AItem, TObjec
         qrlServiceJ->setText(QStringLiteral("【ｷｬﾝｾﾙ理由】\r\n") + visit->CancelRiyu()->Text());
     }
     qrlServiceStatus->setText(visit->GetStatusMark());
+}
+
+void TfrmTeikyoList2::ZXReportStartPage(int APageNumber)
+{
+    TfrmZXRepAutoList::ZXReportStartPage(APageNumber);
+    // A page that begins while a row is filled begins with that row.
+    if (!FRowFilled)
+        return;
+    qrlDay->setText(FRowDay);
+    qrlRiyosyaID->setText(FRowRiyosyaID);
+    qrlRiyosyaName->setText(FRowRiyosyaName);
 }

@@ -52,9 +52,18 @@ protected:
     void ClearDetailBand() override;
     void SetBlankBand(int AIndex, int ARow, bool AIsLastRow, bool& ACancel) override;
     void RowFilter(TObject* AItem, bool& AUse) override;
+    // A row too tall for what is left of its page moves to the next one: there it is the
+    // page's first row and prints its date and recipient again.
+    void ZXReportStartPage(int APageNumber) override;
 
 private:
     void Initialize();
+
+    // The date, recipient ID and name of the row being printed, blanked or not.
+    QString FRowDay;
+    QString FRowRiyosyaID;
+    QString FRowRiyosyaName;
+    bool FRowFilled = false;
 
     TZPGekkanViewT* FView = nullptr;
     std::unique_ptr<TZPRiyosyaListM> FRiyosyaM;

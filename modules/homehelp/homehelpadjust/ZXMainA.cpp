@@ -552,7 +552,9 @@ void TfrmZXMainA::cboHelperListZXLabelClick()
     TZPHelper helper;
     helper.ZXOpenKey()->Assign(view->ZXOpenKey());
     helper.CUnyoGroupCD()->Assign(view->CUnyoGroupCD());
-    helper.HelperCD()->SetNumber(view->CHelperCD()->Text().toInt());
+    // No helper filter is no helper: the search starts without one.
+    if (!view->CHelperCD()->Text().isEmpty())
+        helper.HelperCD()->SetNumber(view->CHelperCD()->Text().toInt());
     TZXShowParam param;
     param.ShowMode = smNoLoad;
     if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk)

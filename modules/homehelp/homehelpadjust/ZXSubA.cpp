@@ -5,6 +5,7 @@
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
+#include "modules/homehelp/homehelpadjust/ZXSubE.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
@@ -171,8 +172,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     sdgHelperListJ = helperGrid(shpInput, QStringLiteral("sdgHelperListJ"), true);
     layout->addWidget(sdgHelperList, 3, 0);
     layout->addWidget(sdgHelperListJ, 3, 1);
-    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ASearch, QPushButton*& ADelete, QPushButton*& AUp,
-                                           QPushButton*& ADown) {
+    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ASearch, QPushButton*& AUpdate, QPushButton*& ACopy,
+                                           QPushButton*& ADelete, QPushButton*& AUp, QPushButton*& ADown) {
         auto* box = new QWidget(shpInput);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
@@ -182,6 +183,14 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         ASearch->setObjectName(QStringLiteral("btnHelperSearch") + suffix);
         row->addWidget(ASearch);
         connect(ASearch, &QPushButton::clicked, this, [this, AActual] { HelperSearchClick(AActual); });
+        AUpdate = new QPushButton(QStringLiteral("編集"), box);
+        AUpdate->setObjectName(QStringLiteral("btnHelperUpdate") + suffix);
+        ACopy = new QPushButton(QStringLiteral("複写"), box);
+        ACopy->setObjectName(QStringLiteral("btnHelperCopy") + suffix);
+        for (QPushButton* button : {AUpdate, ACopy})
+            row->addWidget(button);
+        connect(AUpdate, &QPushButton::clicked, this, [this, AActual] { HelperActivityClick(AActual, false); });
+        connect(ACopy, &QPushButton::clicked, this, [this, AActual] { HelperActivityClick(AActual, true); });
         ADelete = new QPushButton(QStringLiteral("削除"), box);
         ADelete->setObjectName(QStringLiteral("btnHelperDelete") + suffix);
         AUp = new QPushButton(QStringLiteral("↑"), box);
@@ -195,8 +204,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         connect(ADown, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 1, false); });
         layout->addWidget(box, 4, AActual ? 1 : 0);
     };
-    rowButtons(false, btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown);
-    rowButtons(true, btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
+    rowButtons(false, btnHelperSearch, btnHelperUpdate, btnHelperCopy, btnHelperDelete, btnHelperUp, btnHelperDown);
+    rowButtons(true, btnHelperSearchJ, btnHelperUpdateJ, btnHelperCopyJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
 
     ragJissiJokyo = new TZXRadioGroupEditA(shpInput);
     ragJissiJokyo->setObjectName(QStringLiteral("ragJissiJokyo"));
@@ -214,6 +223,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     memCancelRiyu->setObjectName(QStringLiteral("memCancelRiyu"));
     memCancelRiyu->SetZXCaption(QStringLiteral("キャンセル理由"));
     memCancelRiyu->SetZXMaxLength(200);
+    memCancelRiyu->ZXTKey = QStringLiteral("ZP_GEKKAN_CANCELRIYU");
+    memCancelRiyu->SetZXTLink(true);
     layout->addWidget(memCancelRiyu, 6, 0);
     auto* diffBox = new QWidget(shpInput);
     auto* diffLayout = new QVBoxLayout(diffBox);
@@ -565,9 +576,9 @@ void TfrmZXSubA::ApplySides()
 {
     cboTimeRange->SetZXEnabled(FSides.Plan);
     sdgHelperList->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown})
+    for (QPushButton* button : {btnHelperSearch, btnHelperUpdate, btnHelperCopy, btnHelperDelete, btnHelperUp, btnHelperDown})
         button->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
+    for (QPushButton* button : {btnHelperSearchJ, btnHelperUpdateJ, btnHelperCopyJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
         button->setEnabled(FSides.Actual);
     cboTimeRangeJ->SetZXEnabled(FSides.Actual);
     cboKaigoNaiyoKbn->SetZXEnabled(FSides.Plan);
@@ -746,6 +757,52 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
     Recompute();
     if (selected >= 0)
         grid->selectRow(selected);
+}
+
+void TfrmZXSubA::HelperActivityClick(bool AActual, bool ACopy)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    QTableWidget* grid = AActual ? sdgHelperListJ : sdgHelperList;
+    TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    const int row = grid->currentRow();
+    auto* line = row >= 0 && row < list.Count() ? zx::zx_cast<TZPHelperAssign>(list.Items(row)) : nullptr;
+    if (line == nullptr)
+        return;
+    (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    // The activity dialog writes its switches as they change: it works on a copy, which
+    // replaces the row (or is added as a new one) only when the dialog is saved.
+    TZPHelperAssign edited;
+    edited.OpenKeyAssign(line->ZXOpenKey());
+    edited.Assign(line);
+    if (ACopy)
+        edited.EdaNo()->Clear();
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings.append(AActual ? QStringLiteral("2") : QStringLiteral("1"));
+    for (int index = 0; index < list.Count(); ++index)
+        if (const auto* other = zx::zx_cast<TZPHelperAssign>(list.Items(index)))
+            param.ParamStrings.append(other->HelperCD()->GetValueText());
+    const auto activity = [] {
+        auto form = std::make_unique<TfrmZXSubE>();
+        form->SetQuery(gFuncParam != nullptr ? gFuncParam->clQuery1 : nullptr);
+        return form;
+    };
+    int selected = row;
+    if (zxrecords::ShowEditForm(activity, &edited, param) == ui::mrOk) {
+        TZPHelperAssign* target = ACopy ? visit->AddHelper(AActual) : line;
+        target->Assign(&edited);
+        if (ACopy)
+            selected = list.Count() - 1;
+        SetZXChanged(true);
+    }
+    // The codes may have been maintained meanwhile.
+    FCodes->LoadFromDB();
+    ragJissiJokyo->ZXLoadFromClass();
+    Recompute();
+    grid->selectRow(selected);
 }
 
 void TfrmZXSubA::SetOwnerView(const TZPGekkanView* AView)

@@ -70,9 +70,14 @@ public:
     QTableWidget* sdgSanteiListJ = nullptr;
     QTableWidget* sdgHelperList = nullptr;
     QTableWidget* sdgHelperListJ = nullptr;
-    // The row buttons of each helper grid: a helper searched and added, delete, up and down.
+    // The row buttons of each helper grid: a helper searched and added, the current row's
+    // activity edited or copied into a new row, delete, up and down.
     QPushButton* btnHelperSearch = nullptr;
     QPushButton* btnHelperSearchJ = nullptr;
+    QPushButton* btnHelperUpdate = nullptr;
+    QPushButton* btnHelperUpdateJ = nullptr;
+    QPushButton* btnHelperCopy = nullptr;
+    QPushButton* btnHelperCopyJ = nullptr;
     QPushButton* btnHelperDelete = nullptr;
     QPushButton* btnHelperUp = nullptr;
     QPushButton* btnHelperDown = nullptr;
@@ -155,6 +160,9 @@ private:
     void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
+    // Opens the helper activity of the side's current row: edited in place (update) or, as a
+    // new row numbered afresh, a copy of it (ACopy). A cancelled dialog changes nothing.
+    void HelperActivityClick(bool AActual, bool ACopy);
 
     int ChosenEdaNO() const;
     // The organisation's additions and reductions in the visit's month, bound to both lists.

@@ -178,6 +178,48 @@ TEST_P(ProvisionList, ADateAndRecipientArePrintedOncePerPage)
     EXPECT_EQ(first.count(QStringLiteral("(指定なし)")), 3);
 }
 
+// Rows too tall for ten to a page (a long cancellation reason each) go on as many pages as
+// they need, and each page prints the date and the recipient on its first row.
+TEST_P(ProvisionList, TallRowsStartEachPageWithTheDateAndRecipient)
+{
+    TZPGekkanViewR month;
+    month.SetCalcUnit(unit.get());
+    setKey(month, QStringLiteral("0000001"), day(2024, 6, 1));
+    const QString reason = QStringLiteral("利用者の体調不良のため本日の訪問は中止となりました。").repeated(3);
+    for (int hour = 7; hour < 17; ++hour) {
+        auto* entry = zx::zx_cast<TZPGekkanTime>(month.GekkanList()->ZXAdd());
+        setKey(*entry, QStringLiteral("0000001"), day(2024, 6, 1));
+        entry->ZXTimePattern()->PatternKbn = 2;
+        entry->ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, 3));
+        entry->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("%1").arg(hour * 100, 4, 10, QLatin1Char('0')));
+        entry->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("%1").arg(hour * 100 + 30, 4, 10, QLatin1Char('0')));
+        entry->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+        entry->ServiceStatus()->SetText(QStringLiteral("3"));
+        entry->CancelRiyu()->SetText(reason);
+        entry->SetDataStatus(dsNewData);
+    }
+    ASSERT_TRUE(inTransaction([&] { return month.SaveToDB(); }));
+    QString name;
+    int visits = 0;
+    preview([&](TfrmZXMainA&, TZPGekkanViewT& AView) {
+        visits = AView.GekkanList()->Count();
+        ASSERT_GT(visits, 0);
+        name = AView.Entry(0)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+    });
+    ASSERT_EQ(visits, 10);
+    const int pages = report::testing::pdfPageCount(pdf());
+    ASSERT_GT(pages, 1) << "the ten rows do not fit one page";
+    int numbers = 0;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = report::testing::pdfText(pdf(), page, page);
+        EXPECT_EQ(text.count(dayText(3)), 1) << qPrintable(text);
+        EXPECT_EQ(text.count(name), 1);
+        numbers += int(text.count(QStringLiteral("【ｷｬﾝｾﾙ理由】")));
+    }
+    EXPECT_EQ(numbers, 10) << "every visit printed once";
+}
+
 // Every row is ruled: a vertical line at each column's edge and the bottom line, all as tall
 // as the row, however many lines its fields hold.
 TEST_P(ProvisionList, EveryRowIsRuledOverItsWholeHeight)

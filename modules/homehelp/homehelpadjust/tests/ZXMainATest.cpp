@@ -491,6 +491,46 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
     EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
 }
 
+// A search closed with "選択" but no helper chosen (after its notice) leaves the helper to
+// assign as it was: "(未割り当て)" stays no helper, and the screen's helper filter none,
+// rather than a helper code 0 that no helper has.
+TEST_P(AdjustScreen, ASearchWithoutAChoiceLeavesNoHelperChosen)
+{
+    const auto form = open();
+    int searches = 0;
+    const auto chooseNone = [this, &searches] {
+        modal.queueAction([&searches](ui::Form& ASearch) {
+            ++searches;
+            // No helper's reading starts so: no row to choose.
+            auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+            search.edtKana->Edit()->setText(QStringLiteral("zz"));
+            search.Reload();
+            search.btnSelect->click();
+        });
+    };
+    check(*form, {3});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    modal.queueAction([&](ui::Form& ADialog) {
+        auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
+        messages.clear();
+        chooseNone();
+        clickCaption(*dialog.cboHelperList);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("ヘルパーが選択されていません"));
+        EXPECT_EQ(dialog.cboHelperList->GetSelText(), TfrmHelperIkkatu::UnassignedText());
+        EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
+        dialog.setModalResult(ui::mrCancel);
+    });
+    form->btnKeikakuGet->click();
+    EXPECT_TRUE(form->AssignInfo().HelperCD()->Text().isEmpty()) << form->AssignInfo().HelperCD()->Text().toStdString();
+
+    const int before = rows(*form);
+    chooseNone();
+    clickCaption(*form->cboHelperList);
+    EXPECT_EQ(searches, 2);
+    EXPECT_TRUE(view->CHelperCD()->Text().isEmpty()) << view->CHelperCD()->Text().toStdString();
+    EXPECT_EQ(rows(*form), before);
+}
+
 TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
 {
     const auto screen = open();
@@ -776,6 +816,44 @@ TEST_P(VisitDialogDefaults, TheViewHoldingTheVisitTellsWhetherItIsWrittenInPlace
         EXPECT_EQ(messages.messages().size(), c.inPlace ? 1u : 0u);
         EXPECT_EQ(dialog->isVisible(), c.inPlace);
         EXPECT_EQ(stored(3), QString::fromUtf8(c.stored));
+    }
+}
+
+// A status chosen in the visit dialog converts the sides and the visit is stored so: a
+// planned visit made unplanned keeps its plan as what was performed (no plan helpers), an
+// unplanned one made planned or cancelled takes what was performed as its plan, a cancelled
+// one made done takes its plan as actual, a done one made planned loses its actual.
+TEST_P(VisitDialogDefaults, AStatusChosenIsStoredWithTheSidesItConverts)
+{
+    const struct {
+        int day;
+        const char* status;
+        const char* stored;
+    } cases[] = {
+        {3, "予定外", "4 1000 1000 /5"},
+        {6, "予定訪問", "1 1000 _ 7/"},
+        {5, "実施", "2 1000 1000 5/5"},
+        {4, "予定訪問", "1 1000 _ 5/"},
+        {7, "キャンセル", "3 1000 _ 7/"},
+    };
+    const auto screen = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        TZPGekkanTime* visit = visitOf(c.day);
+        ASSERT_NE(visit, nullptr);
+        const auto dialog = openVisit(*visit, view.get());
+        bool chosen = false;
+        for (QRadioButton* button : dialog->ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QString::fromUtf8(c.status)) {
+                button->click();
+                chosen = true;
+            }
+        ASSERT_TRUE(chosen) << c.status;
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        dialog->btnSave->click();
+        EXPECT_TRUE(dialog->ZXIsSaveExec) << messages.lastMessage().text.toStdString();
+        EXPECT_EQ(stored(c.day), QString::fromUtf8(c.stored));
     }
 }
 
@@ -1410,6 +1488,76 @@ TEST_P(VisitHelperGrid, TheActivityDialogsHelperCaptionOpensTheSearch)
 
     adjusttest::clickCaption(*form.cboTantoKbn);
     EXPECT_EQ(line->TantoKbnCD()->Text(), QStringLiteral("1"));
+}
+
+// The helper grids' "編集" opens the helper activity of the current row, whose choices are
+// the row's once it is saved and stored with the visit, and whose cancel leaves the row as it
+// was; "複写" adds the activity as a new row, numbered afresh.
+TEST_P(VisitHelperGrid, TheGridsEditAndCopyButtonsOpenTheHelperActivity)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5, charge kind 1
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    const auto dialog = openVisit(*visit, view.get());
+    const QString eda = visit->Helper(0)->EdaNo()->GetValueText();
+    ASSERT_FALSE(eda.isEmpty());
+
+    // Cancelled: a switch turned over in the dialog stays as it was in the row.
+    const bool follows = visit->Helper(0)->IsTeikyoLinkToJitudo()->Value();
+    int shown = 0;
+    modal.queueAction([&shown](ui::Form& AForm) {
+        ++shown;
+        auto& activity = dynamic_cast<TfrmZXSubE&>(AForm);
+        activity.chkTeikyoLinkToJitudo->CheckBox()->click();
+        activity.setModalResult(ui::mrCancel);
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperUpdate->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(visit->Helper(0)->IsTeikyoLinkToJitudo()->Value(), follows);
+    EXPECT_EQ(visit->Helper(0)->TantoKbnCD()->Text(), QStringLiteral("1"));
+
+    // Saved: the charge kind chosen is the row's, shown in its grid and stored with the visit.
+    modal.queueAction([&shown, this](ui::Form& AForm) {
+        ++shown;
+        auto& activity = dynamic_cast<TfrmZXSubE&>(AForm);
+        messages.clear();
+        EXPECT_EQ(activity.lblTeikyoTime->text(), QStringLiteral("提供時間: 10:00-11:00"));
+        adjusttest::choose(*activity.cboTantoKbn, QStringLiteral("同行"));
+        // The stored helper has no content kind of its own, which the dialog requires.
+        adjusttest::choose(*activity.cboKaigoNaiyoKbn, QStringLiteral("身体介護"));
+        activity.btnSave->click();
+        EXPECT_TRUE(messages.messages().empty()) << messages.lastMessage().text.toStdString();
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperUpdate->click();
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    EXPECT_EQ(visit->Helper(0)->TantoKbnCD()->Text(), QStringLiteral("2"));
+    EXPECT_EQ(visit->Helper(0)->EdaNo()->GetValueText(), eda);
+    EXPECT_EQ(rowText(*dialog->sdgHelperList, 0).section(QLatin1Char('|'), 2, 2), QStringLiteral("同"));
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec) << messages.lastMessage().text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("select 担当区分ＣＤ from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = 5 and 日付 = to_date('2024/06/03')")),
+              QStringLiteral("2"));
+
+    // Copied: a second row of the same activity, without the first one's number.
+    modal.queueAction([&shown](ui::Form& AForm) {
+        ++shown;
+        dynamic_cast<TfrmZXSubE&>(AForm).btnSave->click();
+    });
+    dialog->sdgHelperList->selectRow(0);
+    dialog->btnHelperCopy->click();
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(visit->HelperList()->Count(), 2);
+    EXPECT_EQ(visit->Helper(1)->HelperCD()->Number(), 5);
+    EXPECT_EQ(visit->Helper(1)->TantoKbnCD()->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(visit->Helper(1)->EdaNo()->IsNull());
+    EXPECT_EQ(visit->Helper(0)->EdaNo()->GetValueText(), eda);
+    EXPECT_EQ(dialog->sdgHelperList->rowCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);

@@ -238,6 +238,9 @@ TEST_F(VisitDialog, CancellationReasonOnlyWhileCancelled)
     EXPECT_TRUE(form->memCancelRiyu->ZXVisible());
     chooseStatus(*form, QStringLiteral("実施"));
     EXPECT_FALSE(form->memCancelRiyu->ZXVisible());
+    // The reason offers the phrases kept for cancellations.
+    EXPECT_TRUE(form->memCancelRiyu->ZXTLink());
+    EXPECT_EQ(form->memCancelRiyu->ZXTKey, QStringLiteral("ZP_GEKKAN_CANCELRIYU"));
 }
 
 // The row buttons of the actual grid: a moved or deleted helper is a change of the done visit.
