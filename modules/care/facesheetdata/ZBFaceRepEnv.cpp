@@ -11,14 +11,25 @@ namespace {
 using Sections = std::initializer_list<std::pair<const char*, const char*>>;
 
 // Loads the stored settings and offers the sections (code, name) when none are stored.
-// Settings never stored (no sections offered and none chosen) print every section: a sheet
-// of a fresh installation is printed whole, not as its creation date alone.
+// Settings never stored print every section: a sheet of a fresh installation is printed
+// whole, not as its creation date alone. Settings stored with no section chosen keep that
+// choice.
 bool loadWithDefaults(TZXReportDispEnv& AEnv, Sections ASections)
 {
-    if (!AEnv.TZXReportDispEnv::LoadFromDB())
+    // The stored document is looked at before it is applied (the load empties it after).
+    const bool rawText = AEnv.CNoApplyXML()->Value();
+    AEnv.CNoApplyXML()->SetValue(true);
+    const bool loaded = AEnv.TZXReportDispEnv::LoadFromDB();
+    AEnv.CNoApplyXML()->SetValue(rawText);
+    if (!loaded)
         return false;
+    const bool neverStored = AEnv.XMLData()->Text().isEmpty();
+    if (!rawText) {
+        AEnv.SetXMLText(AEnv.XMLData()->Text());
+        AEnv.XMLData()->Clear();
+    }
     if (AEnv.DispKomokuList()->Count() == 0) {
-        const bool noneChosen = AEnv.DispKomokuSelList()->Count() == 0;
+        const bool noneChosen = neverStored && AEnv.DispKomokuSelList()->Count() == 0;
         for (const auto& [code, name] : ASections) {
             for (TZXList* list : {AEnv.DispKomokuList(), AEnv.DispKomokuSelList()}) {
                 if (list == AEnv.DispKomokuSelList() && !noneChosen)
