@@ -856,6 +856,67 @@ TEST_P(ComRepTest, ATransferSheetPrintsTheAdlItemsItsOwnSettingsChoose)
     host.context().clMenu = nullptr;
 }
 
+// A transfer sheet's face items are those of the face sheet in force on its date, kept by the
+// task of its project that runs the face-sheet program (program 8 for operation type 30).
+TEST_P(ComRepTest, ATransferSheetPrintsTheFaceSheetInForceOfTheFaceTask)
+{
+    TTessivaneAppEx menu;
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(projectOfType30(menu)->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(8);
+    task->ProgramID()->SetNumber(8);
+    host.context().clMenu = &menu;
+    const auto faceKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(8);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBFaceEnv env;
+        faceKey(*env.ZXOpenKey());
+        ASSERT_TRUE(env.LoadFromDB());
+        addEnvItems(env, TZBFaceEnv::kFaceSyubetuID, {{1, "生活"}}, {{11, 1, "家族構成"}, {12, 1, "趣味"}});
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+    }
+    // March's version is in force on 2024/04/01; May's is not yet.
+    for (const auto& [eventID, month, family] : {std::tuple{701, 3, "長女と同居"}, {702, 5, "施設入所"}}) {
+        TZVFaceSheet version;
+        faceKey(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        addValue(version, 11, QString::fromUtf8(family));
+        addValue(version, 12, QString(), QStringLiteral("囲碁"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+        key.ZXUnyoTypeID()->SetNumber(30);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBTensyoRepEnv settings;
+        transferKey(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(QStringLiteral("14"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    TZVRiyosyaDataSakusei sheet;
+    transferKey(*sheet.ZXOpenKey());
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    const QString text = print(sheet, QStringLiteral("transfer-face"));
+    EXPECT_EQ(text.count(QStringLiteral("<フェース>")), 1) << qPrintable(text);
+    for (const char* word : {"生活", "家族構成", "長女と同居", "趣味", "囲碁"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("施設入所")));
+
+    // Before any version is in force the section is left out, title and all.
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 2, 1));
+    EXPECT_FALSE(print(sheet, QStringLiteral("transfer-face-none")).contains(QStringLiteral("<フェース>")));
+    host.context().clMenu = nullptr;
+}
+
 TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
 {
     // Face-sheet report entry 4 of project 2 is the registry's report 7 of operation type 30.
