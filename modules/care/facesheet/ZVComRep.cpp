@@ -27,6 +27,9 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXReportBands.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
@@ -334,6 +337,21 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (report::Shape* shade : FHeadingShades)
         shade->setFill(ReportParamNO() == 1 ? kPale : kGrey);
     TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    // A target the print made for itself from the host's key holds that key alone: it is
+    // read first, a face sheet with the items of its task's settings.
+    if (!ZXModuleRuntime().Printer().DataSupplied && FBandInfoList.empty()) {
+        if (!basic->LoadFromDB()) {
+            FNoData = true;
+            APrintReport = false;
+            return;
+        }
+        TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+        if (face != nullptr && face->ZXOpenKey()->ZXEnvVersion()->IsNull() && menu != nullptr && menu->UnyoGroupCtrl() != nullptr)
+            face->ZXOpenKey()->ZXEnvVersion()->SetNumberText(menu->UnyoGroupCtrl()->GetLatestEnvVersion(
+                key->ZXUnyoGroupID()->Number(), key->ZXUnyoProjectID()->Number(), key->ZXUnyoGyomuID()->Number()));
+        if (face != nullptr && face->LoadedByKey() == nullptr)
+            face->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>());
+    }
     TZVRiyosyaDataSakusei* transfer = TransferTarget();
     auto* residentTarget = zx::zx_cast<TZVRiyosya>(FZXTarget);
 

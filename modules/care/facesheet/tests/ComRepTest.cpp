@@ -25,6 +25,8 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
@@ -99,10 +101,14 @@ protected:
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
         runner = std::make_unique<TZXReportRunner>(dialogs);
         runner->Install(printer);
+        // The targets are handed in as they stand, as the screen hands in its version.
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
+        runtime->runtime().Printer().DataSupplied = true;
     }
 
     void TearDown() override
     {
+        runtime.reset();
         if (host.available())
             zx::installCoreServices(previousServices);
     }
@@ -276,6 +282,7 @@ protected:
     std::unique_ptr<TZXReportRunner> runner;
     TZXPrinter printer;
     QTemporaryDir folder;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
 };
 
 const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<家族構成>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
@@ -914,6 +921,51 @@ TEST_P(ComRepTest, ATransferSheetPrintsTheFaceSheetInForceOfTheFaceTask)
     // Before any version is in force the section is left out, title and all.
     sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 2, 1));
     EXPECT_FALSE(print(sheet, QStringLiteral("transfer-face-none")).contains(QStringLiteral("<フェース>")));
+    host.context().clMenu = nullptr;
+}
+
+// The host prints a face sheet by its key alone (the print makes the target): the version
+// is read from the database with the items of its task's newest settings.
+TEST_P(ComRepTest, AFaceSheetPrintedByKeyIsReadFromTheDatabase)
+{
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoGroupID()->SetNumber(1);
+    project->UnyoProjectID()->SetNumber(2);
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(3);
+    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    host.context().clMenu = &menu;
+    chooseSections({"14"});
+    {
+        TZBFaceEnv env;
+        keyOf(*env.ZXOpenKey());
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        ASSERT_TRUE(env.LoadFromDB());
+        addEnvItems(env, TZBFaceEnv::kFaceSyubetuID, {{1, "生活"}}, {{11, 1, "家族構成"}});
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        TZVFaceSheet version;
+        keyOf(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(801);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+        addValue(version, 11, QStringLiteral("長女と同居"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+    // What the host's print call makes: the print class with the key it is given.
+    TZVKirokuKbnBetuKiroku target;
+    keyOf(*target.ZXOpenKey());
+    target.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+    target.ZXOpenKey()->ZXEventID()->SetNumber(801);
+    runtime->runtime().Printer().DataSupplied = false;
+    const QString text = print(target, QStringLiteral("by-key"));
+    runtime->runtime().Printer().DataSupplied = true;
+    EXPECT_TRUE(text.contains(QStringLiteral("作成日:令和6年3月1日"))) << qPrintable(text);
+    for (const char* word : {"<フェース>", "生活", "家族構成", "長女と同居"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
     host.context().clMenu = nullptr;
 }
 

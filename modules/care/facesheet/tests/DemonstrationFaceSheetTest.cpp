@@ -20,6 +20,8 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXProgramHost.h"
@@ -183,6 +185,9 @@ TEST_P(DemonstrationFaceSheet, TheSeededSheetPrintsHerBasicDataAndItsItems)
     ASSERT_TRUE(version.LoadFromDB());
     ASSERT_TRUE(version.CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
 
+    // The screen hands its version in as it stands.
+    zxtest::ScopedModuleRuntime module(host->context());
+    module.runtime().Printer().DataSupplied = true;
     TZXQtReportDialogs dialogs;
     TZXReportRunner runner(dialogs);
     TZXPrinter printer;
