@@ -239,7 +239,12 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
         TZVKirokuKbnBetuKiroku* version = SelectedVersion();
         if (version == nullptr)
             return;
+        // The version is handed in as it stands: the print must not read it again.
+        TZXPrinter& printer = ZXModuleRuntime().Printer();
+        const bool supplied = printer.DataSupplied;
+        printer.DataSupplied = true;
         ZXModuleRuntime().PrintForm(kFaceSheetPrintForm, version, true);
+        printer.DataSupplied = supplied;
     };
 }
 

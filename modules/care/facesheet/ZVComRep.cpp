@@ -4,6 +4,7 @@
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
 #include "modules/care/facesheetdata/ZBOkusuriMain.h"
 #include "modules/care/facesheetdata/ZVAdl.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
@@ -26,6 +27,9 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXReportBands.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
@@ -306,12 +310,19 @@ TZVRiyosyaDataSakusei* TfrmComRep::TransferTarget() const
     return zx::zx_cast<TZVRiyosyaDataSakusei>(FZXTarget);
 }
 
-const TZXSyubetuEnv* TfrmComRep::FaceItems() const
+const TZVKirokuKbnBetuKiroku* TfrmComRep::FaceRecord() const
 {
     if (const TZVKirokuKbnBetuKiroku* face = FaceTarget())
+        return face;
+    return FFaceSheet.get();
+}
+
+const TZXSyubetuEnv* TfrmComRep::FaceItems() const
+{
+    if (const TZVKirokuKbnBetuKiroku* face = FaceRecord())
         if (const auto* own = zx::zx_cast<TZXSyubetuEnv>(face->LoadedByKey()))
             return own;
-    return FFaceEnv.get();
+    return FaceTarget() != nullptr ? FFaceEnv.get() : nullptr;
 }
 
 void TfrmComRep::Initialize(bool& APrintReport)
@@ -326,6 +337,21 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (report::Shape* shade : FHeadingShades)
         shade->setFill(ReportParamNO() == 1 ? kPale : kGrey);
     TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    // A target the print made for itself from the host's key holds that key alone: it is
+    // read first, a face sheet with the items of its task's settings.
+    if (!ZXModuleRuntime().Printer().DataSupplied && FBandInfoList.empty()) {
+        if (!basic->LoadFromDB()) {
+            FNoData = true;
+            APrintReport = false;
+            return;
+        }
+        TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+        if (face != nullptr && face->ZXOpenKey()->ZXEnvVersion()->IsNull() && menu != nullptr && menu->UnyoGroupCtrl() != nullptr)
+            face->ZXOpenKey()->ZXEnvVersion()->SetNumberText(menu->UnyoGroupCtrl()->GetLatestEnvVersion(
+                key->ZXUnyoGroupID()->Number(), key->ZXUnyoProjectID()->Number(), key->ZXUnyoGyomuID()->Number()));
+        if (face != nullptr && face->LoadedByKey() == nullptr)
+            face->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>());
+    }
     TZVRiyosyaDataSakusei* transfer = TransferTarget();
     auto* residentTarget = zx::zx_cast<TZVRiyosya>(FZXTarget);
 
@@ -476,6 +502,10 @@ void TfrmComRep::AddSection(int ACode)
     }
     if (ACode == scADL)
         LoadAdl();
+    // Another target prints the face sheet in force on the reference date of the task that
+    // keeps the face sheets.
+    if (ACode == scFace && FaceTarget() == nullptr)
+        FFaceSheet = LoadVersionInForce(ProgramIDs().Face, TZXDataClass::Of<TZVFaceSheet>(), TZXDataClass::Of<TZBFaceEnv>());
     if (ACode == scFace && FaceTarget() != nullptr && FaceItems() == nullptr) {
         FFaceEnv = std::make_unique<TZBFaceEnv>();
         FFaceEnv->OpenKeyAssign(FaceTarget()->ZXOpenKey());
@@ -768,7 +798,7 @@ std::optional<QStringList> TfrmComRep::ItemRow(const TZXSyubetuEnv& AItems, cons
 std::vector<QStringList> TfrmComRep::FaceRows() const
 {
     std::vector<QStringList> rows;
-    const TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    const TZVKirokuKbnBetuKiroku* face = FaceRecord();
     const TZXSyubetuEnv* items = FaceItems();
     if (face == nullptr || items == nullptr)
         return rows;
@@ -786,45 +816,53 @@ std::vector<QStringList> TfrmComRep::FaceRows() const
 
 void TfrmComRep::LoadAdl()
 {
-    FAdl.reset();
-    FAdlEnv = nullptr;
+    FAdl = LoadVersionInForce(ProgramIDs().Adl, TZXDataClass::Of<TZVAdl>(), TZXDataClass::Of<TZBADLEnv>());
+    FAdlEnv = FAdl != nullptr ? zx::zx_cast<TZXSyubetuEnv>(FAdl->LoadedByKey()) : nullptr;
+}
+
+std::unique_ptr<TZVKirokuKbnBetuKiroku> TfrmComRep::LoadVersionInForce(int AProgramID, TZXDataClass ARecordClass,
+                                                                      TZXDataClass AEnvClass) const
+{
     const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
     const TZXOpenKey& key = *basic->ZXOpenKey();
-    // The ADL record is kept by the task of the target's project that runs the ADL program.
+    // The record is kept by the task of the target's project that runs the program.
     int task = key.ZXUnyoGyomuID()->IsNull() ? 0 : key.ZXUnyoGyomuID()->Number();
-    const int program = ProgramIDs().Adl;
     TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
-    if (menu != nullptr && menu->UnyoGroupCtrl() != nullptr && program != 0 && !key.ZXUnyoGroupID()->IsNull() &&
+    if (menu != nullptr && menu->UnyoGroupCtrl() != nullptr && AProgramID != 0 && !key.ZXUnyoGroupID()->IsNull() &&
         !key.ZXUnyoProjectID()->IsNull()) {
         if (const TZXUnyoProject* project =
                 menu->UnyoGroupCtrl()->FindUnyoProject(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number())) {
             for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
                 const auto* gyomu = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(index));
-                if (!gyomu->ProgramID()->IsNull() && gyomu->ProgramID()->Number() == program) {
+                if (!gyomu->ProgramID()->IsNull() && gyomu->ProgramID()->Number() == AProgramID) {
                     task = gyomu->UnyoGyomuID()->Number();
                     break;
                 }
             }
         }
     }
-    TZVKirokuKbnBetuKirokuView versions(nullptr, TZXDataClass::Of<TZVAdl>());
+    TZVKirokuKbnBetuKirokuView versions(nullptr, ARecordClass);
     versions.OpenKeyAssign(&key);
     versions.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
     if (!versions.LoadFromDB())
-        return;
+        return nullptr;
     for (int index = 0; index < versions.KirokuKbnBetuKirokuList()->Count(); ++index) {
         const TZVKirokuKbnBetuKiroku& version = *versions.Kiroku(index);
         if (version.IdoDate()->IsNull() || version.IdoDate()->Date() > FKijunDate)
             continue;
-        auto adl = std::make_unique<TZVAdl>();
-        adl->ZXOpenKey()->Assign(version.ZXOpenKey());
+        std::unique_ptr<TZXData> created = ARecordClass.Create(nullptr);
+        auto* record = zx::zx_cast<TZVKirokuKbnBetuKiroku>(created.get());
+        if (record == nullptr)
+            return nullptr;
+        created.release();
+        std::unique_ptr<TZVKirokuKbnBetuKiroku> loaded(record);
+        loaded->ZXOpenKey()->Assign(version.ZXOpenKey());
         // The settings version the record was made under, else the task's latest.
-        if (adl->LoadFromDB() && adl->CreateLoadByKey(TZXDataClass::Of<TZBADLEnv>())) {
-            FAdlEnv = zx::zx_cast<TZXSyubetuEnv>(adl->LoadedByKey());
-            FAdl = std::move(adl);
-        }
-        return;
+        if (loaded->LoadFromDB() && loaded->CreateLoadByKey(AEnvClass))
+            return loaded;
+        return nullptr;
     }
+    return nullptr;
 }
 
 QString TfrmComRep::AdlKomokuIDs() const

@@ -146,6 +146,11 @@ private:
                                        const TZVKirokuKbnBetuKiroku& ARecord, std::optional<QString>& ALastBunrui) const;
     // The ADL version in force on the reference date, with its item settings.
     void LoadAdl();
+    // The newest version of the record class whose change date is not after the reference
+    // date, in the task of the target's project that runs the program (the target's own task
+    // without one), loaded with its settings of AEnvClass; none without such a version.
+    std::unique_ptr<TZVKirokuKbnBetuKiroku> LoadVersionInForce(int AProgramID, TZXDataClass ARecordClass,
+                                                               TZXDataClass AEnvClass) const;
     void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage);
     // The family diagram as the resident view holds it, composed when it has not been yet;
     // empty when there is none.
@@ -168,6 +173,8 @@ private:
     bool LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const;
 
     TZVKirokuKbnBetuKiroku* FaceTarget() const;
+    // The face sheet the face items print from: the target itself, else the one in force.
+    const TZVKirokuKbnBetuKiroku* FaceRecord() const;
     TZVRiyosyaDataSakusei* TransferTarget() const;
     const TZXSyubetuEnv* FaceItems() const;
 
@@ -181,7 +188,7 @@ private:
     // The various names (time bands of the medicines).
     std::unique_ptr<TZBKakusyuMeisyoM> FKakusyuMeisyoM;
     // The ADL record in force and its item settings, which the record owns; none without them.
-    std::unique_ptr<TZVAdl> FAdl;
+    std::unique_ptr<TZVKirokuKbnBetuKiroku> FAdl;
     // The care-record items a transfer sheet's care records are printed by.
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     const TZXSyubetuEnv* FAdlEnv = nullptr;
@@ -189,6 +196,8 @@ private:
     std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.
     std::unique_ptr<TZBFaceEnv> FFaceEnv;
+    // The face sheet in force, with its items, when the target is no face sheet.
+    std::unique_ptr<TZVKirokuKbnBetuKiroku> FFaceSheet;
     TZXReportDispEnv* FSettings = nullptr;  // the form's loaded data object
     rtl::TDateTime FKijunDate = 0;
 

@@ -244,6 +244,23 @@ bool TZBOkusuriMain::SaveToDB()
         if (sql.Error())
             return false;
     }
+    // The save's delete removed the timing quantities too: those the record holds are written
+    // again, in their order, so that a version read with its timings and saved keeps them.
+    for (int t = 0; t < OkusuriTimingList->Count(); ++t) {
+        const TZBOkusuriTiming& timing = *itemOf<TZBOkusuriTiming>(*OkusuriTimingList, t);
+        if (timing.TimingNO->IsNull())
+            continue;
+        for (int q = 0; q < timing.OkusuriTimingSuryoList->Count(); ++q) {
+            const auto& dose = *itemOf<TZBOkusuriTimingSuryo>(*timing.OkusuriTimingSuryoList, q);
+            TZXNumber order;
+            order.SetNumber(q + 1);
+            if (!movements::insertRow(kTimingTable, key + Columns{{QStringLiteral("タイミングID"), timing.TimingNO},
+                                                                  {QStringLiteral("薬剤NO"), dose.YakuzaiNO},
+                                                                  {QStringLiteral("数量"), dose.Suryo},
+                                                                  {QStringLiteral("表示順"), &order}}))
+                return false;
+        }
+    }
     return true;
 }
 

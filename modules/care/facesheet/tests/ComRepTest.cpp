@@ -25,6 +25,8 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
@@ -99,10 +101,14 @@ protected:
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
         runner = std::make_unique<TZXReportRunner>(dialogs);
         runner->Install(printer);
+        // The targets are handed in as they stand, as the screen hands in its version.
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
+        runtime->runtime().Printer().DataSupplied = true;
     }
 
     void TearDown() override
     {
+        runtime.reset();
         if (host.available())
             zx::installCoreServices(previousServices);
     }
@@ -276,6 +282,7 @@ protected:
     std::unique_ptr<TZXReportRunner> runner;
     TZXPrinter printer;
     QTemporaryDir folder;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
 };
 
 const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<家族構成>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
@@ -853,6 +860,112 @@ TEST_P(ComRepTest, ATransferSheetPrintsTheAdlItemsItsOwnSettingsChoose)
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
     EXPECT_LT(text.indexOf(QStringLiteral("車椅子")), text.indexOf(QStringLiteral("杖歩行")));
     EXPECT_FALSE(text.contains(QStringLiteral("入浴")));
+    host.context().clMenu = nullptr;
+}
+
+// A transfer sheet's face items are those of the face sheet in force on its date, kept by the
+// task of its project that runs the face-sheet program (program 8 for operation type 30).
+TEST_P(ComRepTest, ATransferSheetPrintsTheFaceSheetInForceOfTheFaceTask)
+{
+    TTessivaneAppEx menu;
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(projectOfType30(menu)->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(8);
+    task->ProgramID()->SetNumber(8);
+    host.context().clMenu = &menu;
+    const auto faceKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(8);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBFaceEnv env;
+        faceKey(*env.ZXOpenKey());
+        ASSERT_TRUE(env.LoadFromDB());
+        addEnvItems(env, TZBFaceEnv::kFaceSyubetuID, {{1, "生活"}}, {{11, 1, "家族構成"}, {12, 1, "趣味"}});
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+    }
+    // March's version is in force on 2024/04/01; May's is not yet.
+    for (const auto& [eventID, month, family] : {std::tuple{701, 3, "長女と同居"}, {702, 5, "施設入所"}}) {
+        TZVFaceSheet version;
+        faceKey(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        addValue(version, 11, QString::fromUtf8(family));
+        addValue(version, 12, QString(), QStringLiteral("囲碁"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+        key.ZXUnyoTypeID()->SetNumber(30);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBTensyoRepEnv settings;
+        transferKey(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(QStringLiteral("14"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    TZVRiyosyaDataSakusei sheet;
+    transferKey(*sheet.ZXOpenKey());
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    const QString text = print(sheet, QStringLiteral("transfer-face"));
+    EXPECT_EQ(text.count(QStringLiteral("<フェース>")), 1) << qPrintable(text);
+    for (const char* word : {"生活", "家族構成", "長女と同居", "趣味", "囲碁"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("施設入所")));
+
+    // Before any version is in force the section is left out, title and all.
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 2, 1));
+    EXPECT_FALSE(print(sheet, QStringLiteral("transfer-face-none")).contains(QStringLiteral("<フェース>")));
+    host.context().clMenu = nullptr;
+}
+
+// The host prints a face sheet by its key alone (the print makes the target): the version
+// is read from the database with the items of its task's newest settings.
+TEST_P(ComRepTest, AFaceSheetPrintedByKeyIsReadFromTheDatabase)
+{
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoGroupID()->SetNumber(1);
+    project->UnyoProjectID()->SetNumber(2);
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(3);
+    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    host.context().clMenu = &menu;
+    chooseSections({"14"});
+    {
+        TZBFaceEnv env;
+        keyOf(*env.ZXOpenKey());
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        ASSERT_TRUE(env.LoadFromDB());
+        addEnvItems(env, TZBFaceEnv::kFaceSyubetuID, {{1, "生活"}}, {{11, 1, "家族構成"}});
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        TZVFaceSheet version;
+        keyOf(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(801);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+        addValue(version, 11, QStringLiteral("長女と同居"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+    // What the host's print call makes: the print class with the key it is given.
+    TZVKirokuKbnBetuKiroku target;
+    keyOf(*target.ZXOpenKey());
+    target.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+    target.ZXOpenKey()->ZXEventID()->SetNumber(801);
+    runtime->runtime().Printer().DataSupplied = false;
+    const QString text = print(target, QStringLiteral("by-key"));
+    runtime->runtime().Printer().DataSupplied = true;
+    EXPECT_TRUE(text.contains(QStringLiteral("作成日:令和6年3月1日"))) << qPrintable(text);
+    for (const char* word : {"<フェース>", "生活", "家族構成", "長女と同居"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
     host.context().clMenu = nullptr;
 }
 

@@ -5,6 +5,9 @@
 // then 登録 stores a second version that closes the first one the day before.
 
 #include "modules/care/facesheet/FaceSheetForm.h"
+#include "modules/care/facesheet/ZVComRep.h"
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
 
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
@@ -13,17 +16,25 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXProgramHost.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -151,6 +162,49 @@ TEST_P(DemonstrationFaceSheet, TheQuickMenuChoosesTheResidentAndTheScreenShowsHe
     ASSERT_EQ(host->messages().messages().size(), 1U);
     EXPECT_EQ(host->messages().messages().front().text,
               QStringLiteral("利用者選択画面を開けません。\nモジュール「ZB010」がこのシステムにありません。"));
+}
+
+// The seeded sheet of 0000006 printed on the installation's own settings (none stored):
+// every section is chosen, and those with data print: her basic data and the sheet's items.
+TEST_P(DemonstrationFaceSheet, TheSeededSheetPrintsHerBasicDataAndItsItems)
+{
+    ASSERT_TRUE(signInForTask(1, 1, 73));
+    TZVFaceSheetView view;
+    TZXOpenKey& key = *view.ZXOpenKey();
+    key.ZXUnyoGroupID()->SetNumber(1);
+    key.ZXUnyoProjectID()->SetNumber(1);
+    key.ZXUnyoGyomuID()->SetNumber(73);
+    key.ZXUnyoTypeID()->SetNumber(10);
+    key.ZXRiyosyaID()->SetText(QStringLiteral("0000006********"));
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.KirokuKbnBetuKirokuList()->Count(), 1);
+    // The version as the screen selects it: on the host of its task.
+    TZXProgramHost programHost(*host->context().clMenu, 1, 1, 73);
+    TZVKirokuKbnBetuKiroku& version = *view.Kiroku(0);
+    version.SetHost(&programHost);
+    ASSERT_TRUE(version.LoadFromDB());
+    ASSERT_TRUE(version.CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
+
+    // The screen hands its version in as it stands.
+    zxtest::ScopedModuleRuntime module(host->context());
+    module.runtime().Printer().DataSupplied = true;
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    TZXPrinter printer;
+    runner.Install(printer);
+    QTemporaryDir folder;
+    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("face.pdf"));
+    printer.RepPrint(&TfrmComRep::staticMetaObject, &version);
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), runner.Settings.OutputFileName, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* word : {"作成日:令和8年4月1日", "<基本情報>", "中村 ハル 様", "女", "96歳", "<フェース>", "長男夫婦と別居",
+                             "キーパーソン", "俳句、ラジオ体操"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    // The classification 家族 prints once for its two items (and 家族構成 holds the word too).
+    EXPECT_EQ(text.count(QStringLiteral("家族")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationFaceSheet, db::testing::testEngines(), db::testing::engineTestName);

@@ -535,10 +535,13 @@ TEST_P(FaceSheetFormTest, ThePreviewPrintsTheChosenVersionOnTheModulesPrintForm)
     TZXPrinter& printer = runtime.runtime().Printer();
     printer.ChangeDefault = false;
     QStringList runs;
-    printer.OnRun = [&](TZXPrinter&, int, const QMetaObject* AForm, TZXData* ATarget) {
+    // The version goes to the print as it stands on the screen (edits not saved included):
+    // handed in, not to be read again.
+    printer.OnRun = [&](TZXPrinter& APrinter, int, const QMetaObject* AForm, TZXData* ATarget) {
         const auto* version = zx::zx_cast<TZVKirokuKbnBetuKiroku>(ATarget);
-        runs << QStringLiteral("%1 %2").arg(QString::fromLatin1(AForm != nullptr ? AForm->className() : "-"),
-                                            version != nullptr ? version->IdoDate()->WarekiShortString() : QStringLiteral("-"));
+        runs << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(AForm != nullptr ? AForm->className() : "-"),
+                                               version != nullptr ? version->IdoDate()->WarekiShortString() : QStringLiteral("-"),
+                                               APrinter.DataSupplied ? QStringLiteral("handed-in") : QStringLiteral("by-key"));
     };
     withScreen([&](TfrmFaceSheet& form) {
         form.btnPreviewClick();
@@ -546,7 +549,9 @@ TEST_P(FaceSheetFormTest, ThePreviewPrintsTheChosenVersionOnTheModulesPrintForm)
         form.sdgRirekiList->SelectCurrentRow();
         form.btnPreviewClick();
     });
-    EXPECT_EQ(runs.join(QLatin1Char(',')), QStringLiteral("TfrmComRep 令06.07.01,TfrmComRep 令06.04.01"));
+    EXPECT_EQ(runs.join(QLatin1Char(',')),
+              QStringLiteral("TfrmComRep 令06.07.01 handed-in,TfrmComRep 令06.04.01 handed-in"));
+    EXPECT_FALSE(printer.DataSupplied);
 }
 
 TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)

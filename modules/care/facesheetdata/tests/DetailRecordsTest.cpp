@@ -389,6 +389,10 @@ TEST_P(DetailRecordsTest, MedicinesKeepTheirOrderQuantitiesPicturesAndLineBreaks
     EXPECT_EQ(dose.YakuzaiNO->Number(), 1);
     ASSERT_TRUE(timed->LoadFromDB());
     EXPECT_EQ(timing.OkusuriTimingSuryoList->Count(), 1) << "a second load reads the quantities afresh";
+    // Saved with its timing, the version keeps the quantity it read.
+    ASSERT_TRUE(inTransaction([&] { return timed->SaveToDB(); }));
+    EXPECT_EQ(scalar("select タイミングID || '|' || 薬剤NO || '|' || 数量 || '|' || 表示順 from BASIC.RKお薬タイミング数量"),
+              QStringLiteral("5|1|2錠|1"));
 
     ASSERT_TRUE(inTransaction([&] { return reordered->DeleteDB(); }));
     for (const char* table : {"BASIC.RKお薬履歴", "BASIC.RKお薬情報", "BASIC.RKお薬情報数量", "BASIC.RKお薬タイミング数量",

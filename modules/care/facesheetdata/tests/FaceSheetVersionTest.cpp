@@ -303,6 +303,16 @@ TEST_P(FaceSheetVersionTest, EmptySettingsOfferTheDefaultKindAndSections)
     // Nothing stored, nothing chosen: every section is printed.
     ASSERT_EQ(face.DispKomokuSelList()->Count(), face.DispKomokuList()->Count());
     EXPECT_EQ(zx::zx_cast<TZXDispKomoku>(face.DispKomokuSelList()->Items(11))->CD()->Text(), QStringLiteral("15"));
+    // Stored with no section chosen, they stay so: the print shows the creation date alone.
+    face.ZXOpenKey()->ZXUnyoReportID()->SetNumber(4);
+    face.DispKomokuSelList()->Clear();
+    ASSERT_TRUE(inTransaction([&] { return face.SaveToDB(); }));
+    TZBFaceRepEnv stored;
+    keyOf(*stored.ZXOpenKey());
+    stored.ZXOpenKey()->ZXUnyoReportID()->SetNumber(4);
+    ASSERT_TRUE(stored.LoadFromDB());
+    EXPECT_EQ(stored.DispKomokuList()->Count(), 12);
+    EXPECT_EQ(stored.DispKomokuSelList()->Count(), 0);
 
     TZBTensyoRepEnv transfer;
     keyOf(*transfer.ZXOpenKey());
