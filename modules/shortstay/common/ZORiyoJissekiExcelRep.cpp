@@ -89,6 +89,8 @@ void TZORiyoJissekiExcelRep::WriteData(TObject* ATarget)
         row += kBlockRows;
     }
     WriteTotals(*set, row, totals);
+    // The list opens on the first recipient.
+    FSheet->selectCell(cellAt(kFirstBlockRow, kNumberColumn));
 }
 
 void TZORiyoJissekiExcelRep::WriteHeader(const TZOJissekiKakuninhyo& ASet, rtl::TDateTime AFirstMonth)

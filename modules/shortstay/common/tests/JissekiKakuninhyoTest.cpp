@@ -353,6 +353,16 @@ TEST_P(JissekiKakuninhyoTest, ARecordSavesOnlyItsDaysWithAStayOrTransportAndItsR
               5);
     EXPECT_EQ(days("1"), QStringLiteral("5 06/01 21, 5 06/02 2, 5 06/04 11"));
     EXPECT_EQ(registration(E, "介護保険利用単位数２"), QStringLiteral("1234"));
+    // The set counts the stays (6/1, 6/4) and the transports (6/2) of the stored days.
+    {
+        TZOJissekiKakuninhyo set;
+        setQuarter(set, 1, "1");
+        ASSERT_TRUE(set.LoadFromDB());
+        const TZORiyoJisseki* e = set.FindRiyoJisseki(E);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->V_RiyoNissu()->Number(), 2);
+        EXPECT_EQ(e->V_SougeiKensu()->Number(), 1);
+    }
 
     int service = 0;
     int transport = 0;

@@ -22,6 +22,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/tests/HostEngineTest.h"
 
+#include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -113,10 +114,17 @@ protected:
         }
         const QString filled = QDir(work.path()).filePath(QStringLiteral("filled.xlsx"));
         EXPECT_TRUE(writer.WorkBook()->saveAs(filled));
+        QString error;
+        const auto reopened = office::TemplateWorkbook::open(filled, error);
+        EXPECT_NE(reopened, nullptr) << error.toStdString();
+        if (reopened != nullptr)
+            selected = reopened->activeSheet().selectedCell();
         return office::testing::sheetAsRead(filled);
     }
 
     TZBJigyosyoListView offices;
+    // The cell the written list opens with selected (from 0).
+    office::CellAddress selected{-1, -1};
     QTemporaryDir templates;
     QTemporaryDir work;
 };
@@ -226,6 +234,8 @@ TEST_P(RiyoJissekiItiranTest, EachRecipientGetsHisRegistrationMarksCountsAndAmou
               "5|3|3|33,700 円");
     EXPECT_EQ(at(rows, 26, 36) + "|" + at(rows, 26, 37) + "|" + at(rows, 26, 38), "14,500 円|17,400 円|1,800 円");
     EXPECT_EQ(at(rows, 27, 2), "");
+    // The list opens on the first recipient's number, B7.
+    EXPECT_EQ(selected, (office::CellAddress{6, 1}));
 }
 
 TEST_P(RiyoJissekiItiranTest, ProgrammeTwoWritesNoTransport)
