@@ -28,6 +28,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXSub.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
@@ -753,8 +754,8 @@ TEST_P(PlanScreenTest, ATitleClickOnItem110OpensTheOtherDysfunctionDialogOnThePl
 TEST_P(PlanScreenTest, WhatADialogWroteShowsAndMarksThePlanChangedWhicheverButtonEndsIt)
 {
     store(1, ymd(2024, 4, 1), QStringLiteral("2"));
-    for (const int result : {ui::mrCancel, ui::mrOk}) {
-        SCOPED_TRACE(result);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "閉じる");
         withScreen([&](TfrmRihaKeikaku& form) {
             TZBRihaKeikakuAssess* plan = form.SelectedPlan();
             ASSERT_NE(plan, nullptr);
@@ -767,7 +768,8 @@ TEST_P(PlanScreenTest, WhatADialogWroteShowsAndMarksThePlanChangedWhicheverButto
                     QTest::keyClicks(edit->Edit(), "apraxia");
                     typed = true;
                 }
-                dialog.setModalResult(result);
+                if (auto* sub = dynamic_cast<TfrmZXSub*>(&dialog))
+                    (ok ? sub->btnSave : sub->btnClose)->click();
             });
             clickCell(*form.sdgSinsinKino, 0, row);
             ASSERT_TRUE(typed);
