@@ -941,9 +941,13 @@ void TfrmRihaKeikaku::SetUpAssessmentGrids()
         }
     };
     for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo}) {
+        // The cell's dialog is modal: the grid opens no pop-up of its own beside the cell.
         grid->OnZXEditFormShowBefore = [this](TZXMultiGrid& AGrid, int ACol, int ARow, TZXColSet&, TObject*,
-                                              TZXEditFormClass& AClass, TZXShowParam& AParam, bool&) {
+                                              TZXEditFormClass& AClass, TZXShowParam& AParam, bool& ACancel) {
+            ACancel = true;
             AClass = CellDialog(AGrid, ACol, AGrid.GetRowObject(ARow), AParam);
+            if (AClass)
+                ShowCellDialog(AClass, AParam);
         };
         // What a dialog changed shows in the totals and marks the plan changed.
         grid->OnZXChange = [this, grid](TZXCustomEdit*, TZXObject*) {
@@ -1365,11 +1369,34 @@ bool TfrmRihaKeikaku::ShowKinoSyogai()
     param.ShowMode = smNoLoad;
     dialog.ZXTarget = plan;
     dialog.ZXShowParam = &param;
-    if (dialog.showModal() != ui::mrOk)
-        return false;
-    ReloadAssessmentGrids();
-    MarkPlanChanged();
-    return true;
+    return ShowAssessDialog(dialog) == ui::mrOk;
+}
+
+int TfrmRihaKeikaku::ShowCellDialog(const TZXEditFormClass& AClass, TZXShowParam& AParam)
+{
+    const std::unique_ptr<TfrmZXBase> dialog = AClass();
+    dialog->ZXTarget = SelectedPlan();
+    dialog->ZXShowParam = &AParam;
+    return ShowAssessDialog(*dialog);
+}
+
+int TfrmRihaKeikaku::ShowAssessDialog(TfrmZXBase& ADialog)
+{
+    // The dialog's controls write into the plan as they change, whichever button ends it:
+    // what it changed shows in the grids and totals and marks the plan changed, so that
+    // leaving the plan asks to save it.
+    bool changed = false;
+    ADialog.OnOnZXChanged = [&changed](QObject*, bool& AChanged) {
+        if (AChanged)
+            changed = true;
+    };
+    const int result = ADialog.showModal();
+    ADialog.OnOnZXChanged = nullptr;
+    if (changed) {
+        ReloadAssessmentGrids();
+        MarkPlanChanged();
+    }
+    return result;
 }
 
 void TfrmRihaKeikaku::MarkPlanChanged()

@@ -135,7 +135,7 @@ public:
     // the activity grid (AIADL false: 10 to 160) or the IADL grid (170 to 310).
     enum TColumnOperation { coCopyGenjyo, coCopyKaizen, coClearGenjyo, coClearKaizen, coClearKadai, coClearMonitoring };
     void RunColumnOperation(TColumnOperation AOperation, bool AIADL);
-    // The editing dialog of a grid cell, opened by the grid beside the cell: the dialog
+    // The editing dialog of a grid cell: the dialog
     // for the column in the chosen plan's layout, with the plan's item of the row as the
     // first object of its show parameter and, for the activity grids, the column, the
     // layout and "1" (activity) or "2" (IADL), for the environment grid the column. None
@@ -144,6 +144,12 @@ public:
     // The other higher brain dysfunction of the chosen plan (newer layout), edited in its
     // modal dialog; the body-function grid then shows it. False when cancelled.
     bool ShowKinoSyogai();
+    // A cell's dialog shown modally on the item its show parameter hands over; the
+    // modal result.
+    int ShowCellDialog(const TZXEditFormClass& AClass, TZXShowParam& AParam);
+    // Shows an assessment dialog modally; what it changed shows in the grids and marks
+    // the plan changed. The modal result.
+    int ShowAssessDialog(TfrmZXBase& ADialog);
     // "疾病情報より選択": the recipient's disease list; a disease taken over shows in the
     // disease, onset and course edits.
     void lblShippeiClick();

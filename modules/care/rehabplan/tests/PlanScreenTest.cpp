@@ -28,6 +28,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXSub.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
@@ -48,6 +49,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -596,7 +598,7 @@ void clickCell(TZXMultiGrid& grid, int col, int row)
     QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, inner.visualRect(inner.model()->index(row - 1, col)).center());
 }
 
-TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
+TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogModallyWithTheRowsItem)
 {
     store(1, ymd(2024, 1, 10), QStringLiteral("1"));
     store(2, ymd(2024, 4, 1), QStringLiteral("2"));
@@ -638,20 +640,38 @@ TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
                 EXPECT_EQ(grid->PopupEditForm(), nullptr);
             const int row = rowNamed(*c.grid, QString::fromUtf8(c.row), c.nameCol);
             ASSERT_GT(row, 0);
+            // The dialog is modal; the grid opens nothing beside the cell.
+            QString shown;
+            QStringList texts;
+            std::vector<TObject*> objects;
+            bool visible = false;
+            modal.clear();
+            if (*c.dialog != 0)
+                modal.queueAction([&](ui::Form& dialog) {
+                    shown = QString::fromLatin1(dialog.metaObject()->className());
+                    visible = dialog.isVisible();
+                    if (auto* base = dynamic_cast<TfrmZXBase*>(&dialog); base != nullptr && base->ZXShowParam) {
+                        texts = base->ZXShowParam->ParamStrings;
+                        objects = base->ZXShowParam->ParamObjects;
+                    }
+                    if (QString::fromLatin1(c.dialog) == QLatin1String("TfrmKatudoHyoka") &&
+                        c.col == TfrmRihaKeikaku::kcJyokyo)
+                        shot(dialog, QStringLiteral("activity-evaluation"));
+                    dialog.setModalResult(ui::mrCancel);
+                });
             clickCell(*c.grid, c.col, row);
-            TfrmZXBase* popup = c.grid->PopupEditForm();
+            EXPECT_EQ(c.grid->PopupEditForm(), nullptr);
             EXPECT_FALSE(form.ZXChanged());  // opening a dialog changes nothing
             if (*c.dialog == 0) {
-                EXPECT_EQ(popup, nullptr);
+                EXPECT_TRUE(modal.shownForms().empty());
                 continue;
             }
-            ASSERT_NE(popup, nullptr);
-            EXPECT_STREQ(popup->metaObject()->className(), c.dialog);
-            EXPECT_TRUE(popup->isVisible());
-            ASSERT_NE(popup->ZXShowParam, nullptr);
-            EXPECT_EQ(popup->ZXShowParam->ParamStrings, c.texts);
-            ASSERT_EQ(popup->ZXShowParam->ParamObjects.size(), 1u);
-            TObject* given = popup->ZXShowParam->ParamObjects.front();
+            EXPECT_EQ(modal.pendingAnswers(), 0u);
+            EXPECT_EQ(shown, QString::fromLatin1(c.dialog));
+            EXPECT_TRUE(visible);
+            EXPECT_EQ(texts, c.texts);
+            ASSERT_EQ(objects.size(), 1u);
+            TObject* given = objects.front();
             if (c.grid == form.sdgKankyo)
                 EXPECT_EQ(given, plan->FindAccessKankyo(c.item));
             else if (c.grid == form.sdgSinsinKino)
@@ -659,8 +679,6 @@ TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
             else
                 EXPECT_EQ(given, plan->FindAccessKatudo(c.item));
             EXPECT_NE(given, nullptr);
-            if (QString::fromLatin1(c.dialog) == QLatin1String("TfrmKatudoHyoka") && c.col == TfrmRihaKeikaku::kcJyokyo)
-                shot(*popup, QStringLiteral("activity-evaluation"));
         }
     });
 }
@@ -674,15 +692,22 @@ TEST_P(PlanScreenTest, AChoiceInACellsDialogShowsInTheGridAndTheTotalsAndMarksTh
         const int row = rowNamed(*form.sdgKatudo, QStringLiteral("入浴"), 1);
         ASSERT_GT(row, 0);
         const QString before = form.lblADLGokei->text();
+        // The choice is written as it is made: the dialog's close button keeps it too.
+        bool clicked = false;
+        modal.queueAction([&](ui::Form& dialog) {
+            QRadioButton* independent = nullptr;
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                if (button->text().startsWith(QStringLiteral("5")))
+                    independent = button;
+            if (independent != nullptr) {
+                independent->click();
+                clicked = true;
+            }
+            dialog.setModalResult(ui::mrCancel);
+        });
         clickCell(*form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, row);
-        TfrmZXBase* popup = form.sdgKatudo->PopupEditForm();
-        ASSERT_NE(popup, nullptr);
-        QRadioButton* independent = nullptr;
-        for (QRadioButton* button : popup->findChildren<QRadioButton*>())
-            if (button->text().startsWith(QStringLiteral("5")))
-                independent = button;
-        ASSERT_NE(independent, nullptr);
-        independent->click();
+        ASSERT_TRUE(clicked);
+        EXPECT_EQ(form.sdgKatudo->PopupEditForm(), nullptr);
         EXPECT_EQ(plan->FindAccessKatudo(110)->Genjyo->Number(), 5);
         EXPECT_EQ(form.sdgKatudo->Grid().Cells(TfrmRihaKeikaku::kcJyokyo, row), QStringLiteral("5:自立"));
         EXPECT_NE(form.lblADLGokei->text(), before);
@@ -724,6 +749,36 @@ TEST_P(PlanScreenTest, ATitleClickOnItem110OpensTheOtherDysfunctionDialogOnThePl
         clickCell(*form.sdgSinsinKino, 0, other);
         EXPECT_TRUE(shown.isEmpty());
     });
+}
+
+TEST_P(PlanScreenTest, WhatADialogWroteShowsAndMarksThePlanChangedWhicheverButtonEndsIt)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "閉じる");
+        withScreen([&](TfrmRihaKeikaku& form) {
+            TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+            ASSERT_NE(plan, nullptr);
+            ASSERT_FALSE(form.ZXChanged());
+            const int row = rowNamed(*form.sdgSinsinKino, QStringLiteral("その他の高次脳機能障害"), 0);
+            ASSERT_GT(row, 0);
+            bool typed = false;
+            modal.queueAction([&](ui::Form& dialog) {
+                if (auto* edit = dialog.findChild<TZXTextEdit*>(QStringLiteral("edtKinoSyogai"))) {
+                    QTest::keyClicks(edit->Edit(), "apraxia");
+                    typed = true;
+                }
+                if (auto* sub = dynamic_cast<TfrmZXSub*>(&dialog))
+                    (ok ? sub->btnSave : sub->btnClose)->click();
+            });
+            clickCell(*form.sdgSinsinKino, 0, row);
+            ASSERT_TRUE(typed);
+            // The text typed is the plan's, shown in the row's title, and leaving the plan asks.
+            EXPECT_EQ(plan->KojiKinoSyogaiTEXT->Text(), QStringLiteral("apraxia"));
+            EXPECT_GT(rowNamed(*form.sdgSinsinKino, QStringLiteral("その他の高次脳機能障害(apraxia)"), 0), 0);
+            EXPECT_TRUE(form.ZXChanged());
+        });
+    }
 }
 
 // The badge's caption, or "" while it is hidden.
@@ -1070,12 +1125,14 @@ TEST_P(PlanScreenTest, EachLayoutAndEachDialogIsLaidOutWhole)
                 SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.col));
                 const int row = rowNamed(*c.grid, QString::fromUtf8(c.row), c.nameCol);
                 ASSERT_GT(row, 0);
+                bool dialogShown = false;
+                modal.queueAction([&](ui::Form& dialog) {
+                    dialogShown = dialog.isVisible();
+                    expectWhole(dialog, QString::fromLatin1(dialog.metaObject()->className()));
+                    dialog.setModalResult(ui::mrCancel);
+                });
                 clickCell(*c.grid, c.col, row);
-                TfrmZXBase* popup = c.grid->PopupEditForm();
-                ASSERT_NE(popup, nullptr);
-                ASSERT_TRUE(popup->isVisible());
-                expectWhole(*popup, QString::fromLatin1(popup->metaObject()->className()));
-                c.grid->ClosePopupEditForm();
+                ASSERT_TRUE(dialogShown);
             }
             bool listShown = false;
             modal.queueAction([&](ui::Form& dialog) {
