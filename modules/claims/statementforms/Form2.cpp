@@ -165,7 +165,8 @@ FormDefinition makeForm2(const Form2Revision& r)
     };
     amount("serviceSyurui", 180, r.nameY, 2, &THknRepKohiBetuSyukei::ServiceSyurui, false);
     // The type's name: fitted, or in two small lines from 19 bytes on.
-    Field& name = b.rowFit(columns, QStringLiteral("serviceSyuruiName"), 194, r.nameY, 70,
+    // The name's box ends where the next column's type code begins.
+    Field& name = b.rowFit(columns, QStringLiteral("serviceSyuruiName"), 194, r.nameY, 70, leftOfBoxes(180 + 120, 20, 2),
                            [](C c) { return c.column->ServiceSyuruiName; });
     name.kind = FieldKind::LongText;
     name.limitBytes = 19;

@@ -83,18 +83,22 @@ FormDefinition makeForm7()
     RowBlock& rows = b.rows(RowItems::Recipients, 5, 0, slotHeight);
     for (int k = 0; k < 5; ++k) {
         const qreal a = slotHeight * k;
-        b.frame(44, 344 + a, 708, slotHeight - 4, 1);
-        b.caption(46, 346 + a, 20, 30, QStringLiteral("項番"), 7).vertical = true;
-        b.caption(145, 345 + a, 90, 12, QStringLiteral("被保険者番号"), 6);
+        // A slot holds its recipient's rows down to the notification date, the next slot's
+        // frame starting where this one ends.
+        b.frame(44, 355 + a, 708, slotHeight - 2, 1);
+        b.caption(46, 357 + a, 20, 30, QStringLiteral("項番"), 7).vertical = true;
+        b.caption(70, 358 + a, 70, 16, QStringLiteral("被保険者番号"), 6);
         b.caption(130, 378 + a, 70, 16, QStringLiteral("公費受給者番号"), 6);
-        b.caption(560, 366 + a, 60, 16, QStringLiteral("サービスコード"), 7);
+        // Above its boxes: the kana's box reaches up to them.
+        b.caption(640, 356 + a, 110, 10, QStringLiteral("サービスコード"), 6);
         b.caption(560, 406 + a, 60, 16, QStringLiteral("単位数"), 7);
         // Clear of the certification's day before it.
         b.caption(580, 443 + a, 50, 16, QStringLiteral("請求金額"), 7);
         // In two lines before the era of the certification's start.
         b.caption(340, 433 + a, 34, 22, QStringLiteral("認定有効期間"), 6);
         b.caption(250, 476 + a, 130, 16, QStringLiteral("居宅サービス計画作成依頼届出年月日"), 6);
-        b.strike(551, 435 + a, 157, 19);
+        // The cell right of the notification date does not apply.
+        b.strike(589, 473 + a, 157, 19);
     }
     b.rowFit(rows, QStringLiteral("itemNumber"), 49, 415, 11, [](C c) { return QString::number(c.itemNumber); });
     b.rowDigits(rows, QStringLiteral("hihokenNo"), 316, 360, 19, 10, [](C c) { return c.recipient->HihokenNo; });

@@ -349,9 +349,24 @@ void FormBuilder::rowMark(RowBlock& block, const QString& spot, qreal x, qreal y
 Field& FormBuilder::rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
                            bool claimOnly)
 {
+    return rowFit(block, name, x, y, width6, 0, std::move(source), claimOnly);
+}
+
+Field& FormBuilder::rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, qreal boxRight,
+                           Source source)
+{
+    return rowFit(block, name, x, y, width6, boxRight, std::move(source), false);
+}
+
+Field& FormBuilder::rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, qreal boxRight,
+                           Source source, bool claimOnly)
+{
+    qreal width = fitWidth(width6) + 6;
+    if (boxRight > 0)
+        width = std::min(width, boxRight - (x - 3));
     for (int k = 0; k < block.rows; ++k)
     {
-        const QRectF box = fitBox(x - 3 + block.dx * k, y - 3 + block.dy * k, fitWidth(width6) + 6, textHeight + 3);
+        const QRectF box = fitBox(x - 3 + block.dx * k, y - 3 + block.dy * k, width, textHeight + 3);
         frame(box.left(), box.top(), box.width(), box.height(), 0.4);
     }
     block.fields.push_back(fitField(name, x, y, width6, std::move(source), claimOnly));

@@ -296,8 +296,14 @@ public:
                  qreal circleWidth);
     Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
                   bool claimOnly = false);
+    // The same with the drawn box ending at `boxRight` (design units, row 0) when the boxes of
+    // the next value begin there: the text still fits to width6.
+    Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, qreal boxRight,
+                  Source source);
 
 private:
+    Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, qreal boxRight,
+                  Source source, bool claimOnly);
     void labelFor(const QString& label, LabelAt at, const QRectF& box);
     void eraName(const QString& name, EraAt at, qreal y, Source eraText, const QString& label, bool claimOnly);
     qreal fitWidth(qreal width6) const;

@@ -77,6 +77,15 @@ QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*me
 
 } // namespace src
 
+qreal leftOfBoxes(qreal x, qreal pitch, int boxes)
+{
+    DigitRun run;
+    run.x = x;
+    run.pitch = pitch;
+    run.boxes = boxes;
+    return run.box(boxes - 1).left();
+}
+
 void addServiceLines(FormBuilder& b, const LinePlaces& p)
 {
     using C = const FieldContext&;
@@ -93,7 +102,9 @@ void addServiceLines(FormBuilder& b, const LinePlaces& p)
         b.caption(heads[i].x, p.top - 18, std::min<qreal>(80, room), 12, QString::fromUtf8(heads[i].text), 6);
     }
     RowBlock& lines = b.rows(p.items, p.rows, 0, p.step);
-    b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, [](C c) { return c.line->ServiceName; });
+    // The name's box ends where the service code's boxes begin.
+    b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, leftOfBoxes(p.codeX, 16, 6),
+             [](C c) { return c.line->ServiceName; });
     b.rowDigits(lines, QStringLiteral("serviceCode"), p.codeX, p.top, 16, 6, [](C c) { return c.line->ServiceCode; });
     b.rowDigits(lines, QStringLiteral("tensu"), p.tensuX, p.top, 16, 4, [](C c) { return c.line->Tensu; });
     b.rowDigits(lines, QStringLiteral("nissu"), p.nissuX, p.top, 16, 2, [](C c) { return c.line->Nissu; });

@@ -101,6 +101,9 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& places,
                         std::function<int(const FieldContext&)> careLevel = {});
 
 // The service lines (給付費明細欄): rows from `top`, `step` apart, with their column heads.
+// The left edge of the leftmost of `boxes` digit boxes whose rightmost character stands at x.
+qreal leftOfBoxes(qreal x, qreal pitch, int boxes);
+
 struct LinePlaces {
     qreal top = 0;
     qreal step = 22;

@@ -6,6 +6,8 @@
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 
 #include "framework/business/MasterLookups.h"
+#include "framework/core/ZXRoutine.h"
+#include "platform/os/Shell.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/db/Query.h"
@@ -39,6 +41,17 @@ void QtStatementOutput::preview(report::Document document, int copies)
             m_window->printer().setPrinterName(names[index]);
     }
     m_window->setWindowTitle(m_window->document().title);
+    // The written text is offered to be read at once; the wait window shows while it prints.
+    m_window->textWritten = [](const QString& path) {
+        if (ZXR().MQuestion(QStringLiteral("保存したテキストファイルをメモ帳で開きますか？")))
+            os::Shell::openWithDesktop(path);
+    };
+    m_window->printingChanged = [](bool printing) {
+        if (printing)
+            ZXR().PWaitOn();
+        else
+            ZXR().PWaitOff();
+    };
     m_window->showAboveCaller();
 }
 

@@ -254,6 +254,27 @@ TEST(Form7Test, FiveRecipientsToAPageGroupByGroup)
     }
 }
 
+// Each recipient's rows stand inside the recipient's own frame: the notification date, its
+// caption and units do not sit on the rule between two recipients, and the struck cell beside
+// it strikes no caption.
+TEST(Form7Test, ARecipientsRowsStandInsideItsFrame)
+{
+    const report::Document document = StatementFormPrinter(formRKR00340()).layOut(officeStatement({5}), {});
+    ASSERT_EQ(document.pageCount(), 1);
+    const QStringList cut = textsCutByRules(document.pages[0]);
+    // Captions carry no name: their entries start with the text.
+    const QStringList mustStandClear = {QStringLiteral("notifiedYear "), QStringLiteral("notifiedMonth "),
+                                        QStringLiteral("notifiedDay "),  QStringLiteral(" 居宅サービス計画作成依頼届出年月日 "),
+                                        QStringLiteral(" 年 "),          QStringLiteral(" 月 "),
+                                        QStringLiteral(" 日 "),          QStringLiteral(" 請求金額 "),
+                                        QStringLiteral(" サービスコード "), QStringLiteral(" 被保険者番号 ")};
+    for (const QString& entry : cut)
+        for (const QString& text : mustStandClear)
+            EXPECT_FALSE(entry.startsWith(text)) << entry.toStdString();
+    // Five recipients, each notification date on its own slot's last row.
+    EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("notifiedDay")).size(), 10u);
+}
+
 } // namespace
 } // namespace statementforms
 

@@ -259,6 +259,22 @@ TEST_P(Form2Test, PlanOfficeAndTypeNames)
     }
 }
 
+// No rule of a service line's or a total column's boxes runs through the digits beside them:
+// the name's box of a line ends before the line's service code, the name's box of a column
+// before the next column's type code.
+TEST_P(Form2Test, NamesBoxesEndBeforeTheCodesBesideThem)
+{
+    const FormDefinition& form = *GetParam()();
+    const report::Document document = StatementFormPrinter(form).layOut(form2Statement(), {});
+    ASSERT_GE(document.pageCount(), 1);
+    const QStringList cut = textsCutByRules(document.pages[0]);
+    for (const QString& entry : cut)
+        for (const char* field : {"serviceCode ", "serviceSyurui ", "serviceName ", "serviceSyuruiName "})
+            EXPECT_FALSE(entry.startsWith(QLatin1String(field))) << entry.toStdString();
+    EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("serviceCode")).size(), 18u);
+    EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("serviceSyurui")).size(), 4u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Revisions, Form2Test, ::testing::Values(&rkr00310, &rkr00410),
                          [](const auto& info) { return info.index == 0 ? std::string("RKR00310") : std::string("RKR00410"); });
 

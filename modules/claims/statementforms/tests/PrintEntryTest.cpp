@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -365,6 +366,40 @@ TEST(QtStatementOutputTest, APrintWithoutAPrinterAsksTheDialogWhichOffersAPdfFil
         else
             EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
+}
+
+// The text of a statement's preview is offered to be opened once it is written.
+TEST(QtStatementOutputTest, TheTextButtonWritesTheStatementAndOffersToOpenIt)
+{
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService installed(messages);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("明細書.txt"));
+    class TextFileDialogs : public NoDialogs {
+    public:
+        explicit TextFileDialogs(QString path)
+            : m_path(std::move(path))
+        {
+        }
+        QString textFileName(const QString&, QWidget*) override { return m_path; }
+
+    private:
+        QString m_path;
+    } dialogs(file);
+    QtStatementOutput output(QString(), dialogs);
+    THknRepKyotaku statement;
+    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+    StatementFormPrinter printer(formRKR00310());
+    output.preview(printer.layOut(statement, {}), 1);
+    ASSERT_NE(output.window(), nullptr);
+    messages.queueAnswer(ui::MessageAnswer::No);
+    ASSERT_TRUE(output.window()->writeTextOutput());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(QStringLiteral("様式第二")));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("保存したテキストファイルをメモ帳で開きますか？"));
+    output.window()->close();
 }
 
 } // namespace
