@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -118,16 +119,33 @@ bool TZLKangoKiroku2Import::CollectMonth()
 bool TZLKangoKiroku2Import::SaveCandidate(db::Database& ADatabase, TZLKangoKiroku2& ACandidate, bool AImportSyujii)
 {
     db::Savepoint savepoint(ADatabase);
+    TZXOpenKey& key = *ACandidate.ZXOpenKey();
+    // A candidate has no event yet: it is numbered for its group and today inside the
+    // savepoint, so that a failed save gives the number back.
+    const bool numbered = key.ZXEventID()->IsNull();
     try {
-        if (AImportSyujii)
-            ACandidate.ImportSyujii();
-        if (ACandidate.SaveToDB()) {
-            savepoint.release();
-            return true;
+        if (numbered) {
+            key.ZXEventDate()->SetDate(rtl::today());
+            TZXSystemCtrl numbering;
+            const int number = numbering.fGetEventNo(key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+            if (number > 0)
+                key.ZXEventID()->SetNumber(number);
+        }
+        if (!key.ZXEventID()->IsNull()) {
+            if (AImportSyujii)
+                ACandidate.ImportSyujii();
+            if (ACandidate.SaveToDB()) {
+                savepoint.release();
+                return true;
+            }
         }
     } catch (const db::DatabaseError&) {
         // the failed statement is undone with the rest of the candidate below
     }
     savepoint.rollback();
+    if (numbered) {
+        key.ZXEventID()->Clear();
+        key.ZXEventDate()->Clear();
+    }
     return false;
 }

@@ -39,8 +39,8 @@ public:
     int Count() const;
     TZLKangoKiroku2* Candidate(int AIndex) const;
 
-    // Saves one candidate under its own savepoint of the open transaction, after taking
-    // the attending physician in when asked. False, with nothing of it stored and the
+    // Saves one candidate under its own savepoint of the open transaction, numbering its
+    // event when it has none, after taking the attending physician in when asked. False, with nothing of it stored and the
     // transaction still usable, when it could not be saved.
     static bool SaveCandidate(db::Database& ADatabase, TZLKangoKiroku2& ACandidate, bool AImportSyujii);
 
