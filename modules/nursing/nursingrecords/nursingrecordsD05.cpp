@@ -631,9 +631,7 @@ void TfrmHomonKirokuMain::runSelCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool
     }
     FImport = std::make_unique<TZLKangoKiroku2Import>(*view);
     FImport->SetMaster(nullptr);
-    if (FRunCode == QLatin1String("1")) {
-        FImport->CollectDay();
-    } else if (!FImport->CollectMonth()) {
+    if (!(FRunCode == QLatin1String("1") ? FImport->CollectDay() : FImport->CollectMonth())) {
         ACancel = true;
         return;
     }

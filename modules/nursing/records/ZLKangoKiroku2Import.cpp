@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -49,20 +50,41 @@ TZLKangoKiroku2* TZLKangoKiroku2Import::Candidate(int AIndex) const
     return FRunView->Kiroku2(AIndex);
 }
 
-void TZLKangoKiroku2Import::CollectDay()
+bool TZLKangoKiroku2Import::LoadStored(TZLKangoKiroku2View& ACheck, rtl::TDateTime AFirst, rtl::TDateTime ALast) const
+{
+    // Every stored record of the period counts, whatever the screen's filters: a record
+    // the list hides is still tied to its schedule row.
+    const TZXOpenKey& screenKey = *FScreenView.ZXOpenKey();
+    ACheck.SetMaster(FMaster);
+    ACheck.ZXOpenKey()->ZXUnyoGroupID()->Assign(screenKey.ZXUnyoGroupID());
+    ACheck.ZXOpenKey()->ZXUnyoProjectID()->Assign(screenKey.ZXUnyoProjectID());
+    ACheck.CSvcKikanID->Assign(FScreenView.CSvcKikanID);
+    ACheck.CHomonDateRange->FrDate()->SetDate(AFirst);
+    ACheck.CHomonDateRange->ToDate()->SetDate(ALast);
+    return ACheck.LoadFromDB();
+}
+
+bool TZLKangoKiroku2Import::CollectDay()
 {
     TZXList& list = *FRunView->KangoKiroku2List;
     list.Clear();
     FRunView->OpenKeyAssign(FScreenView.ZXOpenKey());
     FRunView->CKijyunDate->Assign(FScreenView.CKijyunDate);
     FRunView->LoadGekkan();
+    const rtl::TDateTime day = FScreenView.CKijyunDate->Date();
+    TZLKangoKiroku2View check;
+    if (!LoadStored(check, day, day)) {
+        list.Clear();
+        return false;
+    }
     for (int i = list.Count() - 1; i >= 0; --i) {
         const TZLKangoKiroku2& c = *FRunView->Kiroku2(i);
-        if (FScreenView.ExistsGekkan(c.ZXOpenKey()->ZXRiyosyaID()->Text(), c.HomonDate->Date(), number(*c.Gekkan_SigenID),
-                                     number(*c.Gekkan_SigenSyuruiID), c.Gekkan_StartTime->GetValueText(),
-                                     number(*c.Gekkan_JissiSigenSyuruiID), number(*c.Gekkan_StartTimeEdaNO)))
+        if (check.ExistsGekkan(c.ZXOpenKey()->ZXRiyosyaID()->Text(), c.HomonDate->Date(), number(*c.Gekkan_SigenID),
+                               number(*c.Gekkan_SigenSyuruiID), c.Gekkan_StartTime->GetValueText(),
+                               number(*c.Gekkan_JissiSigenSyuruiID), number(*c.Gekkan_StartTimeEdaNO)))
             list.Delete(i);
     }
+    return true;
 }
 
 bool TZLKangoKiroku2Import::CollectMonth()
@@ -80,15 +102,8 @@ bool TZLKangoKiroku2Import::CollectMonth()
     if (!FRunView->LoadGekkanEx(2))
         return false;
 
-    // Every stored record of the period counts, whatever the screen's filters.
     TZLKangoKiroku2View check;
-    check.SetMaster(FMaster);
-    check.ZXOpenKey()->ZXUnyoGroupID()->Assign(screenKey.ZXUnyoGroupID());
-    check.ZXOpenKey()->ZXUnyoProjectID()->Assign(screenKey.ZXUnyoProjectID());
-    check.CSvcKikanID->Assign(FScreenView.CSvcKikanID);
-    check.CHomonDateRange->FrDate()->SetDate(first);
-    check.CHomonDateRange->ToDate()->SetDate(last);
-    if (!check.LoadFromDB())
+    if (!LoadStored(check, first, last))
         return false;
     for (int i = list.Count() - 1; i >= 0; --i) {
         const TZLKangoKiroku2& c = *FRunView->Kiroku2(i);
@@ -104,16 +119,33 @@ bool TZLKangoKiroku2Import::CollectMonth()
 bool TZLKangoKiroku2Import::SaveCandidate(db::Database& ADatabase, TZLKangoKiroku2& ACandidate, bool AImportSyujii)
 {
     db::Savepoint savepoint(ADatabase);
+    TZXOpenKey& key = *ACandidate.ZXOpenKey();
+    // A candidate has no event yet: it is numbered for its group and today inside the
+    // savepoint, so that a failed save gives the number back.
+    const bool numbered = key.ZXEventID()->IsNull();
     try {
-        if (AImportSyujii)
-            ACandidate.ImportSyujii();
-        if (ACandidate.SaveToDB()) {
-            savepoint.release();
-            return true;
+        if (numbered) {
+            key.ZXEventDate()->SetDate(rtl::today());
+            TZXSystemCtrl numbering;
+            const int number = numbering.fGetEventNo(key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+            if (number > 0)
+                key.ZXEventID()->SetNumber(number);
+        }
+        if (!key.ZXEventID()->IsNull()) {
+            if (AImportSyujii)
+                ACandidate.ImportSyujii();
+            if (ACandidate.SaveToDB()) {
+                savepoint.release();
+                return true;
+            }
         }
     } catch (const db::DatabaseError&) {
         // the failed statement is undone with the rest of the candidate below
     }
     savepoint.rollback();
+    if (numbered) {
+        key.ZXEventID()->Clear();
+        key.ZXEventDate()->Clear();
+    }
     return false;
 }

@@ -696,6 +696,8 @@ bool TZLKangoKiroku2Rireki::LoadFromDB()
         record.OpenKeyAssign(&key);
         readEvent(sql, record);
         record.ReadListColumns(sql, false);
+        forgetNoVisitor(*record.MainHomonsyaID);
+        forgetNoVisitor(*record.SubHomonsyaID);
         sql.LoadClass(QStringLiteral("承認区分"), record.V_SyoninKbn);
         sql.LoadClass(QStringLiteral("バージョン番号"), record.ZXOpenKey()->ZXEnvVersion());
     }

@@ -155,6 +155,43 @@ TEST_P(DailyCommandsTest, ADayWithoutPlannedVisitsImportsNothing)
     EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), before);
 }
 
+TEST_P(DailyCommandsTest, TheDaysImportStoresOneRecordPerPlannedVisitOfTheDayTiedToItsRow)
+{
+    planVisit(kRecipient, 5, 10, 1000, 0);
+    planVisit(kRecipient2, 5, 10, 1100, 0);
+    planVisit(kRecipient, 5, 11, 1000, 0);  // another day
+    // Each recipient's stored records as "day status planned-start branch organisation".
+    const auto rows = [&] {
+        QStringList out;
+        for (const QString& recipient : {kRecipient, kRecipient2})
+            out << host.scalar(QStringLiteral(
+                       "select count(*) || ' ' || max(to_char(c.訪問日, 'yyyymmdd') || ' ' || c.実施状況 || ' ' || "
+                       "c.月間_開始時間 || ' ' || c.月間_開始時間枝番 || ' ' || c.サービス機関ID) from "
+                       "KANGO.HK訪問看護記録書2 c, GROUPWARE.REイベント記録 a where a.運用グループID = c.運用グループID and "
+                       "a.イベント日 = c.イベント日 and a.イベントID = c.イベントID and a.利用者ID = '%1'").arg(recipient));
+        return out.join(QLatin1Char('|'));
+    };
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        ASSERT_NE(form.LastImport(), nullptr);
+        EXPECT_EQ(form.FailedCandidates(), 0);
+        EXPECT_EQ(host.messages().messages().size(), 1u) << "only the question";
+    });
+    const QString expected = QStringLiteral("1 20240510 1 1000 0 %1|1 20240510 1 1100 0 %1").arg(kKikan130);
+    EXPECT_EQ(rows(), expected);
+    // A second run finds both recorded.
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("対象者がいません"));
+    });
+    EXPECT_EQ(rows(), expected);
+}
+
 TEST_P(DailyCommandsTest, AnAnsweredNoRunsNothing)
 {
     withScreen([&](TfrmHomonKirokuMain& form) {

@@ -120,6 +120,29 @@ TEST_P(ImportTest, ADayGivesItsPlannedRowsLessThoseTheListHolds)
     EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 3);
 }
 
+TEST_P(ImportTest, ADayDoesNotBringBackTheRowOfAStoredRecordTheListsFilterHides)
+{
+    loadScreen();
+    TZLKangoKiroku2Import import(screen);
+    import.SetMaster(&master);
+    import.CollectDay();
+    saveAll(import, 1, [&](int i) { return import.Candidate(i)->ZXOpenKey()->ZXRiyosyaID()->Text().startsWith(kRecipient2); });
+    // The recipient kana filter hides the second recipient's stored visit from the list.
+    screen.CRiyosyaKana->SetText(QStringLiteral("ﾔ"));
+    loadScreen();
+    for (int i = 0; i < screen.KangoKiroku2List->Count(); ++i)
+        ASSERT_NE(screen.Kiroku2(i)->ZXOpenKey()->ZXRiyosyaID()->Text(), kRecipient2);
+    import.CollectDay();
+    EXPECT_EQ(listed(import), QStringList({QStringLiteral("0000000042 05/07 10:00/0"), QStringLiteral("0000000042 05/07 10:00/1")}));
+    // Nor does a staff filter that no stored record of the day matches.
+    screen.CRiyosyaKana->Clear();
+    screen.CSyokuinKana->SetText(QStringLiteral("ﾝ"));
+    loadScreen();
+    import.CollectDay();
+    EXPECT_EQ(listed(import), QStringList({QStringLiteral("0000000042 05/07 10:00/0"), QStringLiteral("0000000042 05/07 10:00/1")}));
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+}
+
 TEST_P(ImportTest, AMonthWithoutAChosenMonthTakesTheBaseDaysMonthAndEveryStoredRecord)
 {
     loadScreen();

@@ -355,8 +355,11 @@ TEST_P(ListViewTest, AHistoryRepeatsAVisitOncePerTwentyMinutesWhenAsked)
         r->KikanID->SetNumber(visitRow.kikan);
         r->KaigoNaiyoKbn->SetNumber(visitRow.kind);
         r->AddSanteiKomoku(QStringLiteral("3"));
+        // The second visitor stored as -1, the mark of none.
+        r->SubHomonsyaID->SetNumber(-1);
         ASSERT_TRUE(save(*r));
     }
+    ASSERT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 従訪問者ID = -1 and イベントID in (11, 12, 13)")), QStringLiteral("3"));
     TZLKangoKiroku2Rireki history;
     keyOf(*history.ZXOpenKey(), nursingtest::kRecipient, 0);
     history.CHomonDateRange->FrDate()->SetDate(ymd(2024, 5, 20));
@@ -371,6 +374,7 @@ TEST_P(ListViewTest, AHistoryRepeatsAVisitOncePerTwentyMinutesWhenAsked)
     EXPECT_EQ(listed(), QStringLiteral("11,12,13"));
     EXPECT_EQ(history.FindRireki(ymd(2024, 5, 7), 11), nullptr);
     EXPECT_EQ(history.Rireki(0)->SanteiKomokuList->CommaText(), QStringLiteral("3"));
+    EXPECT_TRUE(history.Rireki(0)->SubHomonsyaID->IsNull()) << "a visitor of -1 is none";
 
     history.CSanteiCntAdd->SetValue(true);
     ASSERT_TRUE(history.LoadFromDB());
