@@ -26,6 +26,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "platform/os/Shell.h"
+#include "platform/report/PrintCommand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -468,7 +469,11 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
         AChildList = &below;
     };
     dlgProgressKeikaku->SetRunList(&rows);
-    dlgProgressKeikaku->Execute();
+    {
+        // One print command for the run: without a printer the print dialog is asked once.
+        const report::PrintCommand command;
+        dlgProgressKeikaku->Execute();
+    }
     dlgProgressKeikaku->SetRunList(nullptr);
     dlgProgressKeikaku->OnZXRunning = nullptr;
     pOpenTabFolder(setting, tab, OpenFolder);

@@ -251,6 +251,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         else
             spbRunSelectCtrlZXRunning(ACurObject, AMessage);
     };
+    spbRunSelectCtrl->OnZXRunAfter = [this](QObject*) { FPrintCommand.reset(); };
     spbRunSelectCtrl->OnZXRun = [this](QObject*, TZXRunSelectCodeName* ARunObject, bool& ACancel) {
         spbRunSelectCtrlZXRun(ARunObject, ACancel);
     };
@@ -563,6 +564,8 @@ void TfrmZXMain1::spbRunSelectCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, 
     }
     if (FRunCode == QLatin1String("5") || FRunCode == QLatin1String("6"))
         NarrowMasters();
+    if (FRunCode == QLatin1String("1") || FRunCode == QLatin1String("5") || FRunCode == QLatin1String("6"))
+        FPrintCommand.emplace();
     FKiroku2ProgramType = 0;
     if (FRunCode == QLatin1String("1") && View() != nullptr && !FProjectCode->Text().isEmpty())
         FKiroku2ProgramType = visitapproval::Kiroku2ProgramType(*View()->ZXOpenKey());

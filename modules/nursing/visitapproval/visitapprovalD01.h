@@ -12,9 +12,12 @@
 
 #include "framework/forms/controls/ZXProgress.h"
 
+#include "platform/report/PrintCommand.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -97,4 +100,7 @@ private:
     int FFailedRows = 0;
     const std::unique_ptr<visitapproval::TKiroku2DayPrint> FKiroku2;
     int FKiroku2ProgramType = 0;
+    // The prints of one run are one print command: without a printer the print dialog
+    // is asked once for the run, not once per staff member or record.
+    std::optional<report::PrintCommand> FPrintCommand;
 };

@@ -451,6 +451,28 @@ TEST_P(BatchScreenTest, APrinterThatCannotPrintIsToldOnceAndWithoutOneThePrintDi
     }
 }
 
+// No printer on the system: the print dialog is asked once for the run, and both plans go
+// where the person chose there, the second into the numbered file after the first.
+TEST_P(BatchScreenTest, WithoutAPrinterTheRunsPlansGoWhereThePrintDialogWasAnsweredOnce)
+{
+    QTemporaryDir pdfs;
+    const PdfPrinters none;
+    const QString chosen = pdfs.filePath(QStringLiteral("計画書.pdf"));
+    report::testing::PdfFileDialog dialog(chosen);
+    withScreen([&](TfrmZXIkkatuMain& form) {
+        form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
+        tickAll(*form.grdRiyosyaList);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        form.btnPrintRiyosya->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷しますか？"));
+    });
+    EXPECT_EQ(dialog.Asked, 1);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_TRUE(QFile::exists(pdfs.filePath(QStringLiteral("計画書-2.pdf"))));
+    EXPECT_TRUE(files().isEmpty());
+}
+
 TEST_P(BatchScreenTest, TheTickedPhysiciansLabelsPrintFromTheStartPositionPickedOnTheSheet)
 {
     labelFormats();

@@ -34,6 +34,8 @@
 
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
+#include "platform/report/PrintCommand.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
@@ -46,6 +48,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -545,6 +548,34 @@ TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
         ASSERT_FALSE(host.messages().messages().empty());
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
     });
+}
+
+// Printing the by-staff lists of the checked staff on a system without a printer asks the
+// print dialog once for the run, and a dialog cancelled there prints nothing more in it.
+TEST_P(ApprovalScreenTest, ARunOfPrintsWithoutAPrinterAsksThePrintDialogOnce)
+{
+    QTemporaryDir dir;
+    const report::testing::PdfPrinters none;
+    int prints = 0;
+    int ready = 0;
+    runtime->Printer().OnRun = [&](TZXPrinter&, int, const QMetaObject*, TZXData*) {
+        ++prints;
+        QPrinter printer(QPrinter::HighResolution);
+        ready += report::readyToPrint(printer, 1) ? 1 : 0;
+    };
+    {
+        report::testing::PdfFileDialog dialog(dir.filePath(QStringLiteral("一覧.pdf")));
+        withScreen([&](TfrmZXMain1& form) { runApprovals(form, QStringLiteral("5")); });
+        EXPECT_EQ(prints, 2) << "one list per checked staff member";
+        EXPECT_EQ(ready, 2);
+        EXPECT_EQ(dialog.Asked, 1);
+    }
+    prints = ready = 0;
+    report::testing::PdfFileDialog cancelling;
+    withScreen([&](TfrmZXMain1& form) { runApprovals(form, QStringLiteral("5")); });
+    EXPECT_EQ(prints, 2);
+    EXPECT_EQ(ready, 0);
+    EXPECT_EQ(cancelling.Asked, 1) << "a cancelled dialog is not asked again in the run";
 }
 
 // The attendance book of the module started from the build's program folder: its template
