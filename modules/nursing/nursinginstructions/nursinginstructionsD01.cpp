@@ -114,6 +114,30 @@ TZLHKSijisyoDetailBase2& base2(TZLHKSijisyo& ADocument, int ATab)
     return *ADocument.HKSijisyoDetail;
 }
 
+// The detail a tab edits, whatever the document's kind is now: a hidden tab's combos
+// keep to their own detail.
+TZLHKSijisyoDetailRow* tabDetail(TZLHKSijisyo& ADocument, int ATab)
+{
+    TZLHKSijisyoDetailRow* const details[] = {ADocument.HKSijisyoDetail, ADocument.HKSijisyoRokenDetail,
+                                              ADocument.HKTokuSijisyoDetail, ADocument.HKSijisyoSeisinDetail,
+                                              ADocument.HKTokuSijisyoSeisinDetail};
+    return ATab >= 0 && ATab < 5 ? details[ATab] : nullptr;
+}
+
+QString tabSyujiiKeyText(TZLHKSijisyo& ADocument, int ATab, int AWhich)
+{
+    const TZLHKSijisyoDetailRow* detail = tabDetail(ADocument, ATab);
+    const TZXNumber* id = detail != nullptr ? detail->SyujiiKey(AWhich) : nullptr;
+    return id != nullptr ? id->GetNumberText() : QString();
+}
+
+void setTabSyujiiKeyText(TZLHKSijisyo& ADocument, int ATab, int AWhich, const QString& AText)
+{
+    const TZLHKSijisyoDetailRow* detail = tabDetail(ADocument, ATab);
+    if (TZXNumber* id = detail != nullptr ? detail->SyujiiKey(AWhich) : nullptr)
+        id->SetNumberText(AText);
+}
+
 } // namespace
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
@@ -407,20 +431,20 @@ void TfrmZXMain1::BuildPhysician(QWidget& APage, int ATab)
     };
     kikan->OnZXLabelClick = [this, ATab](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanIDZXLabelClick(ATab); };
     syujii->OnZXItemSet = [this, ATab](TObject* AEntry, QString& AName) { AName = SyujiiText(ATab, AEntry); };
-    syujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+    syujii->OnZXLoadFromClass = [this, ATab](TObject* AEntry, const QString&, bool& AEqual) {
         const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-        const TZLHKSijisyo* document = Selected();
-        AEqual = doctor != nullptr && document != nullptr && !document->GetSyujiiKeyText(3).isEmpty() &&
-                 doctor->SinryoKamokuCD->GetNumberText() == document->GetSyujiiKeyText(2) &&
-                 doctor->SyujiiCD->GetNumberText() == document->GetSyujiiKeyText(3);
+        TZLHKSijisyo* document = Selected();
+        AEqual = doctor != nullptr && document != nullptr && !tabSyujiiKeyText(*document, ATab, 3).isEmpty() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == tabSyujiiKeyText(*document, ATab, 2) &&
+                 doctor->SyujiiCD->GetNumberText() == tabSyujiiKeyText(*document, ATab, 3);
     };
-    syujii->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
+    syujii->OnZXSaveToClass = [this, ATab](TObject* AEntry, QString& ACode) {
         const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
         TZLHKSijisyo* document = Selected();
         if (doctor == nullptr || document == nullptr)
             return;
-        document->SetSyujiiKeyText(2, doctor->SinryoKamokuCD->GetNumberText());
-        document->SetSyujiiKeyText(3, doctor->SyujiiCD->GetNumberText());
+        setTabSyujiiKeyText(*document, ATab, 2, doctor->SinryoKamokuCD->GetNumberText());
+        setTabSyujiiKeyText(*document, ATab, 3, doctor->SyujiiCD->GetNumberText());
         ACode = doctor->SyujiiCD->GetNumberText();
     };
 }

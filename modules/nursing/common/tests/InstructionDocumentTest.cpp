@@ -271,6 +271,48 @@ TEST_P(InstructionDocumentTest, ADocumentKeptAsXmlTakesItsDetailFromTheXml)
     EXPECT_EQ(host.scalar(QStringLiteral("select XML有無 from GROUPWARE.REイベント記録")), QStringLiteral("1"));
 }
 
+TEST_P(InstructionDocumentTest, EmptyNumbersAndDatesStayEmptyAndEveryColumnReadsBack)
+{
+    // Kind 1 with nothing chosen for the certification, the pressure-ulcer depths and the
+    // device kinds: these read back empty, not as 0.
+    auto d = document(1, skHKSijisyo, ymd(2024, 4, 1), 0);
+    d->SetSyujiiKeyText(1, QString());
+    d->SetSyujiiKeyText(2, QString());
+    d->SetSyujiiKeyText(3, QString());
+    d->HKSijisyoDetail->Ryui_Ryoyo->SetText(QStringLiteral("療養"));
+    d->HKSijisyoDetail->TaHelperSijiUmu->SetText(QStringLiteral("2"));
+    d->HKSijisyoDetail->TaHelperName->SetText(QStringLiteral("ヘルパー"));
+    d->HKSijisyoDetail->TaHokanName->SetText(QStringLiteral("他ST"));
+    d->HKSijisyoDetail->SiyoKiki_SonotaUmu->SetValue(true);
+    d->HKSijisyoDetail->SiyoKiki_Cannula_Size->SetText(QStringLiteral("7mm"));
+    d->HKSijisyoDetail->TokkiRyui->SetText(QStringLiteral("特記"));
+    ASSERT_TRUE(inTransaction([&] { return d->SaveToDB(); }));
+    TZLHKSijisyo loaded;
+    loaded.OpenKeyAssign(d->ZXOpenKey());
+    ASSERT_TRUE(loaded.LoadFromDB());
+    const TZLHKSijisyoDetail& detail = *loaded.HKSijisyoDetail;
+    EXPECT_TRUE(detail.NinteiEventID->IsNull());
+    EXPECT_TRUE(detail.NinteiEventDate->IsNull());
+    EXPECT_TRUE(detail.JyokusoDESIGN->IsNull());
+    EXPECT_TRUE(detail.JyokusoNPUAP->IsNull());
+    EXPECT_TRUE(detail.SiyoKiki_Keikan_Syurui->IsNull());
+    EXPECT_TRUE(detail.SiyoKiki_JinkoKokyu_Syurui->IsNull());
+    EXPECT_TRUE(detail.IryoKikanID->IsNull());
+    EXPECT_EQ(loaded.GetSyujiiKeyText(1), QString());
+    EXPECT_TRUE(loaded.SijiDateRnage->ToDate()->IsNull());
+    EXPECT_TRUE(loaded.TentekiSijiDateRnage->FrDate()->IsNull());
+    EXPECT_EQ(detail.Ryui_Ryoyo->Text(), QStringLiteral("療養"));
+    EXPECT_EQ(detail.TaHelperSijiUmu->Text(), QStringLiteral("2"));
+    EXPECT_EQ(detail.TaHelperName->Text(), QStringLiteral("ヘルパー"));
+    EXPECT_EQ(detail.TaHokanName->Text(), QStringLiteral("他ST"));
+    EXPECT_TRUE(detail.SiyoKiki_SonotaUmu->Value());
+    EXPECT_EQ(detail.SiyoKiki_Cannula_Size->Text(), QStringLiteral("7mm"));
+    EXPECT_EQ(detail.TokkiRyui->Text(), QStringLiteral("特記"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select nvl(to_char(認定情報イベントID),'-') || nvl(to_char(褥瘡DESIGN),'-') || "
+                                         "nvl(to_char(機器_経管種類),'-') || 機器_その他有無 || 機器_酸素有無 from BASIC.HK指示書詳細")),
+              QStringLiteral("---21"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InstructionDocumentTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -688,6 +688,25 @@ TEST_P(ScreenTest, TheFacilitysInstructionCopiesAServiceOrganisationIntoItsFacil
     });
 }
 
+TEST_P(ScreenTest, AKindChangedAwayKeepsTheHiddenTabsPhysicianOutOfTheNewKind)
+{
+    // A kind-1 document of 北病院 内科 佐藤 changed to a special instruction of 南医院
+    // whose physician is then left out: the physician of the hidden tab D1 must not be
+    // saved as the special instruction's.
+    saved(1, skHKSijisyo);
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_EQ(form.cboSyujiiID[0]->GetComboBox()->currentText().left(5), QStringLiteral("佐藤 一郎"));
+        choose(form.rgSijisyoKbn, QStringLiteral("特別訪問看護指示書"));
+        choose(form.cboIryoKikanID[2], QStringLiteral("北病院"));
+        EXPECT_LE(form.cboSyujiiID[2]->ItemIndex(), 0) << "北病院 has two physicians";
+        ASSERT_TRUE(save(form)) << messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(column(QStringLiteral("指示書区分 || '/' || nvl(to_char(医療機関ID),'') || '/' || nvl(to_char(診療科目ID),'') || '/' || "
+                                    "nvl(to_char(主治医ID),'')")),
+              QStringLiteral("3/1//"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LinkedProgramsTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
