@@ -320,4 +320,11 @@ void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& befor
     waitForPreviewsShownSince(before, ui::hasScreen());
 }
 
+void previewOneAtATime(const std::function<void()>& step)
+{
+    const std::vector<QPointer<PreviewWindow>> before = shownPreviews();
+    step();
+    waitForPreviewsShownSince(before);
+}
+
 } // namespace report

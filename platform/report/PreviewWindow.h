@@ -126,5 +126,7 @@ std::vector<QPointer<PreviewWindow>> shownPreviews();
 // next. Without a screen nobody could close one, so nothing waits.
 void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before, bool screen);
 void waitForPreviewsShownSince(const std::vector<QPointer<PreviewWindow>>& before);
+// Runs the step, which may show previews, and waits while one it showed stays shown.
+void previewOneAtATime(const std::function<void()>& step);
 
 } // namespace report

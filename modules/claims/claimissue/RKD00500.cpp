@@ -739,11 +739,11 @@ bool TfrmSelReceipt::printPerRecipient(int mode, const TSelReceipt& receipt, con
         }
         // A recipient whose document printed nothing has been told where it had to; the next follows,
         // unless the printer itself failed.
-        const auto shownBefore = report::shownPreviews();
-        m_services.Entries.Yosiki(request);
         // Previewed, each document is looked at before the next is asked for.
         if (mode == 0)
-            report::waitForPreviewsShownSince(shownBefore);
+            report::previewOneAtATime([&] { m_services.Entries.Yosiki(request); });
+        else
+            m_services.Entries.Yosiki(request);
         if (m_services.Entries.PrinterFailures() != m_printerFailures)
             return false;
     }
@@ -850,12 +850,9 @@ bool TfrmSelReceipt::PrintSelReceipt(int mode, QTreeWidgetItem* row)
             const int answer = zxcommon::fMsgBox(QStringLiteral("M4502"), caption(), question);
             if (answer == zxcommon::AnswerCancel)
                 return false;
-            if (answer == zxcommon::AnswerYes) {
-                // Each document is looked at before the next is asked for.
-                const auto shownBefore = report::shownPreviews();
-                output();
-                report::waitForPreviewsShownSince(shownBefore);
-            }
+            // Each document is looked at before the next is asked for.
+            if (answer == zxcommon::AnswerYes)
+                report::previewOneAtATime([&] { output(); });
         } else {
             progress.SetProgress(-1, -1, 1, 1, QString(), QStringLiteral("帳票を印刷しています。"));
             output();
