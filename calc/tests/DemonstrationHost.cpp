@@ -7,6 +7,8 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -67,6 +69,21 @@ QString DemonstrationHost::shown() const
     for (const ui::Message& message : host->messages().messages())
         texts << message.text;
     return texts.join(QStringLiteral("\n---\n"));
+}
+
+DemonstrationHost::ShownChoice DemonstrationHost::choiceOfShownForm(zxexports::TessivaneApRunFn& ARun,
+                                                                    const QString& AName, bool& ARan)
+{
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    ShownChoice shown;
+    modal.queueAction([&](ui::Form& AForm) {
+        shown = shownChoice(AForm, AName);
+        if (auto* close = AForm.findChild<QPushButton*>(QStringLiteral("spbClose")))
+            close->click();
+    });
+    ARan = ARun(&host->context());
+    return shown;
 }
 
 DemonstrationHost::ShownChoice DemonstrationHost::shownChoice(const QWidget& AForm, const QString& AName)

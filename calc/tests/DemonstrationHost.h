@@ -72,6 +72,10 @@ protected:
         QStringList items;
     };
     static ShownChoice shownChoice(const QWidget& AForm, const QString& AName);
+    // Runs the module's entry in the host's context and reads the choice named AName of the
+    // first form it shows, which is then closed by its 閉じる (spbClose); ARan takes the
+    // entry's answer. Empty when no form was shown.
+    ShownChoice choiceOfShownForm(zxexports::TessivaneApRunFn& ARun, const QString& AName, bool& ARan);
     // Steps the month selector back, a year at the most, until it shows the month text; the
     // text it shows then.
     static QString showMonth(TZXSelMonth& AMonth, const QString& AText);

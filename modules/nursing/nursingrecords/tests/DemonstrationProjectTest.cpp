@@ -6,10 +6,6 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/testing/EngineDatabases.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/ScriptedModalService.h"
-
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +21,9 @@ TEST_P(DemonstrationProject, TheProjectChoiceNamesTheMenuItemsProject)
     ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     ASSERT_TRUE(signInForTask(1, 1, 65));
 
-    ui::ScriptedModalService modal;
-    const ui::ScopedModalService scope(modal);
-    ShownChoice projects;
-    modal.queueAction([&](ui::Form& form) {
-        projects = shownChoice(form, QStringLiteral("cboUnyoProject"));
-        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
-    });
-    EXPECT_TRUE(run(&host->context()));
+    bool ran = false;
+    const ShownChoice projects = choiceOfShownForm(*run, QStringLiteral("cboUnyoProject"), ran);
+    EXPECT_TRUE(ran);
     EXPECT_EQ(projects.current, QStringLiteral("本部->共通業務"));
     EXPECT_EQ(projects.items, QStringList{QStringLiteral("本部->共通業務")});
     EXPECT_TRUE(projects.placeholder.isEmpty()) << "a bare code in place of a choice: " << projects.placeholder.toStdString();
