@@ -129,22 +129,21 @@ FormDefinition makeForm8(Form8Revision revision)
     lines.codeX = 309;
     addServiceLines(b, lines);
     if (first) {
-        addLineTotalRow(b, lines, 756, [](C c) { return c.payer->Syukei.TensuGokei; },
-                        [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+        addLineTotalRow(b, lines, 756, src::onLinePages([](C c) { return c.payer->Syukei.TensuGokei; }),
+                        src::onLinePages([](C c) { return c.payer->Syukei.KohiTensuGokei; }));
         addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
         addMealPart(b, 0, 0);
     } else {
-        // The later forms show the sums only on the pages that still show lines.
-        addLineTotalRow(b, lines, october ? 698 : 758,
-                        [later](C c) {
-                            return later && c.pageLines.empty() ? QString()
-                                                                : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu);
-                        },
-                        [later](C c) {
-                            return later && c.pageLines.empty()
-                                       ? QString()
-                                       : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
-                        });
+        // The sums print with the lines (and on a group's first page, also when 0); the later
+        // forms only on the pages that still show lines.
+        const auto sum = [later](QString THknRepKohiBetuMeisai::*member) -> Source {
+            return [later, member](C c) {
+                const bool shown = later ? !c.pageLines.empty() : src::showsLineTotals(c);
+                return shown ? src::nonMealLineSum(c, member) : QString();
+            };
+        };
+        addLineTotalRow(b, lines, october ? 698 : 758, sum(&THknRepKohiBetuMeisai::ServiceTensu),
+                        sum(&THknRepKohiBetuMeisai::KohiServiceTensu));
         if (october) {
             TotalsPlaces totals{748, 770, 792, 812, 834, 1};
             totals.kohiX = 412;

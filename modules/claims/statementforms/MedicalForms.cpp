@@ -378,9 +378,10 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     lines.serviceTensuX = 484;
     lines.tekiyoWidth = 128;
     addServiceLines(b, lines);
+    // The row prints with the lines, not on the pages that only carry on the other blocks.
     if (first)
-        addLineTotalRow(b, lines, 720, [](C c) { return c.payer->Syukei.TensuGokei; },
-                        [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+        addLineTotalRow(b, lines, 720, src::onLinePages([](C c) { return c.payer->Syukei.TensuGokei; }),
+                        src::onLinePages([](C c) { return c.payer->Syukei.KohiTensuGokei; }));
     else if (october)
         // The sums stand under the lines only on the pages that show lines.
         addLineTotalRow(b, lines, hospital ? 601 : 583,
@@ -389,8 +390,9 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
                             return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
                         });
     else
-        addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+        addLineTotalRow(b, lines, hospital ? 659 : 662,
+                        src::onLinePages([](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); }),
+                        src::onLinePages([](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); }));
     if (october) {
         // The dense blocks of October 2005, the plan rows and totals, the specified residents.
         if (hospital) {
@@ -572,20 +574,17 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
     if (longTermCare && october)
         lines.nameWidth = 22;
     addServiceLines(b, lines);
+    // The row prints with the lines, not on the pages that only carry on the other blocks.
     if (first) {
-        addLineTotalRow(b, lines, 623, [](C c) { return c.payer->Syukei.TensuGokei; },
-                        [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+        addLineTotalRow(b, lines, 623, src::onLinePages([](C c) { return c.payer->Syukei.TensuGokei; }),
+                        src::onLinePages([](C c) { return c.payer->Syukei.KohiTensuGokei; }));
     } else {
-        // The sums of the group's lines but its meals, on the pages that show lines.
+        // The sums of the group's lines but its meals, also when 0.
         const qreal totalY = longTermCare ? 610 : october ? 601 : 612;
         addLineTotalRow(b, lines, totalY,
-                        [](C c) {
-                            return c.pageLines.empty() ? QString() : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu);
-                        },
-                        [](C c) {
-                            return c.pageLines.empty() ? QString()
-                                                       : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
-                        });
+                        src::onLinePages([](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); }),
+                        src::onLinePages(
+                            [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); }));
     }
 
     if (longTermCare) {

@@ -75,6 +75,16 @@ QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*me
     return QString::number(sumOf(c, member, false));
 }
 
+bool showsLineTotals(const FieldContext& c)
+{
+    return !c.pageLines.empty() || c.firstGroupPage;
+}
+
+Source onLinePages(Source source)
+{
+    return [source = std::move(source)](const FieldContext& c) { return showsLineTotals(c) ? source(c) : QString(); };
+}
+
 } // namespace src
 
 qreal leftOfBoxes(qreal x, qreal pitch, int boxes)

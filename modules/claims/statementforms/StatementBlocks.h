@@ -32,6 +32,13 @@ QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 // Whether the payer group has a line but the meal lines.
 bool hasNonMealLine(const FieldContext& c);
+// Whether the page prints the "合計" row of the service lines: the row belongs to the lines'
+// block, drawn on the pages that show lines and on a payer group's first page (a group
+// without a line to show still prints its one page with the row); a page that only carries
+// on the emergency care, the special treatment, the meals or the residents has none.
+bool showsLineTotals(const FieldContext& c);
+// The source given on the pages that print the lines' total row, else nothing.
+Source onLinePages(Source source);
 } // namespace src
 
 // Positions of the shared header block (design units; digit boxes at the x of the rightmost
