@@ -67,6 +67,7 @@ FormDefinition makeForm8(Form8Revision revision)
     p.pageNumberX = first ? 691 : 696;
     p.pagesY = first ? 1055 : 1063;
     p.careLevelRow = !later;
+    p.careSupportWord = october ? QString() : QStringLiteral("要支援等");
     // The care level: "要支援等" for codes 1 and 2 but on the October 2005 form, which has none.
     addStatementHeader(b, p, [october](C c) {
         const int code = c.statement->Riyosya.YokaigoKbn;

@@ -533,6 +533,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
 
     HeaderPlaces p = medicalFacilityHeaderPlaces(longTermCare);
     p.careLevelRow = !october;
+    p.careSupportWord.clear();
     // Care levels 1 to 5 only (codes 3 to 7): the form has no support level.
     addStatementHeader(b, p, [](C c) {
         const int code = c.statement->Riyosya.YokaigoKbn;

@@ -792,7 +792,7 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
     if (p.careLevelRow) {
         builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
         addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
-                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                     {p.careSupportWord, QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
                       QStringLiteral("４"), QStringLiteral("５")},
                      careLevel ? std::move(careLevel)
                                : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });

@@ -85,6 +85,9 @@ struct HeaderPlaces {
     qreal pagesY = 0;
     // The care-level row "要支援・１・２・３・４・５"; a form with a list of its own leaves it out.
     bool careLevelRow = true;
+    // The row's first word, the support level: "要支援等" on the welfare facility's first forms;
+    // empty on the forms whose row has the care levels １ to ５ only (its place stays blank).
+    QString careSupportWord = QStringLiteral("要支援");
     // The era of the certification's start marked by the circles "1.平成" and "2.令和" in
     // place of its printed name (the forms from May 2019).
     bool certEraCircles = false;

@@ -140,6 +140,26 @@ TEST(Form8Test, CareLevelMarksByRevision)
     }
 }
 
+TEST(Form8Test, CareLevelRowReadsTheWordsOfItsForm)
+{
+    // The welfare facility's first forms circle "要支援等" (codes 1 and 2) before the levels; the
+    // form of October 2005 and the health and medical facilities' first forms print the levels
+    // １ to ５ only.
+    const struct {
+        const FormDefinition* form;
+        bool supportWord;
+    } cases[] = {{&formRKR00330(), true},  {&formRKR00430(), true},  {&formRKR00530(), false},
+                 {&formRKR00331(), false}, {&formRKR00431(), false}, {&formRKR00332(), false},
+                 {&formRKR00432(), false}};
+    for (const auto& c : cases) {
+        const QStringList texts = sheetTexts(StatementFormPrinter(*c.form).layOut(welfareStatement(1, 0), {}).pages.front());
+        EXPECT_EQ(texts.contains(QStringLiteral("要支援等")), c.supportWord) << c.form->unit.toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("要支援"))) << c.form->unit.toStdString();
+        for (const char* level : {"１", "５"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(level))) << c.form->unit.toStdString();
+    }
+}
+
 TEST(Form8Test, SpecialResidentsAndReductionOfOctober2005)
 {
     const FormDefinition& form = formRKR00530();
