@@ -143,8 +143,9 @@ void addSlipCorrection(FormBuilder& b)
                : slipHeader(c).SakuseiKbn == 3 ? QStringLiteral("取消")
                                            : QString();
     };
-    b.field(plainText(QStringLiteral("correction"), 140, 42, correction));
-    b.markSpot(QStringLiteral("correctionBox"), QRectF(136, 39, 34, 18), [correction](C c) {
+    // At the top right, where the default heading leaves the sheet free.
+    b.field(plainText(QStringLiteral("correction"), 712, 42, correction));
+    b.markSpot(QStringLiteral("correctionBox"), QRectF(708, 39, 34, 18), [correction](C c) {
         return !correction(c).isEmpty();
     }, true);
 }

@@ -52,8 +52,8 @@ void addSlipTitle(FormBuilder& b);
 // its era circles and sex, in the left block of the header.
 void addSlipInsuredPerson(FormBuilder& b);
 
-// The correction of the default heading (tag 99): "修正" or "取消" in its box by the slip's
-// creation kind, nothing for another kind or heading.
+// The correction of the default heading (tag 99): "修正" or "取消" in its box at the top right
+// by the slip's creation kind, nothing for another kind or heading.
 void addSlipCorrection(FormBuilder& b);
 
 } // namespace statementforms

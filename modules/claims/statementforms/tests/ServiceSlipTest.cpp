@@ -232,6 +232,11 @@ TEST_P(ServiceSlipTest, HeadingsAndTheCorrectionBox)
         }
         EXPECT_EQ(marksNamed(page, QStringLiteral("correctionBox")).size(), c.correction && !shortStay ? 1 : 0)
             << c.prefecture << " " << c.kind;
+        // The box stands at the top right of the sheet, the small heading at its top left.
+        for (const report::PageItem* box : page.itemsNamed(QStringLiteral("correctionBox"))) {
+            EXPECT_GT(box->rect.left(), 210.0 * 3 / 4) << c.prefecture << " " << c.kind;
+            EXPECT_LT(box->rect.bottom(), 20.0) << c.prefecture << " " << c.kind;
+        }
     }
     // The boxed headings number the slip before its title line (the care levels print the
     // same digits).
