@@ -418,6 +418,7 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
             finishDenseEmergency(emergency, d.limits.subLines);
             emergency.visitY1 = emergency.visitY - 5;
             emergency.visitY2 = emergency.visitY + 4;
+            emergency.ousinX = 281;  // the institutions where the earlier forms have them
             emergency.ousinLimit = emergency.tuinLimit = 29;
             emergency.ousinSplit = emergency.tuinSplit = 28;
             emergency.remarkY = 662;
@@ -613,7 +614,13 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             addSpecialItems(b, items);
         }
     } else if (first) {
-        addEmergencyCare(b, emergencyPlaces(-95, -97));
+        // The first form's own rows: not quite the short-stay form's moved up.
+        EmergencyPlaces emergency = emergencyPlaces(-95, -97);
+        emergency.amountYs = {691, 710, 729, 747, 765, 784, 803};
+        emergency.daysY = 690;
+        emergency.visitY1 = 819;
+        emergency.visitY2 = 828;
+        addEmergencyCare(b, emergency);
     } else {
         EmergencyPlaces emergency;
         if (october) {
@@ -644,7 +651,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
         }
     } else {
         const qreal top = longTermCare ? 795 : 794;
-        addMedicalTotals(b, 1, {top + 18, top + 37, top + 56, top + 75, top + 93}, top, special);
+        addMedicalTotals(b, 1, {top + 18, top + 37, top + 56, top + 75, top + (longTermCare ? 94 : 93)}, top, special);
         ResidentPlaces residents;
         residents.top = 906;
         residents.height = 150;
