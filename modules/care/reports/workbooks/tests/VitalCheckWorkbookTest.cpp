@@ -48,9 +48,9 @@ TEST_P(VitalCheckWorkbookTest, EachColumnTakesTheModeOfItsHeadingItem)
     EXPECT_EQ(at(sheet, "A5"), QStringLiteral("NO"));
     EXPECT_EQ((QStringList{at(sheet, "C5"), at(sheet, "D5"), at(sheet, "E5")}), (QStringList{"排泄", "体温", ""}));
     EXPECT_EQ((QStringList{at(sheet, "C6"), at(sheet, "D6")}), (QStringList{"", "【合計】"}));
-    // 鈴木 (ｽ) before 山田 (ﾔ).
+    // 鈴木 (ｽ) before 山田 (ﾔ); the listed values the newest first (15:00 多い, 9:00 普通).
     EXPECT_EQ((QStringList{at(sheet, "A7"), at(sheet, "B7"), at(sheet, "C7"), at(sheet, "D7")}),
-              (QStringList{"1", "鈴木 花子", "①普通\n②多い", "36.2 ℃"}));
+              (QStringList{"1", "鈴木 花子", "①多い\n②普通", "36.2 ℃"}));
     EXPECT_EQ((QStringList{at(sheet, "A8"), at(sheet, "B8"), at(sheet, "C8"), at(sheet, "D8")}),
               (QStringList{"2", "山田 太郎", "", "73.5 ℃"}));
     EXPECT_EQ(at(sheet, "A9"), QString());
