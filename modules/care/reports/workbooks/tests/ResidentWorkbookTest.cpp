@@ -161,6 +161,19 @@ TEST_P(ResidentWorkbookTest, TheRoleAndTheMasterNarrowTheRowsAndTheChart)
     EXPECT_EQ(at(sheet, "B10"), QString());
 }
 
+// The item column names the unit of every item that has one, also of two values
+// recorded as one joined text.
+TEST_P(ResidentWorkbookTest, ATwoValueItemKeepsItsUnitInItsTitle)
+{
+    host.run(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '2', 'mmHg')"));
+    host.run(QStringLiteral("update GROUPWARE.MK汎用項目 set 単位ID = '2', 区切り文字区分 = 2 where 汎用項目ID = 4"));
+    printItems({{4, 1}, {2, 1}});
+    TCKRiyosyaKikanExcelRep rep;
+    const Sheet sheet = read(period(rep, {2023, 2, 1}, {2023, 2, 28}, ymd(2023, 2, 15))).value(QStringLiteral("ケア記録"));
+    EXPECT_EQ(at(sheet, "B8"), QStringLiteral("血圧(mmHg)"));
+    EXPECT_EQ(at(sheet, "B9"), QStringLiteral("体温(℃)"));
+}
+
 TEST_P(ResidentWorkbookTest, UncuredDiseasesFillZ4InASizeByTheirLength)
 {
     printItems({{1, 1}});
