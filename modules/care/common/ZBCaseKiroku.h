@@ -20,6 +20,7 @@
 
 class TZXFrTransInfo;
 class TZXSQL;
+class TZBCaseKirokuEnv;
 
 class TZBCaseKiroku : public TZXTimeData {
     ZX_CLASS(TZBCaseKiroku)
@@ -110,6 +111,11 @@ class TZBCaseKirokuView : public TZXBasic {
 public:
     explicit TZBCaseKirokuView(TObject* AOwner = nullptr);
 
+    // The classifications the notes' classification IDs are named from (the holder's, not
+    // owned); none when the holder has none.
+    const TZBCaseKirokuEnv* CaseKirokuEnv() const { return FCaseKirokuEnv; }
+    void SetCaseKirokuEnv(const TZBCaseKirokuEnv* AEnv) { FCaseKirokuEnv = AEnv; }
+
     TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
     TZXNumber* CTorokuKbn() const { return FCTorokuKbn; }
     TZXRiyosyaID* CRiyosya() const { return FCRiyosya; }
@@ -147,6 +153,7 @@ private:
     TZXNumber* FCBunruiKbnID;
     TZXNumber* FCSonotaBunruiID;
     TZXBoolean* FCGyomuBunruiIDNullLoad;
+    const TZBCaseKirokuEnv* FCaseKirokuEnv = nullptr;
 };
 
 // One count of the case records: per resident (in the open key) or per task

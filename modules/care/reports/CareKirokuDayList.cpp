@@ -235,13 +235,14 @@ QString TfrmRepCareKirokuDayListBase::CellText(const Column& AColumn, const QStr
     const QString unit = FUnits.Of(item);
     QString text;
     if (mode == carereport::sjEvery) {
-        // The resident's records of the item, the newest first.
+        // The resident's records of the item numbered from the day's first: the
+        // aggregation leaves the records newest first and the list walks them back.
         const auto found = FRecordsOf.find({ARiyosyaID, itemID});
         if (found == FRecordsOf.end())
             return QString();
         QStringList values;
-        for (auto record = found->second.rbegin(); record != found->second.rend(); ++record)
-            values << item.DispText(*record, unit);
+        for (const TZBCareKiroku* record : found->second)
+            values << item.DispText(record, unit);
         text = carereport::numberedValues(values);
     } else if (const carerecords::TZBCareKirokuSyukei* entry = FSyukei->GetSyukei(itemID, FDay, mode)) {
         switch (entry->SyukeiJyoken()->Number()) {

@@ -154,13 +154,18 @@ int TfrmRepCareKirokuKikanList::ResidentRow(const TCareKikanItemRow& ARow, const
     const report::TextMetrics metrics;
     if (item == nullptr)
         return kRowUnit;  // an item the master lacks: no name and no values
+    // Every mode but the numbered values reads the day's entry of the summary view; a
+    // row whose aggregation gives nothing (a mode the aggregation does not know) is left out.
+    FSyukei->CareKirokuSyukeiList()->Clear();
+    if (mode != carereport::sjEvery) {
+        if (FDispEnv != nullptr)
+            FSyukei->CalcSyukei(*records.view, *FDispEnv);
+        if (FSyukei->CareKirokuSyukeiList()->Count() == 0)
+            return -1;
+    }
     const QString unit = FUnits.Of(*item);
     qrmKomoku->TextSetHeight(metrics, item->CKKomokuName()->Text() + (unit.isEmpty() ? QString() : QStringLiteral("(%1)").arg(unit)),
                              cellHeight);
-    // Every mode but the numbered values reads the day's entry of the summary view.
-    FSyukei->CareKirokuSyukeiList()->Clear();
-    if (mode != carereport::sjEvery && FDispEnv != nullptr)
-        FSyukei->CalcSyukei(*records.view, *FDispEnv);
     // The numbered values: the records of each day, in time order.
     std::map<int, std::vector<const TZBCareKiroku*>> byDay;
     if (mode == carereport::sjEvery)

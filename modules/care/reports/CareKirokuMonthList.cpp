@@ -140,10 +140,11 @@ int TfrmRepCareKirokuMonthList::ItemRow(const TCareKikanItemRow& ARow, const TCa
     const TCareKikanResidentRow* resident = &AResident;
     const int itemID = ARow.PrintItem->KomokuID()->Number();
     const int mode = ARow.PrintItem->SyukeiJyoken()->Number();
+    // A resident without records of the item in the year still gets the item's row,
+    // with empty months.
+    static const std::vector<const TZBCareKiroku*> kNone;
     const auto found = FRecordsOf.find({resident->RiyosyaID, itemID});
-    if (found == FRecordsOf.end())
-        return -1;
-    const std::vector<const TZBCareKiroku*>& records = found->second;
+    const std::vector<const TZBCareKiroku*>& records = found == FRecordsOf.end() ? kNone : found->second;
     const TZBCareKirokuM& master = *FSyukei->CareKirokuM();
     const TZBCKKomoku* item = master.GetCKKomoku(master.ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID);
     if (item == nullptr)

@@ -3,8 +3,9 @@
 // ケア記録一覧 of a calendar year: for each resident of the unit in the year (of the
 // room group given, when one is) a row per print item of the report's display
 // environment, its twelve month cells the aggregates of the resident's records of that
-// item in each month by the print item's mode; a row without any value is left out, and
-// so is a print item without records in the year.
+// item in each month by the print item's mode. A print item without records in the year
+// is left out; a resident without values of an item keeps the item's row, its months
+// empty, so every resident of the year is listed.
 //
 // The residents, print parameters and data object are those of the matrix lists; the
 // year is the one of the data object's base day.

@@ -80,6 +80,14 @@ QString ItemUnits::Of(const TZBCKKomoku& AItem) const
     const TZXHanyoKomoku* general = AItem.HanyoKomoku();
     if (general == nullptr || (general->KirokusuKbn()->Number() == 2 && general->ConnectTextKbn()->Number() == 2))
         return QString();
+    return NameOf(AItem);
+}
+
+QString ItemUnits::NameOf(const TZBCKKomoku& AItem) const
+{
+    const TZXHanyoKomoku* general = AItem.HanyoKomoku();
+    if (general == nullptr)
+        return QString();
     const TZBKakusyuMeisyo* unit = FNames->FindByCode(kUnitKind, general->TaniCD()->Text(), QString());
     return unit == nullptr ? QString() : unit->Name()->Text();
 }

@@ -58,6 +58,8 @@ public:
     // The unit of the item's general item; none when the item records two values
     // joined into one text, or has no general item or unit.
     QString Of(const TZBCKKomoku& AItem) const;
+    // The unit of the item's general item, also for two values joined into one text.
+    QString NameOf(const TZBCKKomoku& AItem) const;
 
 private:
     const std::unique_ptr<TZBKakusyuMeisyoM> FNames;

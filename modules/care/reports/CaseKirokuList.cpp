@@ -30,7 +30,26 @@ constexpr int kRowUnit = 18;
 constexpr int kRowsPerPage = 52;
 constexpr int kHeaderHeight = 90;
 constexpr int kHeadingTop = 66;
+// The classification column takes the resident column's width.
+constexpr int kBunruiWidth = kNaiyo - kRiyosya;
+constexpr int kBunruiGroup = 10;
+constexpr int kSonotaGroup = 20;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+template <class Control>
+Control& grouped(Control& AControl, int AGroup)
+{
+    AControl.setGroup(AGroup);
+    return AControl;
+}
+
+void moveLeft(report::Printable& AControl, int ALeft, int AWidth)
+{
+    QRectF rect = AControl.rect();
+    rect.moveLeft(ZXPixelsToMm(ALeft));
+    rect.setWidth(ZXPixelsToMm(AWidth));
+    AControl.setRect(rect);
+}
 
 } // namespace
 
@@ -53,6 +72,20 @@ TfrmRepCaseKirokuList::TfrmRepCaseKirokuList(QObject* AParent)
     , qrlKirokusya(&label(*qrcDetail, QStringLiteral("qrlKirokusya"), kKirokusya + 3, 2, kRight - kKirokusya - 6,
                           kRowUnit - 4, QString(), pMincho()))
     , qrlRiyosyaLine(&vLine(*qrcDetail, QStringLiteral("qrlRiyosyaLine"), kNaiyo, 0, kRowUnit))
+    , qrlHGyomuBunrui(&grouped(label(*qrbHeader, QStringLiteral("qrlHGyomuBunrui"), kNaiyo, kHeadingTop, kBunruiWidth,
+                                     kHeaderHeight - kHeadingTop, QStringLiteral("業務分類"), mincho(), kCentre),
+                               kBunruiGroup))
+    , qrlHSonotaBunrui(&grouped(label(*qrbHeader, QStringLiteral("qrlHSonotaBunrui"), kNaiyo,
+                                      (kHeadingTop + kHeaderHeight) / 2, kBunruiWidth, (kHeaderHeight - kHeadingTop) / 2,
+                                      QString(), mincho(8), kCentre),
+                                kSonotaGroup))
+    , qrlHGyomuBunruiRule(&grouped(vLine(*qrbHeader, QStringLiteral("qrlHGyomuBunruiRule"), kNaiyo + kBunruiWidth,
+                                         kHeadingTop, kHeaderHeight - kHeadingTop),
+                                   kBunruiGroup))
+    , qrmGyomuBunrui(&memo(*qrcDetail, QStringLiteral("qrmGyomuBunrui"), kNaiyo + 3, 2, kBunruiWidth - 6, kRowUnit - 4,
+                           pMincho()))
+    , qrlGyomuBunruiLine(&grouped(vLine(*qrcDetail, QStringLiteral("qrlGyomuBunruiLine"), kNaiyo + kBunruiWidth, 0, kRowUnit),
+                                  kBunruiGroup))
     , qrlTopLine(&hLine(*qrcDetail, QStringLiteral("qrlTopLine"), kDate, kRight, 0))
     , qrlBottomLine(&hLine(*qrcDetail, QStringLiteral("qrlBottomLine"), kDate, kRight, kRowUnit - 1))
 {
@@ -65,6 +98,7 @@ TfrmRepCaseKirokuList::TfrmRepCaseKirokuList(QObject* AParent)
     qrlReportTitle->setFont(mincho(14));
     qrlBottomLine->setFollowsBandTop(true);
     qrlHRiyosyaRule->setFollowsBandHeight(false);
+    qrlHGyomuBunruiRule->setFollowsBandHeight(false);
     const int headingHeight = kHeaderHeight - kHeadingTop;
     const struct {
         const char* name;
@@ -122,16 +156,16 @@ void TfrmRepCaseKirokuList::Initialize(bool& APrintReport)
     qrlHRiyosyaRule->setEnabled(!residentHeader);
     qrlRiyosya->setEnabled(!residentHeader);
     qrlRiyosyaLine->setEnabled(!residentHeader);
-    if (auto* heading = FindComponent(QStringLiteral("qrlHNaiyo")))
-        heading->setRect(QRectF(ZXPixelsToMm(residentHeader ? kRiyosya : kNaiyo), heading->rect().top(),
-                                ZXPixelsToMm(kKirokusya - (residentHeader ? kRiyosya : kNaiyo)), heading->rect().height()));
-    if (auto* rule = FindComponent(QStringLiteral("qrlHNaiyoRule")))
-        rule->setEnabled(!residentHeader);
-    if (auto* line = FindComponent(QStringLiteral("qrlHNaiyoLine")))
-        line->setEnabled(!residentHeader);
-    QRectF content = qrmNaiyo->rect();
-    content.setLeft(ZXPixelsToMm((residentHeader ? kRiyosya : kNaiyo) + 3));
-    qrmNaiyo->setRect(content);
+    // The business classifications are named only when the view reads the notes of every
+    // one of them and there are some to name them from.
+    const TZBCaseKirokuEnv* env = view->CaseKirokuEnv();
+    const bool gyomuBunrui = env != nullptr && view->CGyomuBunruiID()->IsNull() &&
+                             !view->CGyomuBunruiIDNullLoad()->Value() && env->CaseGyomuBunruiList()->Count() > 0;
+    const bool sonotaBunrui = gyomuBunrui && env->CaseSonotaBunruiList()->Count() > 0;
+    FEnv = gyomuBunrui ? env : nullptr;
+    if (sonotaBunrui)
+        qrlHSonotaBunrui->setText(QLatin1Char('(') + env->HokaBunrui1_KomokuName()->Text() + QLatin1Char(')'));
+    ColumnsPlace(!residentHeader, gyomuBunrui, sonotaBunrui);
 
     TZXUnyoGroup group;
     group.UnyoGroupID()->SetNumber(view->ZXOpenKey()->ZXUnyoGroupID()->Number());
@@ -142,11 +176,43 @@ void TfrmRepCaseKirokuList::Initialize(bool& APrintReport)
     SetRootList(view->CaseKirokuList());
 }
 
+void TfrmRepCaseKirokuList::ColumnsPlace(bool AResidentShown, bool AGyomuBunrui, bool ASonotaBunrui)
+{
+    const int bunruiLeft = AResidentShown ? kNaiyo : kRiyosya;
+    const int naiyoLeft = AGyomuBunrui ? bunruiLeft + kBunruiWidth : bunruiLeft;
+    GroupEnabledSet(kBunruiGroup, AGyomuBunrui);
+    GroupEnabledSet(kSonotaGroup, ASonotaBunrui);
+    qrmGyomuBunrui->setEnabled(AGyomuBunrui);
+    // Over the other classification's title the heading takes the upper half, in the
+    // title's smaller type.
+    const int headingHeight = kHeaderHeight - kHeadingTop;
+    qrlHGyomuBunrui->setFont(mincho(ASonotaBunrui ? 8 : 10));
+    QRectF heading = qrlHGyomuBunrui->rect();
+    heading.setHeight(ZXPixelsToMm(ASonotaBunrui ? headingHeight / 2 : headingHeight));
+    qrlHGyomuBunrui->setRect(heading);
+    moveLeft(*qrlHGyomuBunrui, bunruiLeft, kBunruiWidth);
+    moveLeft(*qrlHSonotaBunrui, bunruiLeft, kBunruiWidth);
+    moveLeft(*qrmGyomuBunrui, bunruiLeft + 3, kBunruiWidth - 6);
+    moveLeft(*qrlHGyomuBunruiRule, naiyoLeft, 0);
+    moveLeft(*qrlGyomuBunruiLine, naiyoLeft, 0);
+    // The content from the first free column to the recorder.
+    if (auto* contentHeading = FindComponent(QStringLiteral("qrlHNaiyo")))
+        moveLeft(*contentHeading, naiyoLeft, kKirokusya - naiyoLeft);
+    if (auto* rule = FindComponent(QStringLiteral("qrlHNaiyoRule")))
+        rule->setEnabled(AResidentShown);
+    if (auto* line = FindComponent(QStringLiteral("qrlHNaiyoLine")))
+        line->setEnabled(AResidentShown);
+    QRectF content = qrmNaiyo->rect();
+    content.setLeft(ZXPixelsToMm(naiyoLeft + 3));
+    qrmNaiyo->setRect(content);
+}
+
 void TfrmRepCaseKirokuList::NeedDataBefore()
 {
     for (report::Label* cell : {qrlDate, qrlTime, qrlRiyosya, qrlKirokusya})
         cell->setText(QString());
     qrmNaiyo->setText(QString());
+    qrmGyomuBunrui->setText(QString());
     qrlTopLine->setEnabled(false);
     qrlBottomLine->setEnabled(false);
 }
@@ -162,7 +228,20 @@ void TfrmRepCaseKirokuList::DetailSet(int, TObject* AItem, TObject*, int& AHeigh
     qrlRiyosya->setText(resident.isEmpty() ? QStringLiteral("(指定なし)")
                                            : record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
     qreal height = 0;
-    qrmNaiyo->TextSetHeightNoMargin(report::TextMetrics(), record->Naiyo()->Text(), height);
+    const report::TextMetrics metrics;
+    if (FEnv != nullptr) {
+        // The business classification and, on the next line, the other one in parentheses.
+        QString names;
+        if (!record->GyomuBunruiID()->IsNull())
+            if (const TZBCaseGyomuBunrui* gyomu = FEnv->FindGyomuBunrui(record->GyomuBunruiID()->Number()))
+                names = gyomu->GyomuBunruiName()->Text();
+        if (!record->BunruiKbnID()->IsNull() && !record->SonotaBunruiID()->IsNull())
+            if (const TZBCaseSonotaBunrui* sonota =
+                    FEnv->FindSonotaBunrui(record->BunruiKbnID()->Number(), record->SonotaBunruiID()->Number()))
+                names += QStringLiteral("\n(") + sonota->SonotaBunruiName()->Text() + QLatin1Char(')');
+        qrmGyomuBunrui->TextSetHeightNoMargin(metrics, names, height);
+    }
+    qrmNaiyo->TextSetHeightNoMargin(metrics, record->Naiyo()->Text(), height);
     if (!record->KirokusyaID()->IsNull())
         qrlKirokusya->setText(record->KirokusyaID()->SyokuinName().trimmed());
     AHeight = std::max({AHeight, kRowUnit, carereport::pixelsOf(height)});

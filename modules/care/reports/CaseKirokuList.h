@@ -3,12 +3,16 @@
 // ケース記録一覧: the case records of the care-record screen's case-record view, one
 // per row with its target date, start time, resident, content and recorder. A view
 // limited to one resident, or to the records without one, names that in the header and
-// gives the resident column to the content.
+// gives the resident column to the content. When the view reads the notes of every
+// business classification and has classifications to name them from, a column before
+// the content shows each note's business classification and, under it, its other
+// classification.
 //
 // The data object is the screen's TZBCaseKirokuView, loaded.
 
 #include "framework/forms/reports/ZXRepTreeList.h"
 
+class TZBCaseKirokuEnv;
 class TZBCaseKirokuView;
 class TZXMemoR;
 
@@ -29,6 +33,13 @@ public:
     TZXMemoR* const qrmNaiyo;
     report::Label* const qrlKirokusya;
     report::Line* const qrlRiyosyaLine;
+    // The business classification (report group 10) and the other classification's
+    // title under its heading (report group 20).
+    report::Label* const qrlHGyomuBunrui;
+    report::Label* const qrlHSonotaBunrui;
+    report::Line* const qrlHGyomuBunruiRule;
+    TZXMemoR* const qrmGyomuBunrui;
+    report::Line* const qrlGyomuBunruiLine;
     report::Line* const qrlTopLine;
     report::Line* const qrlBottomLine;
 
@@ -40,4 +51,10 @@ protected:
 
 private:
     void Initialize(bool& APrintReport);
+    // Places the classification column (when shown) and the content after the resident
+    // column's place or the resident column.
+    void ColumnsPlace(bool AResidentShown, bool AGyomuBunrui, bool ASonotaBunrui);
+
+    // The classifications the column names, while it is shown.
+    const TZBCaseKirokuEnv* FEnv = nullptr;
 };

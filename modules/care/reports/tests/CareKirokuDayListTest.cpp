@@ -138,9 +138,10 @@ TEST_P(CareKirokuDayListTest, EachModeFillsItsColumn)
     EXPECT_TRUE(heading(page, 4).isEmpty());
     EXPECT_EQ(heading(page, 5), (QStringList{QStringLiteral("体温"), QStringLiteral("【合計】")}));
     EXPECT_EQ(heading(page, 6), (QStringList{QStringLiteral("体温"), QStringLiteral("【最初記録値】")}));
-    // Mode 4: 鈴木's single value without its number, 山田's newest first.
-    EXPECT_EQ(cell(page, 1), (QStringList{QStringLiteral("全量"), QStringLiteral("①少量"), QStringLiteral("②半量"),
-                                          QStringLiteral("③全量")}));
+    // Mode 4: 鈴木's single value without its number, 山田's numbered from the day's first
+    // record (8:00 全量, 12:00 半量, 18:00 少量).
+    EXPECT_EQ(cell(page, 1), (QStringList{QStringLiteral("全量"), QStringLiteral("①全量"), QStringLiteral("②半量"),
+                                          QStringLiteral("③少量")}));
     EXPECT_EQ(cell(page, 2), (QStringList{QStringLiteral("36.8"), QStringLiteral("℃"), QStringLiteral("37.2"),
                                           QStringLiteral("℃")}));
     EXPECT_EQ(cell(page, 3), QStringList{QStringLiteral("2回")});
@@ -191,11 +192,13 @@ TEST_P(CareKirokuDayListTest, ManyValuesGoOnInPlainNumbersAndColumnsStopAtTheirC
         printList(TfrmRepCareKirokuList::staticMetaObject, {QString(), QString()}, QStringLiteral("day-list-many"));
     ASSERT_EQ(portrait.size(), 1u);
     const QStringList values = cell(portrait[0], 1);
-    ASSERT_EQ(values.size(), 24);  // up to ⑳, then "21", "量2", "22", "量1"
-    EXPECT_EQ(values[0], QStringLiteral("①量22"));
-    EXPECT_EQ(values[19], QStringLiteral("⑳量3"));
+    // Numbered from the earliest (量1 at 6:10): up to ⑳, then "21", "量21", "22", "量22".
+    ASSERT_EQ(values.size(), 24);
+    EXPECT_EQ(values[0], QStringLiteral("①量1"));
+    EXPECT_EQ(values[19], QStringLiteral("⑳量20"));
     EXPECT_EQ(values[20], QStringLiteral("21"));
-    EXPECT_EQ(values[21], QStringLiteral("量2"));
+    EXPECT_EQ(values[21], QStringLiteral("量21"));
+    EXPECT_EQ(values[23], QStringLiteral("量22"));
     EXPECT_EQ(cell(portrait[0], 8), QStringList{QStringLiteral("1回")});
 
     const std::vector<Page> landscape = printList(TfrmRepCareKirokuListYoko::staticMetaObject, {QString(), QString()},

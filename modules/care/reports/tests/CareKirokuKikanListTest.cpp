@@ -140,6 +140,20 @@ TEST_P(CareKirokuKikanListTest, FebruaryWithEachModeSuppressedRowsAndTheTotalBlo
                                    QStringLiteral("2"), QStringLiteral("110"), QStringLiteral("2")}));
 }
 
+// A print item of a mode the aggregation does not know gives no entries: its rows are
+// left out like those without values.
+TEST_P(CareKirokuKikanListTest, AnItemOfAnUnknownModePrintsNoRow)
+{
+    addRecord(1, ymd(2024, 2, 3), QStringLiteral("1"), 1, 800, QString(), QStringLiteral("全量"));
+    addRecord(2, ymd(2024, 2, 3), QStringLiteral("1"), 2, 700, QString(), QString(), QStringLiteral("36.5"));
+    printItems({{1, 6}, {2, 1}});
+    const std::vector<Page> pages = printList(ymd(2024, 2, 1), 1, QStringLiteral("period-list-unknown-mode"));
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList items = column(pages[0], kItem, kDays, kRowsTop);
+    EXPECT_EQ(items.count(QStringLiteral("食事")), 0);
+    EXPECT_EQ(items.count(QStringLiteral("体温(℃)")), 1);
+}
+
 TEST_P(CareKirokuKikanListTest, TheTotalBlockCountsARowMovedToTheNextPageOnce)
 {
     // Fifteen residents with two 食事 values (a row of two lines) and a 体温 on the 1st:

@@ -76,11 +76,11 @@ TEST_P(CareKirokuMonthListTest, TwelveMonthsOfEachModeAndItemsWithoutRecordsLeft
     ASSERT_EQ(pages.size(), 1u);
     const Page& page = pages[0];
     EXPECT_TRUE(has(page, QStringLiteral("対象期間:")));
-    // 利用者2 has no records: nothing printed for it.
-    EXPECT_EQ(column(page, kName, kItem, kRowsTop), QStringList{QStringLiteral("利用者1")});
-    const QStringList items = column(page, kItem, kMonths, kRowsTop);
-    EXPECT_EQ(items, (QStringList{QStringLiteral("食事"), QStringLiteral("体温(℃)"), QStringLiteral("【最終記録値】"),
-                                  QStringLiteral("体温(℃)"), QStringLiteral("【合計】")}));
+    // 利用者2 has no records: still listed, with its item rows and empty months.
+    EXPECT_EQ(column(page, kName, kItem, kRowsTop), (QStringList{QStringLiteral("利用者1"), QStringLiteral("利用者2")}));
+    const QStringList resident1Items{QStringLiteral("食事"), QStringLiteral("体温(℃)"), QStringLiteral("【最終記録値】"),
+                                     QStringLiteral("体温(℃)"), QStringLiteral("【合計】")};
+    EXPECT_EQ(column(page, kItem, kMonths, kRowsTop), resident1Items + resident1Items);
     EXPECT_EQ(monthCell(page, 1), (QStringList{QStringLiteral("37.2"), QStringLiteral("73.7")}));
     EXPECT_EQ(monthCell(page, 3), (QStringList{QStringLiteral("①"), QStringLiteral("全量"), QStringLiteral("②"),
                                                QStringLiteral("半量")}));

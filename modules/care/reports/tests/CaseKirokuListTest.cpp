@@ -99,6 +99,58 @@ TEST_P(CaseKirokuListTest, OneResidentOrNoneNamedInTheHeader)
     EXPECT_EQ(column(nonePages[0], kRiyosya, kNaiyo, kRowsTop), QStringList{QStringLiteral("避難訓練")});
 }
 
+// The business classification stands between resident and content, with the other
+// classification under it, when the view reads every classification and has some.
+TEST_P(CaseKirokuListTest, TheBusinessClassificationColumnNamesEachNote)
+{
+    host.run(QStringLiteral("update GROUPWARE.RCケース記録 set 業務分類ID = 1, 分類区分ID = 1, その他分類ID = 2 where 記録ID = 1"));
+    host.run(QStringLiteral("update GROUPWARE.RCケース記録 set 業務分類ID = 2 where 記録ID = 2"));
+    TZBCaseKirokuEnv env;
+    env.HokaBunrui1_KomokuName()->SetText(QStringLiteral("場面"));
+    for (const auto& [id, name] : {std::pair{1, "食事"}, std::pair{2, "面会"}}) {
+        auto* gyomu = static_cast<TZBCaseGyomuBunrui*>(env.CaseGyomuBunruiList()->ZXAdd());
+        gyomu->GyomuBunruiID()->SetNumber(id);
+        gyomu->GyomuBunruiName()->SetText(QString::fromUtf8(name));
+    }
+    auto* sonota = static_cast<TZBCaseSonotaBunrui*>(env.CaseSonotaBunruiList()->ZXAdd());
+    sonota->BunruiKbnID()->SetNumber(1);
+    sonota->SonotaBunruiID()->SetNumber(2);
+    sonota->SonotaBunruiName()->SetText(QStringLiteral("家族"));
+    constexpr int kBunruiWidth = kNaiyo - kRiyosya;
+
+    // Every resident: the column after the resident's, the content after it.
+    auto all = cases(QString(), false);
+    all->SetCaseKirokuEnv(&env);
+    const std::vector<Page> pages = print(TfrmRepCaseKirokuList::staticMetaObject, *all, QStringLiteral("case-list-bunrui"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(has(pages[0], QStringLiteral("業務分類")));
+    EXPECT_TRUE(has(pages[0], QStringLiteral("(場面)")));
+    // Rows by target date: 面会 (4/1), 発熱あり (4/2) with 食事 and (家族), 避難訓練 (4/3) without.
+    EXPECT_EQ(column(pages[0], kNaiyo, kNaiyo + kBunruiWidth, kRowsTop),
+              (QStringList{QStringLiteral("面会"), QStringLiteral("食事"), QStringLiteral("(家族)")}));
+    EXPECT_EQ(column(pages[0], kNaiyo + kBunruiWidth, kKirokusya, kRowsTop),
+              (QStringList{QStringLiteral("面会"), QStringLiteral("発熱あり"), QStringLiteral("避難訓練")}));
+
+    // One resident: the column takes the resident column's place.
+    auto one = cases(QStringLiteral("1**************"), false);
+    one->SetCaseKirokuEnv(&env);
+    const std::vector<Page> onePages = print(TfrmRepCaseKirokuList::staticMetaObject, *one, QStringLiteral("case-list-bunrui-one"));
+    ASSERT_EQ(onePages.size(), 1u);
+    EXPECT_EQ(column(onePages[0], kRiyosya, kNaiyo, kRowsTop), (QStringList{QStringLiteral("食事"), QStringLiteral("(家族)")}));
+    EXPECT_EQ(column(onePages[0], kNaiyo, kKirokusya, kRowsTop), QStringList{QStringLiteral("発熱あり")});
+
+    // A view of one business classification names none.
+    auto filtered = cases(QString(), false);
+    filtered->CGyomuBunruiID()->SetNumber(1);
+    ASSERT_TRUE(filtered->LoadFromDB());
+    filtered->SetCaseKirokuEnv(&env);
+    const std::vector<Page> filteredPages =
+        print(TfrmRepCaseKirokuList::staticMetaObject, *filtered, QStringLiteral("case-list-bunrui-filtered"));
+    ASSERT_EQ(filteredPages.size(), 1u);
+    EXPECT_FALSE(has(filteredPages[0], QStringLiteral("業務分類")));
+    EXPECT_EQ(column(filteredPages[0], kNaiyo, kKirokusya, kRowsTop), QStringList{QStringLiteral("発熱あり")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuListTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -88,7 +88,7 @@ void TCKRiyosyaExcelRepBase::WriteData(TObject* ATarget)
         const TZBCKKomoku* item = FSummary->CareKirokuM()->GetCKKomoku(projectID, itemID);
         if (item == nullptr)
             continue;
-        QStringList fields{QString::number(lines.size() + 1), careworkbook::itemTitle(*item, FUnits),
+        QStringList fields{QString::number(lines.size() + 1), careworkbook::itemTitle(*item, FUnits.NameOf(*item)),
                            print->GraphDispKbn()->Number() == 2 ? QStringLiteral("*") : QString()};
         for (int column = 4; column < 4 + ColumnCount(); ++column)
             fields << CellField(*sheet, {row, column, print, item});

@@ -96,10 +96,9 @@ QString summaryField(const carerecords::TZBCareKirokuSyukei* AEntry, const TZBCK
     }
 }
 
-QString itemTitle(const TZBCKKomoku& AItem, const carereport::ItemUnits& AUnits)
+QString itemTitle(const TZBCKKomoku& AItem, const QString& AUnit)
 {
-    const QString unit = AUnits.Of(AItem);
-    return AItem.CKKomokuName()->Text() + (unit.isEmpty() ? QString() : QLatin1Char('(') + unit + QLatin1Char(')'));
+    return AItem.CKKomokuName()->Text() + (AUnit.isEmpty() ? QString() : QLatin1Char('(') + AUnit + QLatin1Char(')'));
 }
 
 bool roleKeeps(const QStringList& AFilter, int AKomokuID)

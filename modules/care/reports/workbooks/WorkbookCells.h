@@ -18,10 +18,6 @@ class TZBCareKirokuSyukei;
 class TZBCareKirokuSyukeiView;
 }
 
-namespace carereport {
-class ItemUnits;
-}
-
 namespace office {
 class TemplateSheet;
 }
@@ -58,8 +54,8 @@ int entryTime(const carerecords::TZBCareKirokuSyukei& AEntry);
 // (modes 1 and 5), the total (2) or the count text (3); empty for no entry.
 QString summaryField(const carerecords::TZBCareKirokuSyukei* AEntry, const TZBCKKomoku& AItem);
 
-// The item's name, followed by its unit in parentheses when it has one.
-QString itemTitle(const TZBCKKomoku& AItem, const carereport::ItemUnits& AUnits);
+// The item's name, followed by the unit in parentheses when there is one.
+QString itemTitle(const TZBCKKomoku& AItem, const QString& AUnit);
 
 // Whether the role's item filter (record-item IDs; empty: every item) keeps the item.
 bool roleKeeps(const QStringList& AFilter, int AKomokuID);

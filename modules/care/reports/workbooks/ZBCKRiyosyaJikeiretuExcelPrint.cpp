@@ -181,7 +181,7 @@ void TCKRiyosyaJikeiretuExcelPrintRep::WriteData(TObject* ATarget)
             const bool first = k == 0;
             QStringList fields{
                 first ? (FUnit.RoomDisplay() ? resident->RoomName()->Text() : QString::number(position)) : QString(),
-                first ? id.RiyosyaName() : QString(), careworkbook::itemTitle(*item, FUnits)};
+                first ? id.RiyosyaName() : QString(), careworkbook::itemTitle(*item, FUnits.Of(*item))};
             for (int hour = 0; hour < kHours; ++hour)
                 fields << HourField(id.RiyosyaID(), *print, *item, hour);
             lines << fields.join(QLatin1Char('\t'));

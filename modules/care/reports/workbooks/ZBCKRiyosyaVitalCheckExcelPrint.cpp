@@ -96,9 +96,11 @@ QString TCKRiyosyaVitalCheckExcelRep::CellText(const Column& AColumn, const QStr
         const auto found = FRecordsOf.find({ARiyosyaID, itemID});
         if (found == FRecordsOf.end())
             return QString();
+        // The day's records as the aggregation leaves them, the newest first, each
+        // formatted with its unit.
         QStringList values;
-        for (const TZBCareKiroku* record : found->second)
-            values << withUnit(item.DispText(record), unit);
+        for (auto record = found->second.rbegin(); record != found->second.rend(); ++record)
+            values << item.DispText(*record, unit);
         return carereport::numberedValues(values);
     }
     const carerecords::TZBCareKirokuSyukei* entry = FSummary->GetSyukei(itemID, FReportDate->Date(), mode);

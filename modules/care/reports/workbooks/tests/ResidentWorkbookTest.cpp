@@ -161,6 +161,19 @@ TEST_P(ResidentWorkbookTest, TheRoleAndTheMasterNarrowTheRowsAndTheChart)
     EXPECT_EQ(at(sheet, "B10"), QString());
 }
 
+// The item column names the unit of every item that has one, also of two values
+// recorded as one joined text.
+TEST_P(ResidentWorkbookTest, ATwoValueItemKeepsItsUnitInItsTitle)
+{
+    host.run(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '2', 'mmHg')"));
+    host.run(QStringLiteral("update GROUPWARE.MK汎用項目 set 単位ID = '2', 区切り文字区分 = 2 where 汎用項目ID = 4"));
+    printItems({{4, 1}, {2, 1}});
+    TCKRiyosyaKikanExcelRep rep;
+    const Sheet sheet = read(period(rep, {2023, 2, 1}, {2023, 2, 28}, ymd(2023, 2, 15))).value(QStringLiteral("ケア記録"));
+    EXPECT_EQ(at(sheet, "B8"), QStringLiteral("血圧(mmHg)"));
+    EXPECT_EQ(at(sheet, "B9"), QStringLiteral("体温(℃)"));
+}
+
 TEST_P(ResidentWorkbookTest, UncuredDiseasesFillZ4InASizeByTheirLength)
 {
     printItems({{1, 1}});
@@ -331,6 +344,32 @@ TEST_P(ResidentWorkbookTest, ChartPutsItsDataOnSheet1AndMovesTheTableDown)
     const QStringList listing = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_GE(listing.size(), 3) << "no picture in the PDF";
     keepForLooking(pdf, QStringLiteral("period-chart.pdf"));
+}
+
+TEST_P(ResidentWorkbookTest, FiscalYearChartHasAColumnPerMonth)
+{
+    printItems({{2, 4, true}});
+    addRecord(1, ymd(2023, 5, 3), QStringLiteral("1"), 2, 700, {}, {}, QStringLiteral("36.5"));
+    addRecord(2, ymd(2023, 5, 20), QStringLiteral("1"), 2, 1200, {}, {}, QStringLiteral("36.9"));
+    addRecord(3, ymd(2024, 3, 31), QStringLiteral("1"), 2, 700, {}, {}, QStringLiteral("37.1"));
+    TCKRiyosyaKikanMonthUnitExcelRep rep;
+    const auto [from, to] = careworkbook::fiscalYearOf(ymd(2023, 6, 1));
+    const QString path = period(rep, rtl::toQDate(from), rtl::toQDate(to), ymd(2023, 6, 1));
+    ASSERT_TRUE(rep.ChartFlag());
+    const QMap<QString, Sheet> sheets = read(path);
+    const Sheet main = sheets.value(QStringLiteral("ケア記録"));
+    EXPECT_EQ(at(main, "D22"), QStringLiteral("2023/04/01"));
+    EXPECT_EQ(at(main, "O22"), QStringLiteral("2024/03/01"));
+    EXPECT_EQ(at(main, "B24"), QStringLiteral("体温(℃)"));
+    // April plain, May twice numbered, then June to March.
+    const Sheet data = sheets.value(QStringLiteral("Sheet1"));
+    EXPECT_EQ((QStringList{at(data, "I1"), at(data, "J1"), at(data, "K1"), at(data, "L1"), at(data, "U1")}),
+              (QStringList{"4", "5①", "5②", "6", "3"}));
+    EXPECT_EQ((QStringList{at(data, "J2"), at(data, "K2"), at(data, "U2")}), (QStringList{"36.5", "36.9", "37.1"}));
+    const report::ChartDescription chart = rep.Chart().Describe(*rep.WorkBook()->sheet(QStringLiteral("Sheet1")));
+    EXPECT_EQ(chart.bottom.title, QStringLiteral("月"));
+    ASSERT_EQ(chart.lines.size(), 1u);
+    EXPECT_EQ(chart.lines[0].points.size(), 3u);
 }
 
 TEST_P(ResidentWorkbookTest, DayWorkbookPutsRecordsUnderTheirHours)

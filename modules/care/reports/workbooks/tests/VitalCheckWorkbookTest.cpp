@@ -38,21 +38,25 @@ TEST_P(VitalCheckWorkbookTest, EachColumnTakesTheModeOfItsHeadingItem)
     addRecord(5, date, QStringLiteral("2"), 3, 900, {}, QStringLiteral("普通"));
     addRecord(6, date, QStringLiteral("2"), 3, 1500, {}, QStringLiteral("多い"));
     addRecord(7, date, QStringLiteral("2"), 2, 800, {}, {}, QStringLiteral("36.2"));
-    // 排泄 in list mode, 食事 outside the role between, 体温 as its total, 血圧 without records.
-    printItems({{3, 4}, {1, 1}, {2, 2}, {4, 1}});
+    // 排泄 in list mode, 食事 outside the role between, 体温 as its total, 血圧 without
+    // records, 体温 listed.
+    printItems({{3, 4}, {1, 1}, {2, 2}, {4, 1}, {2, 4}});
     TCKRiyosyaVitalCheckExcelRep rep;
     const Sheet sheet = read(run(rep, {QString(), QStringLiteral("2,3,4")})).value(QStringLiteral("ケア記録"));
     EXPECT_EQ(at(sheet, "A1"), QStringLiteral("ケア記録（個人）"));
     EXPECT_EQ(at(sheet, "A3"), QStringLiteral("記録日:令和6年4月1日"));
     EXPECT_EQ(at(sheet, "E3"), QString());
     EXPECT_EQ(at(sheet, "A5"), QStringLiteral("NO"));
-    EXPECT_EQ((QStringList{at(sheet, "C5"), at(sheet, "D5"), at(sheet, "E5")}), (QStringList{"排泄", "体温", ""}));
+    EXPECT_EQ((QStringList{at(sheet, "C5"), at(sheet, "D5"), at(sheet, "E5")}), (QStringList{"排泄", "体温", "体温"}));
     EXPECT_EQ((QStringList{at(sheet, "C6"), at(sheet, "D6")}), (QStringList{"", "【合計】"}));
-    // 鈴木 (ｽ) before 山田 (ﾔ).
+    // 鈴木 (ｽ) before 山田 (ﾔ); the listed values the newest first (15:00 多い, 9:00 普通).
     EXPECT_EQ((QStringList{at(sheet, "A7"), at(sheet, "B7"), at(sheet, "C7"), at(sheet, "D7")}),
-              (QStringList{"1", "鈴木 花子", "①普通\n②多い", "36.2 ℃"}));
+              (QStringList{"1", "鈴木 花子", "①多い\n②普通", "36.2 ℃"}));
     EXPECT_EQ((QStringList{at(sheet, "A8"), at(sheet, "B8"), at(sheet, "C8"), at(sheet, "D8")}),
               (QStringList{"2", "山田 太郎", "", "73.5 ℃"}));
+    // 体温 listed: each value formatted with its unit, 19:00 before 7:00.
+    EXPECT_EQ(at(sheet, "E7"), QStringLiteral("36.2℃"));
+    EXPECT_EQ(at(sheet, "E8"), QStringLiteral("①37.0℃\n②36.5℃"));
     EXPECT_EQ(at(sheet, "A9"), QString());
 
     // The room group's residents only, its name in F3.
