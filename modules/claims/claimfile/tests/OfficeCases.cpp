@@ -289,6 +289,50 @@ std::vector<OfficeCase> officeCases()
          {{q("8171"), q("1370000001"), q("1"), q("201504"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("12"),
            q("20240101"), q("20251231"), "", q("99"), q("A21111"), "300", "1", "300", "300", "3000", "", ""}},
          {QStringLiteral("04005:")}},
+        {"CareManagementOfAProgrammeOfficesOwnManager", 201505, 201504,
+         [](R& r) {
+             r.claimOf(72, QString(kRecipient).replace(QStringLiteral("要介護状態区分コード=3"), QStringLiteral("要介護状態区分コード=8")));
+             r.numerator(1600, 1000);
+             r.plan(72, QStringLiteral("点数=300|請求金額=3000|届出年月日=to_date('20150110', 'yyyymmdd')|担当支援専門員番号='87654321'|担当職員ＣＤ=5"),
+                    {QStringLiteral("A2,1111,300,1,300")});
+             // The slip plans the programme's services only.
+             r.slip(3, 1, QStringLiteral("サービス種類コード='A2'|計画作成区分コード=1"));
+             r.slip(3, 99, QStringLiteral("計画作成区分コード=1"));
+         },
+         planOf(72),
+         {{q("8125"), q("1370000001"), q("1"), q("201504"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("12"),
+           q("20240101"), q("20251231"), q("20150110"), q("99"), q("A21111"), "300", "1", "300", "300", "3000", q("87654321"), ""}},
+         {QStringLiteral("04005:")}},
+        {"CarePlanFeeOfARecipientWithoutRow", 202407, 202404,
+         [](R& r) {
+             r.claimOf(6, {});
+             r.numerator(600, 1050);
+             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000")});
+         },
+         planOf(6),
+         {{q("8124"), q("1370000001"), q("1"), q("202404"), "", "1050", "", "", "", "", "", "", "", "", q("20240110"), q("99"), q("431111"),
+           "1000", "1", "1000", "1000", "10500", q("87654321"), ""}},
+         {QStringLiteral("05001:被保険者番号"), QStringLiteral("05001:生年月日"), QStringLiteral("05001:性別"),
+          QStringLiteral("05001:要介護認定区分コード"), QStringLiteral("05001:認定有効期間開始"), QStringLiteral("05001:認定有効期間終了")}},
+        {"CarePlanFeeOfATransitionalLevel", 202407, 202404,
+         [](R& r) {
+             r.claimOf(6, QString(kRecipient).replace(QStringLiteral("要介護状態区分コード=3"), QStringLiteral("要介護状態区分コード=2")));
+             r.numerator(600, 1050);
+             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000")});
+         },
+         planOf(6),
+         {{q("8124"), q("1370000001"), q("1"), q("202404"), q("131016"), "1050", q("0000012345"), "", "", q("19400506"), q("1"), q("11"),
+           q("20240101"), q("20251231"), q("20240110"), q("99"), q("431111"), "1000", "1", "1000", "1000", "10500", q("87654321"), ""}},
+         {QStringLiteral("08017:")}},
+        {"EarlierCarePlanFeeBeforeApril2006", 200604, 200603,
+         [](R& r) {
+             r.claimOf(6, kRecipient);
+             r.plan(6, kPlanRow + QStringLiteral("|サービスコード='43'"));
+         },
+         planOf(6, true),
+         {{q("8121"), q("1370000001"), q("1"), q("200603"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("21"),
+           q("20240101"), q("20251231"), q("20240110"), q("43"), "1000", "10500"}},
+         {QStringLiteral("04004:")}},
         {"EarlierCarePlanFeeOfAnAssistedRecipient", 200806, 200804,
          [](R& r) {
              r.key.HiHokensyaNo = QStringLiteral("H000012345");
