@@ -91,7 +91,7 @@ public:
                 m_query.next();
             }
             m_query.close();
-            m_single = rows.size() == 1;
+            m_count = static_cast<int>(rows.size());
             for (const auto& row : rows) {
                 m_row = &row;
                 record();
@@ -294,9 +294,12 @@ private:
         date(recipient.NinteiEnd, QStringLiteral("認定有効期間終了"));
     }
 
+    // The plan lines are numbered 01, 02, ... and the last 99: the last line ends the recipient's
+    // lines and alone carries the points of them all and the amount claimed.
     void amounts(TCsvRecord& line)
     {
-        pCsvQuote(m_single ? QStringLiteral("99") : QStringLiteral("%1").arg(m_position, 2, 10, QChar(u'0')), line);
+        const bool last = m_position == m_count;
+        pCsvQuote(last ? QStringLiteral("99") : QStringLiteral("%1").arg(m_position, 2, 10, QChar(u'0')), line);
         const QString code = text(QStringLiteral("明細サービスコード"));
         if (null(QStringLiteral("明細サービスコード")) || code.isEmpty()) {
             fCsvAddComma(line);
@@ -312,7 +315,7 @@ private:
         }
         if (!null(QStringLiteral("サービス単位数")))
             m_unitSum += number(QStringLiteral("サービス単位数"));
-        if (!m_single) {
+        if (!last) {
             fCsvAddComma(line);
             fCsvAddComma(line);
             return;
@@ -382,7 +385,7 @@ private:
     const bool m_earlier;
     const bool m_from200604;
     qint64 m_price = 0;
-    bool m_single = false;
+    int m_count = 0;
     int m_position = 1;
     qint64 m_unitSum = 0;
     const std::map<QString, db::Field>* m_row = nullptr;

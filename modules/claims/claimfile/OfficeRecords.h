@@ -71,8 +71,8 @@ struct TCarePlanRequest {
     int YosikiCD = 6;      // 6, 72 or 73
 };
 // The care-plan fee lines of the service months from April 2009 (8124, 8125 for form 72,
-// 8171 for form 73): one per plan line of RECEIPT.居宅SVC計画費情報明細, numbered 01, 02 ... (a
-// single line 99, which carries the points and the amount), priced by the office's unit
+// 8171 for form 73): one per plan line of RECEIPT.居宅SVC計画費情報明細, numbered 01, 02 ... and the
+// last 99 (a single line is 99), which alone carries the points and the amount; priced by the office's unit
 // numerator, with the recipient's checks and, for a claim of the month before the claim
 // month, the benefit-management slip check. False only when a read failed.
 bool fMakeKyotakuKeikakuCsv(db::Query& query, db::Query& recipientQuery, const TRecordSink& sink,

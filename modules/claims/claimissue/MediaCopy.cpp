@@ -320,7 +320,9 @@ TOfficeCopyEnd TOfficeMediaCopy::copy(const TMediaOffice& office, int& mediumCou
         // The transmission folder is made below the one the settings name, one level.
         if (destination && (!isTransmission(code) || QFileInfo(*destination).isDir() || QDir().mkdir(*destination)))
             return destination;
-        zxcommon::fMsgBox(kRefuse, QString(), QStringLiteral("出力先ディレクトリの作成に失敗しました。"),
+        if (m_settings.HideProgress)
+            m_settings.HideProgress();
+        zxcommon::fMsgBox(kRefuse, m_settings.Caption, QStringLiteral("出力先ディレクトリの作成に失敗しました。"),
                           QStringLiteral("環境設定を確認してください。"));
         return std::nullopt;
     };

@@ -66,6 +66,10 @@ struct TMediaSettings {
     bool SlipsTogether = false;
     bool MonthsTogether = false;
     bool ArchiveOff = false;
+    // The main screen's caption, and how its progress window is hidden, for the message of a
+    // transmission folder that cannot be made.
+    QString Caption;
+    std::function<void()> HideProgress;
 };
 
 // One office of the run, as the media output run hands it over.

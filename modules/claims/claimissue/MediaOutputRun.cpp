@@ -219,6 +219,8 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
         settings.SlipsTogether = m_settings.slipsTogether(*medium);
         settings.MonthsTogether = m_settings.monthsTogether();
         settings.ArchiveOff = m_settings.archiveOff();
+        settings.Caption = m_caption;
+        settings.HideProgress = [this] { m_progress.Hide(); };
         db::Query lookupQuery(m_database);
         const TOfficeMediaCopy copier(settings, [&](const QString& claim, const QString& month, int office) {
             const std::optional<TOfficeRow> row = readOfficeRow(lookupQuery, claim.toInt(), month.toInt(), office);

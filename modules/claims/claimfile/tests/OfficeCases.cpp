@@ -239,11 +239,14 @@ std::vector<OfficeCase> officeCases()
          {{q("8124"), q("1370000001"), q("1"), q("202404"), q("131016"), "1050", q("0000012345"), "", "", q("19400506"), q("1"), q("21"),
            q("20240101"), q("20251231"), q("20240110"), q("99"), q("431111"), "1000", "1", "900", "1000", "10000", q("87654321"), ""}},
          {QStringLiteral("8018:"), QStringLiteral("8019:")}},
+        // Three plan lines: 01 and 02, and the last numbered 99, the only one to carry the points
+        // (1,000 + 300 + 200 = 1,500 service units) and the amount (1,500 x 1050 / 100 = 15,750 yen).
         {"CarePlanFeeOfThreeLines", 202407, 202404,
          [](R& r) {
              r.claimOf(6, kRecipient);
              r.numerator(600, 1050);
-             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000"), QStringLiteral("43,4001,300,1,300"), QStringLiteral("43,6132,100,2,200")});
+             r.plan(6, QString(kPlanRow).replace(QStringLiteral("点数=1000|請求金額=10500"), QStringLiteral("点数=1500|請求金額=15750")),
+                    {QStringLiteral("43,1111,1000,1,1000"), QStringLiteral("43,4001,300,1,300"), QStringLiteral("43,6132,100,2,200")});
          },
          planOf(6),
          [] {
@@ -252,10 +255,28 @@ std::vector<OfficeCase> officeCases()
                                      q("19400506"), q("1"), q("21"), q("20240101"), q("20251231"), q("20240110")};
              lines << start + QStringList{q("01"), q("431111"), "1000", "1", "1000", "", "", q("87654321"), ""}
                    << start + QStringList{q("02"), q("434001"), "300", "1", "300", "", "", q("87654321"), ""}
-                   << start + QStringList{q("03"), q("436132"), "100", "2", "200", "", "", q("87654321"), ""};
+                   << start + QStringList{q("99"), q("436132"), "100", "2", "200", "1500", "15750", q("87654321"), ""};
              return lines;
          }(),
          {}},
+        // The points of the last line are checked against the service units of every line: 1,000
+        // against 1,000 + 300 = 1,300 (8018); the amount 10,500 is 1,000 x 1050 / 100 (no 8019).
+        {"CarePlanFeeOfTwoLinesWhosePointsAreNotTheirSum", 202407, 202404,
+         [](R& r) {
+             r.claimOf(6, kRecipient);
+             r.numerator(600, 1050);
+             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000"), QStringLiteral("43,4001,300,1,300")});
+         },
+         planOf(6),
+         [] {
+             QList<QStringList> lines;
+             const QStringList start{q("8124"), q("1370000001"), q("1"), q("202404"), q("131016"), "1050", q("0000012345"), "", "",
+                                     q("19400506"), q("1"), q("21"), q("20240101"), q("20251231"), q("20240110")};
+             lines << start + QStringList{q("01"), q("431111"), "1000", "1", "1000", "", "", q("87654321"), ""}
+                   << start + QStringList{q("99"), q("434001"), "300", "1", "300", "1000", "10500", q("87654321"), ""};
+             return lines;
+         }(),
+         {QStringLiteral("8018:")}},
         {"CareManagementOfTheProgramme", 201505, 201504,
          [](R& r) {
              r.claimOf(73, QString(kRecipient).replace(QStringLiteral("要介護状態区分コード=3"), QStringLiteral("要介護状態区分コード=8")));
@@ -268,6 +289,50 @@ std::vector<OfficeCase> officeCases()
          {{q("8171"), q("1370000001"), q("1"), q("201504"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("12"),
            q("20240101"), q("20251231"), "", q("99"), q("A21111"), "300", "1", "300", "300", "3000", "", ""}},
          {QStringLiteral("04005:")}},
+        {"CareManagementOfAProgrammeOfficesOwnManager", 201505, 201504,
+         [](R& r) {
+             r.claimOf(72, QString(kRecipient).replace(QStringLiteral("要介護状態区分コード=3"), QStringLiteral("要介護状態区分コード=8")));
+             r.numerator(1600, 1000);
+             r.plan(72, QStringLiteral("点数=300|請求金額=3000|届出年月日=to_date('20150110', 'yyyymmdd')|担当支援専門員番号='87654321'|担当職員ＣＤ=5"),
+                    {QStringLiteral("A2,1111,300,1,300")});
+             // The slip plans the programme's services only.
+             r.slip(3, 1, QStringLiteral("サービス種類コード='A2'|計画作成区分コード=1"));
+             r.slip(3, 99, QStringLiteral("計画作成区分コード=1"));
+         },
+         planOf(72),
+         {{q("8125"), q("1370000001"), q("1"), q("201504"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("12"),
+           q("20240101"), q("20251231"), q("20150110"), q("99"), q("A21111"), "300", "1", "300", "300", "3000", q("87654321"), ""}},
+         {QStringLiteral("04005:")}},
+        {"CarePlanFeeOfARecipientWithoutRow", 202407, 202404,
+         [](R& r) {
+             r.claimOf(6, {});
+             r.numerator(600, 1050);
+             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000")});
+         },
+         planOf(6),
+         {{q("8124"), q("1370000001"), q("1"), q("202404"), "", "1050", "", "", "", "", "", "", "", "", q("20240110"), q("99"), q("431111"),
+           "1000", "1", "1000", "1000", "10500", q("87654321"), ""}},
+         {QStringLiteral("05001:被保険者番号"), QStringLiteral("05001:生年月日"), QStringLiteral("05001:性別"),
+          QStringLiteral("05001:要介護認定区分コード"), QStringLiteral("05001:認定有効期間開始"), QStringLiteral("05001:認定有効期間終了")}},
+        {"CarePlanFeeOfATransitionalLevel", 202407, 202404,
+         [](R& r) {
+             r.claimOf(6, QString(kRecipient).replace(QStringLiteral("要介護状態区分コード=3"), QStringLiteral("要介護状態区分コード=2")));
+             r.numerator(600, 1050);
+             r.plan(6, kPlanRow, {QStringLiteral("43,1111,1000,1,1000")});
+         },
+         planOf(6),
+         {{q("8124"), q("1370000001"), q("1"), q("202404"), q("131016"), "1050", q("0000012345"), "", "", q("19400506"), q("1"), q("11"),
+           q("20240101"), q("20251231"), q("20240110"), q("99"), q("431111"), "1000", "1", "1000", "1000", "10500", q("87654321"), ""}},
+         {QStringLiteral("08017:")}},
+        {"EarlierCarePlanFeeBeforeApril2006", 200604, 200603,
+         [](R& r) {
+             r.claimOf(6, kRecipient);
+             r.plan(6, kPlanRow + QStringLiteral("|サービスコード='43'"));
+         },
+         planOf(6, true),
+         {{q("8121"), q("1370000001"), q("1"), q("200603"), q("131016"), "1000", q("0000012345"), "", "", q("19400506"), q("1"), q("21"),
+           q("20240101"), q("20251231"), q("20240110"), q("43"), "1000", "10500"}},
+         {QStringLiteral("04004:")}},
         {"EarlierCarePlanFeeOfAnAssistedRecipient", 200806, 200804,
          [](R& r) {
              r.key.HiHokensyaNo = QStringLiteral("H000012345");

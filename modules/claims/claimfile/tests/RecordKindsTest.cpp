@@ -416,6 +416,64 @@ std::vector<KindCase> kindCases()
          resident, nullptr,
          {QStringLiteral("06003:《特定入所･･･》順次番号"), QStringLiteral("05001:《特定入所･･･》サービス種類コード"),
           QStringLiteral("8013:《特定入所･･･》"), QStringLiteral("8014:《特定入所･･･》")}},
+        {"ResidentLinesOfThreePayers",
+         [resident99](R& r) {
+             r.key.RecordID = QStringLiteral("7183");
+             r.reset();
+             // Line 01 of payer order 1 with the rows of orders 2 and 3 of the same sequence number.
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=1|順次番号=1|サービス種類コード='59'|サービス項目コード='1111'|費用単価=1380|負担限度額=300|日数=2|公費日数=2|費用額=3000|保険分請求額=2000|公費負担額=400|利用者負担額=200"));
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=2|順次番号=1|公費日数=1|公費負担額=300|利用者負担額=50"));
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=3|順次番号=1|公費日数=1|公費負担額=100"));
+             // The total line: the shares of the three orders add up (200 + 50 + 0 = 250 for the line,
+             // 250 + 0 = 250 for the total), the payer burdens 400 + 300 + 100 = 800 against the
+             // payers' totals 400 + 300 + 50 = 750, which differ.
+             r.row("特定入所介護SVC費等", resident99 + QStringLiteral("|費用額合計=3000|保険分請求額合計=2000|利用者負担額合計=250|公費負担額合計=400|公費請求額=400|公費本人負担月額=0"));
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=2|順次番号=99|公費負担額合計=300|公費請求額=250|公費本人負担月額=50"));
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=3|順次番号=99|公費負担額合計=50|公費請求額=50|公費本人負担月額=0"));
+         },
+         resident,
+         [](const R& r) {
+             return line(r.head("11") + QStringList{q("01"), q("59"), q("1111"), "1380", "300", "2", "2", "1", "1", "3000", "2000",
+                                                     "400", "300", "100", "250"}
+                         + empties(12))
+                    + line(r.head("11") + QStringList{q("99"), q("51"), q("9999"), "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                       "0", "0", "3000", "2000", "250", "400", "400", "0", "300", "250", "50", "50",
+                                                       "50", "0"});
+         },
+         // 8013 for the payer burden (800 against 750); 8014: 2000 + 250 + 400 + 250 + 50 + 50 + 0 + 0
+         // = 3000 gives none.
+         {QStringLiteral("05001:《特定入所･･･》費用単価"), QStringLiteral("05001:《特定入所･･･》日数"),
+          QStringLiteral("05001:《特定入所･･･》費用額"), QStringLiteral("8013:《特定入所･･･》")}},
+        {"ResidentOfAnAssistedRecipientWithoutBurdenLimit",
+         [resident99](R& r) {
+             r.key.RecordID = QStringLiteral("7183");
+             r.key.HiHokensyaNo = QStringLiteral("H000012345");
+             r.reset();
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=1|順次番号=1|サービス種類コード='59'|サービス項目コード='1111'|費用単価=1380|日数=2|費用額=3000|保険分請求額=3000"));
+         },
+         resident, nullptr, {}},
+        {"ResidentOfALowerCaseHWithoutBurdenLimit",
+         [resident99](R& r) {
+             r.key.RecordID = QStringLiteral("7183");
+             r.key.HiHokensyaNo = QStringLiteral("h000012345");
+             r.reset();
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=1|順次番号=1|サービス種類コード='59'|サービス項目コード='1111'|費用単価=1380|日数=2|費用額=3000|保険分請求額=3000"));
+         },
+         resident, nullptr,
+         {QStringLiteral("08001:《特定入所･･･》被保険者番号"), QStringLiteral("05001:《特定入所･･･》負担限度額")}},
+        {"ResidentCodeOfZeros",
+         [](R& r) {
+             r.key.RecordID = QStringLiteral("7183");
+             r.reset();
+             r.row("特定入所介護SVC費等", QStringLiteral("適用順位=1|順次番号=1|サービス種類コード='00'|サービス項目コード='111'|費用単価=1380|負担限度額=300|日数=2|費用額=3000|保険分請求額=3000"));
+         },
+         resident,
+         [](const R& r) {
+             return line(r.head("11") + QStringList{q("01"), q("00"), q("0111"), "1380", "300", "2", "0", "0", "0", "3000", "3000",
+                                                     "0", "0", "0", "0"}
+                         + empties(12));
+         },
+         {QStringLiteral("05001:《特定入所･･･》サービス種類コード"), QStringLiteral("05001:《特定入所･･･》サービス項目コード")}},
         {"WelfareReductionRates",
          [](R& r) {
              r.exec(QStringLiteral("update RECEIPT.利用者情報 set 社福軽減率 = 25"));
@@ -437,6 +495,12 @@ std::vector<KindCase> kindCases()
          },
          welfare, [](const R& r) { return line(r.head("12") + QStringList{q("0000"), q("11"), "1000", "250", "750", ""}); },
          {QStringLiteral("05001:《社会福祉･･･》社福軽減率")}},
+        {"WelfareRatesOfFiveAndOfTwelveAndAHalf",
+         [](R& r) {
+             r.exec(QStringLiteral("update RECEIPT.利用者情報 set 社福軽減率 = 12.5"));
+             r.row("社福利用者負担軽減", QStringLiteral("サービス種類コード='11'|受領利用者負担総額=1000|軽減額=125|軽減後利用者負担額=875"));
+         },
+         welfare, [](const R& r) { return line(r.head("12") + QStringList{q("0125"), q("11"), "1000", "125", "875", ""}); }, {}},
         {"WelfareWithoutRate",
          [](R& r) { r.row("社福利用者負担軽減", QStringLiteral("サービス種類コード='11'|受領利用者負担総額=1000|軽減額=250|軽減後利用者負担額=750")); },
          welfare, [](const R&) { return QByteArray(); }, {}},
@@ -474,6 +538,7 @@ TEST_P(RecordKinds, RecordsAndFindingsOfEachCase)
         SCOPED_TRACE(c.name);
         key.RecordID = QStringLiteral("7131");
         key.TeikyoYM = 202404;
+        key.HiHokensyaNo = QStringLiteral("0000012345");
         reset();
         c.setUp(*this);
         const int result = write(2, [&](const claimfile::TRecordWriterArgs& a) { return c.writer(*this, a); });

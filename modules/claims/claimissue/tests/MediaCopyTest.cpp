@@ -406,6 +406,35 @@ TEST_F(MediaCopyTest, TransmissionWithTheArchiveOffKeepsTheCsvFiles)
     EXPECT_EQ(filesIn(QDir(medium()).filePath(QStringLiteral("KJ121234567890"))), QStringList{QStringLiteral("KA202403.CSV")});
 }
 
+TEST_F(MediaCopyTest, ATransmissionFolderThatCannotBeMadeIsToldOverTheHiddenProgressAndEndsTheOffice)
+{
+    const QString volumePath = volume(QStringLiteral("2024042024031234567890K01.csv"), "march");
+    TMediaSettings settings;
+    settings.MediumCode = claimissue::kMediumIsdn;
+    // The transmission folder is made one level below the folder the settings name, which
+    // does not exist.
+    settings.OutputFolder = QDir(medium()).filePath(QStringLiteral("missing"));
+    settings.Capacity = 240000000;
+    settings.Caption = QStringLiteral("請求発行");
+    std::size_t shownWhenHidden = 99;
+    settings.HideProgress = [&] { shownWhenHidden = messages_.messages().size(); };
+    TMediaOffice o = office();
+    o.Months = {QStringLiteral("202403")};
+    int counter = 0;
+    const claimissue::TOfficeCopyEnd end = copier(settings).copy(o, counter);
+
+    EXPECT_TRUE(end.Failed);
+    EXPECT_FALSE(end.Output);
+    EXPECT_EQ(shownWhenHidden, 0u);
+    ASSERT_EQ(messages_.messages().size(), 1u) << shown();
+    const ui::Message& told = messages_.messages().front();
+    EXPECT_EQ(told.caption, QStringLiteral("請求発行"));
+    EXPECT_TRUE(told.text.contains(QStringLiteral("出力先ディレクトリの作成に失敗しました。"))) << shown();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("環境設定を確認してください。"))) << shown();
+    EXPECT_FALSE(QFileInfo::exists(settings.OutputFolder));
+    EXPECT_TRUE(QFileInfo::exists(volumePath));
+}
+
 TEST_F(MediaCopyTest, AnOfficeNumberThatIsNoPlainFolderNameIsRefused)
 {
     TMediaSettings settings;
