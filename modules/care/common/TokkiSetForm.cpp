@@ -148,8 +148,9 @@ void TfrmTokkiSet::NoteChanged()
     if (FReloading || FNote == nullptr)
         return;
     if (IsClosed()) {
+        // The typing is undone: the note keeps the text it had before the keystroke (the
+        // one last handed to the grid), never an emptied one that a later save would store.
         Warn(QStringLiteral("この日時は締め切られています"));
-        FNote->SetText(QString());
         FReloading = true;
         FMemo->ZXLoadFromClass();
         FReloading = false;

@@ -181,11 +181,30 @@ TEST(TokkiSetForm, AClosedRecordOpensNothingAndTypingIntoAClosingOneIsUndone)
     f.record.KirokuTime()->SetTime(QStringLiteral("0900"));
     f.open(QStringLiteral("記録"));
     ASSERT_TRUE(f.popup.isVisible());
+    f.memo()->moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Click, f.memo(), Qt::Key_unknown, QStringLiteral("済"), Qt::NoModifier);
+    ASSERT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    const int changesBefore = f.changes;
     closing = true;
+    // Typed, a line break and a chosen phrase once the record is closed: each is undone
+    // and the note keeps the text it had, unchanged and not handed to the grid to save.
     QTest::sendKeyEvent(QTest::Click, f.memo(), Qt::Key_unknown, QStringLiteral("追記"), Qt::NoModifier);
     EXPECT_EQ(f.host.messages().lastMessage().text, QStringLiteral("この日時は締め切られています"));
-    EXPECT_TRUE(f.record.Tokki()->Text().isEmpty());
-    EXPECT_TRUE(f.memo()->toPlainText().isEmpty());
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    QTest::keyClick(f.memo(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    f.memo()->selectAll();
+    QTest::keyClick(f.memo(), Qt::Key_Backspace);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.changes, changesBefore);
+    // "クリア" of a closed record asks nothing and clears nothing.
+    const std::size_t shown = f.host.messages().messages().size();
+    QTest::mouseClick(f.popup.findChild<QPushButton*>(QStringLiteral("btnClearMemo")), Qt::LeftButton);
+    EXPECT_EQ(f.host.messages().messages().size(), shown);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
 }
 
 TEST(PictureForm, PicturesAreSteppedZoomedAndDeletedInStepWithTheNotePopup)
