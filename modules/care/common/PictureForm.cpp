@@ -149,7 +149,8 @@ void TfrmAnotherForm::btnNextClick()
 
 void TfrmAnotherForm::btnDeletePictureClick()
 {
-    if (FRecord == nullptr || FClosed || !carerecords::deletePicture(*FRecord, FPosition))
+    if (FRecord == nullptr || FClosed || (OnIsClosed && OnIsClosed()) ||
+        !carerecords::deletePicture(*FRecord, FPosition))
         return;
     const int remaining = FRecord->CareKirokuImageList()->Count();
     if (remaining > 0) {

@@ -68,6 +68,7 @@ TfrmTokkiSet::TfrmTokkiSet(TZBTokkiSetEnv AEnv, QWidget* AParent)
 
     FViewer->OnPositionChanged = [this](int APosition) { ShowImage(APosition); };
     FViewer->OnDeleted = [this](int ARemaining) { PicturesChanged(ARemaining); };
+    FViewer->OnIsClosed = [this] { return IsClosed(); };
 }
 
 TfrmTokkiSet::~TfrmTokkiSet() = default;

@@ -276,4 +276,19 @@ TEST(PictureForm, AClosedRecordShowsItsPicturesButDeletesNone)
     EXPECT_TRUE(f.host.messages().messages().empty());
 }
 
+TEST(PictureForm, AViewerOpenedBeforeTheRecordClosedDeletesNothingAfter)
+{
+    bool closing = false;
+    Fixture later(2, [&closing](const TZXSimekiriKeys&) { return closing; });
+    later.open();
+    QTest::mouseClick(later.popup.ImageButton(), Qt::LeftButton);
+    TfrmAnotherForm& opened = *later.popup.Viewer();
+    ASSERT_TRUE(opened.isVisible());
+    closing = true;
+    later.host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::mouseClick(opened.findChild<QPushButton*>(QStringLiteral("btnDeletePicture")), Qt::LeftButton);
+    EXPECT_EQ(later.record.CareKirokuImageList()->Count(), 2);
+    EXPECT_EQ(later.filesLeft(), 2);
+}
+
 } // namespace
