@@ -199,6 +199,9 @@ TEST(TokkiSetForm, AClosedRecordOpensNothingAndTypingIntoAClosingOneIsUndone)
     QTest::keyClick(f.memo(), Qt::Key_Backspace);
     EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
     EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    f.popup.Memo()->InsertText(QStringLiteral("定型文"));
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
     EXPECT_EQ(f.changes, changesBefore);
     // "クリア" of a closed record asks nothing and clears nothing.
     const std::size_t shown = f.host.messages().messages().size();
