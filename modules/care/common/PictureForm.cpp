@@ -95,7 +95,12 @@ void TfrmAnotherForm::ShowFor(TZBCareKiroku* ARecord, int APosition, bool AClose
     FClosed = AClosed;
     FPosition = APosition;
     ShowPicture(APosition);
-    open();
+    // Modal to the whole program (the viewer has no parent window to be modal to): the
+    // screen beneath cannot read its records again and free the one shown.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfrmAnotherForm::ShowPicture(int AIndex)

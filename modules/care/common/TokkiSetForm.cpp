@@ -134,6 +134,9 @@ void TfrmTokkiSet::TokkiFormShow(QWidget* AGrid, TZXText* ANote, const TZBLockLi
 
 void TfrmTokkiSet::TokkiFormHide()
 {
+    // The viewer shows the record of this opening: it never outlives it.
+    if (FViewer->isVisible())
+        FViewer->close();
     hide();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/ScratchFolder.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -279,6 +280,38 @@ TEST(PictureForm, AClosedRecordShowsItsPicturesButDeletesNone)
     EXPECT_TRUE(f.host.messages().messages().empty());
 }
 
+// The viewer is modal: while it shows a record's pictures the screen beneath takes no
+// input, so it cannot read its records again and free the one shown; and when the screen
+// hides its popups (before any such reading) the viewer goes with the note popup.
+TEST(PictureForm, TheViewerHoldsTheScreenAndGoesWithTheNotePopup)
+{
+    Fixture f(2);
+    auto* screenButton = new QPushButton(QStringLiteral("再読込"), &f.grid);
+    int clicks = 0;
+    QObject::connect(screenButton, &QPushButton::clicked, [&clicks] { ++clicks; });
+    screenButton->show();
+    // A click as the window system delivers it, which a modal window holds back.
+    const auto clickScreen = [&f, screenButton] {
+        QTest::mouseClick(f.grid.windowHandle(), Qt::LeftButton, {},
+                          screenButton->mapTo(&f.grid, screenButton->rect().center()));
+        QApplication::processEvents();
+    };
+    f.open();
+    QTest::mouseClick(f.popup.ImageButton(), Qt::LeftButton);
+    TfrmAnotherForm& viewer = *f.popup.Viewer();
+    ASSERT_TRUE(viewer.isVisible());
+    clickScreen();
+    EXPECT_EQ(clicks, 0);
+    // Its own buttons still work.
+    QTest::mouseClick(viewer.NextButton(), Qt::LeftButton);
+    EXPECT_EQ(viewer.Counter()->text(), QStringLiteral("2／2"));
+    f.popup.TokkiFormHide();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_FALSE(f.popup.isVisible());
+    clickScreen();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(PictureForm, AViewerOpenedBeforeTheRecordClosedDeletesNothingAfter)
 {
     bool closing = false;
@@ -295,3 +328,4 @@ TEST(PictureForm, AViewerOpenedBeforeTheRecordClosedDeletesNothingAfter)
 }
 
 } // namespace
+
