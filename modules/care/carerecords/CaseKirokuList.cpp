@@ -208,8 +208,13 @@ std::unique_ptr<TZBCaseKiroku> TCaseKirokuListPanel::StartEditing()
 std::unique_ptr<TZBCaseKiroku> TCaseKirokuListPanel::NewNote()
 {
     std::unique_ptr<TZBCaseKiroku> note = StartEditing();
+    // The screen's recorder as it is now: each care record or note saved since the list
+    // was set up may have made another one current.
     TZXSyokuinID recorder;
-    recorder.SetNumber(FEnv.RecorderID);
+    if (FEnv.CurKirokusya != nullptr)
+        recorder.Assign(FEnv.CurKirokusya);
+    else
+        recorder.SetNumber(FEnv.RecorderID);
     prepareNewCaseKiroku(*note, FView, recorder, FEnv.SingleDay, FEnv.CaseDate, FEnv.Now ? FEnv.Now() : rtl::now());
     note->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
     note->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);

@@ -95,7 +95,12 @@ void TfrmAnotherForm::ShowFor(TZBCareKiroku* ARecord, int APosition, bool AClose
     FClosed = AClosed;
     FPosition = APosition;
     ShowPicture(APosition);
-    open();
+    // Modal to the whole program (the viewer has no parent window to be modal to): the
+    // screen beneath cannot read its records again and free the one shown.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfrmAnotherForm::ShowPicture(int AIndex)
@@ -149,7 +154,8 @@ void TfrmAnotherForm::btnNextClick()
 
 void TfrmAnotherForm::btnDeletePictureClick()
 {
-    if (FRecord == nullptr || FClosed || !carerecords::deletePicture(*FRecord, FPosition))
+    if (FRecord == nullptr || FClosed || (OnIsClosed && OnIsClosed()) ||
+        !carerecords::deletePicture(*FRecord, FPosition))
         return;
     const int remaining = FRecord->CareKirokuImageList()->Count();
     if (remaining > 0) {

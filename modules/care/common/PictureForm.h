@@ -41,6 +41,9 @@ public:
     std::function<void(int APosition)> OnPositionChanged;
     // A picture was deleted; none left when the count is 0.
     std::function<void(int ARemaining)> OnDeleted;
+    // Asked again before a picture is deleted: the record may have become closed since
+    // the viewer opened.
+    std::function<bool()> OnIsClosed;
 
 private:
     void ApplyZoom();

@@ -183,7 +183,24 @@ void TfrmTimeSet::LoadEdits()
         FHourEdit->setText(QString::number(time->Hour().toInt()));
         FMinuteEdit->setText(QString::number(time->Min().toInt()));
     }
+    FTypingFrom = time != nullptr ? time->Time() : QString();
     FLoading = false;
+}
+
+QString TfrmTimeSet::TypedTime() const
+{
+    const QString hour = FHourEdit->text();
+    const QString minute = FMinuteEdit->text();
+    if (hour.isEmpty() && minute.isEmpty())
+        return QString();
+    return twoDigits(hour.toInt()) + twoDigits(minute.toInt());
+}
+
+bool TfrmTimeSet::IsClosedSilently(const QString& ATime) const
+{
+    TZXSimekiriKeys keys = FLink.SimekiriKeys;
+    keys.KirokuTime = ATime;
+    return FEnv.IsClosed && FEnv.IsClosed(keys);
 }
 
 void TfrmTimeSet::PlaceOnScreen()
@@ -298,6 +315,8 @@ void TfrmTimeSet::btnHourOthersClick()
 
 void TfrmTimeSet::imgCloseClick()
 {
+    if (RefuseClosedTyping(FHourEdit->hasFocus() ? FHourEdit : FMinuteEdit))
+        return;
     if (FLink.TimeRequired && (FLink.EditTime == nullptr || FLink.EditTime->IsNull())) {
         Warn(QStringLiteral("時間を設定してください"));
         FHourEdit->setFocus();
@@ -310,25 +329,36 @@ void TfrmTimeSet::EditsChanged()
 {
     if (FLoading || FLink.EditTime == nullptr)
         return;
-    const QString hour = FHourEdit->text();
-    const QString minute = FMinuteEdit->text();
-    if (hour.isEmpty() && minute.isEmpty())
-        setTimeText(*FLink.EditTime, QString());
-    else
-        setTimeText(*FLink.EditTime, twoDigits(hour.toInt()) + twoDigits(minute.toInt()));
+    // A time past the deadline never reaches the record, not even for a keystroke: the
+    // digits on their way to an open time (the "1" of "14") may spell a closed one.
+    // Leaving the edit tells the person and puts back the time the typing started from.
+    const QString typed = TypedTime();
+    if (IsClosedSilently(typed))
+        return;
+    setTimeText(*FLink.EditTime, typed);
     if (FLink.OnChange)
         FLink.OnChange(FGrid);
 }
 
-void TfrmTimeSet::HourLeft()
+bool TfrmTimeSet::RefuseClosedTyping(QLineEdit* AEdit)
 {
-    if (!isVisible() || FLink.EditTime == nullptr || !IsClosedTime(FLink.EditTime->Time()))
-        return;
-    setTimeText(*FLink.EditTime, QString());
+    if (FRefusing || !isVisible() || FLink.EditTime == nullptr)
+        return false;
+    if (!IsClosedSilently(TypedTime())) {
+        // What was typed stands: a later refusal goes back to it.
+        FTypingFrom = FLink.EditTime->Time();
+        return false;
+    }
+    FRefusing = true;
+    Warn(QStringLiteral("この日時は締め切られています"));
+    FRefusing = false;
+    const bool changed = FLink.EditTime->Time() != FTypingFrom;
+    setTimeText(*FLink.EditTime, FTypingFrom);
     LoadEdits();
-    if (FLink.OnChange)
+    if (changed && FLink.OnChange)
         FLink.OnChange(FGrid);
-    FHourEdit->setFocus();
+    AEdit->setFocus();
+    return true;
 }
 
 void TfrmTimeSet::HandKey(int& AKey, Qt::KeyboardModifiers AShift)
@@ -345,7 +375,10 @@ bool TfrmTimeSet::EditKey(QLineEdit* AEdit, int AKey, Qt::KeyboardModifiers AShi
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (inHour == shift) {
-            // Enter in the minute, Shift+Enter in the hour: the time is confirmed.
+            // Enter in the minute, Shift+Enter in the hour: the time is confirmed, unless
+            // the typed one is past the deadline.
+            if (RefuseClosedTyping(AEdit))
+                return false;
             if (FLink.OnEnter)
                 FLink.OnEnter(FGrid);
             int key = AKey;
@@ -400,8 +433,12 @@ bool TfrmTimeSet::eventFilter(QObject* AWatched, QEvent* AEvent)
             auto* keyEvent = static_cast<QKeyEvent*>(AEvent);
             if (!EditKey(edit, keyEvent->key(), keyEvent->modifiers()))
                 return true;
-        } else if (AEvent->type() == QEvent::FocusOut && edit == FHourEdit) {
-            HourLeft();
+        } else if (AEvent->type() == QEvent::FocusOut) {
+            // Leaving for the other edit or a button of the popup; a window taking the
+            // focus (the warning itself, another screen) is no leaving of the edit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(AEvent)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                RefuseClosedTyping(edit);
         }
     }
     return QWidget::eventFilter(AWatched, AEvent);

@@ -103,8 +103,13 @@ private:
     // deadline is undone.
     void ApplyTime(const QString& ATime);
     void LoadEdits();
+    // The time the two edits spell, "hhmm", or empty when both are empty.
+    QString TypedTime() const;
+    bool IsClosedSilently(const QString& ATime) const;
     void EditsChanged();
-    void HourLeft();
+    // A typed time past the deadline, left, confirmed or closed on: told, and the time
+    // the typing started from is put back. False when the typed time stands.
+    bool RefuseClosedTyping(QLineEdit* AEdit);
     void RebuildHourButtons(int AFirstHour);
     void PlaceOnScreen();
     // False when the key was used here.
@@ -121,6 +126,9 @@ private:
     std::array<QPushButton*, 6> FMinuteButtons{};
     QMenu* FHourOthersMenu = nullptr;
     QEventLoop* FModalLoop = nullptr;
+    // The time before the typing in the edits, put back when the typed one is refused.
+    QString FTypingFrom;
+    bool FRefusing = false;
     bool FLoading = false;
     bool FWarning = false;
 };

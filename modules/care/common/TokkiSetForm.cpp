@@ -68,6 +68,7 @@ TfrmTokkiSet::TfrmTokkiSet(TZBTokkiSetEnv AEnv, QWidget* AParent)
 
     FViewer->OnPositionChanged = [this](int APosition) { ShowImage(APosition); };
     FViewer->OnDeleted = [this](int ARemaining) { PicturesChanged(ARemaining); };
+    FViewer->OnIsClosed = [this] { return IsClosed(); };
 }
 
 TfrmTokkiSet::~TfrmTokkiSet() = default;
@@ -133,6 +134,9 @@ void TfrmTokkiSet::TokkiFormShow(QWidget* AGrid, TZXText* ANote, const TZBLockLi
 
 void TfrmTokkiSet::TokkiFormHide()
 {
+    // The viewer shows the record of this opening: it never outlives it.
+    if (FViewer->isVisible())
+        FViewer->close();
     hide();
 }
 
@@ -148,8 +152,9 @@ void TfrmTokkiSet::NoteChanged()
     if (FReloading || FNote == nullptr)
         return;
     if (IsClosed()) {
+        // The typing is undone: the note keeps the text it had before the keystroke (the
+        // one last handed to the grid), never an emptied one that a later save would store.
         Warn(QStringLiteral("この日時は締め切られています"));
-        FNote->SetText(QString());
         FReloading = true;
         FMemo->ZXLoadFromClass();
         FReloading = false;

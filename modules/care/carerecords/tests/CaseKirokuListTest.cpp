@@ -18,10 +18,12 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
+#include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 
@@ -315,6 +317,31 @@ TEST_P(CaseKirokuListTest, TheDeletionIsAskedAndANewNoteOfTodayIsTimed)
     EXPECT_EQ(time, QStringLiteral("14:05"));
     EXPECT_EQ(mode, QStringLiteral("新 規"));
     EXPECT_EQ(panel.EntryForm(), nullptr);
+}
+
+// A new note proposes the screen's current recorder as it is when the note is started:
+// the one a care record or a note saved since the list was set up made current.
+TEST_P(CaseKirokuListTest, ANewNoteProposesTheRecorderCurrentWhenItIsStarted)
+{
+    TZXSyokuinID current;
+    current.SetNumber(55);
+    TCaseKirokuListPanel::TEnv setUp = env(false);
+    setUp.CurKirokusya = &current;
+    TCaseKirokuListPanel panel(view, setUp, {});
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    current.SetNumber(77);
+    int proposed = 0;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+        ASSERT_NE(entry, nullptr);
+        if (const auto* staff = zx::zx_cast<TZVSyokuin>(entry->cboKirokusyaEx->GetZXSelClass()))
+            proposed = static_cast<int>(staff->SyokuinCD()->Number());
+        entry->close();
+    });
+    QTest::mouseClick(panel.btnNew, Qt::LeftButton);
+    EXPECT_EQ(proposed, 77);
 }
 
 // The entry dialog is modal: while a note is being typed in it, the list's buttons start

@@ -246,6 +246,12 @@ TEST(TimeSetForm, AClosedRecordOpensNothingAndATimePastTheDeadlineIsUndone)
     });
     f.link.SimekiriKeys.TUnyoGroupID = 3;
     f.link.SimekiriKeys.KirokuDate = 45000;
+    // Every time the grid is told of, which it stores at once.
+    std::vector<QString> told;
+    f.link.OnChange = [&f, &told](QWidget*) {
+        ++f.changes;
+        told.push_back(f.time.Time());
+    };
     f.open(QStringLiteral("1130"));
     ASSERT_TRUE(f.popup.isVisible());
     f.popup.btnHour1Click(13);
@@ -261,14 +267,50 @@ TEST(TimeSetForm, AClosedRecordOpensNothingAndATimePastTheDeadlineIsUndone)
     f.popup.btnMin00Click(0);
     EXPECT_EQ(f.time.Text(), QStringLiteral("11:00"));
 
-    // A typed closed hour is cleared when the hour edit is left.
+    // A typed hour past the deadline never reaches the record: "1" of "15" is 01:00 and
+    // taken, 15:00 is not. Leaving the hour edit tells it and puts back the time the
+    // typing started from, 11:00, not an empty time (which loses the record's time, and
+    // the whole record when nothing else is recorded).
+    f.host.messages().clear();
     f.popup.HourEdit()->setFocus();
     f.popup.HourEdit()->selectAll();
     QTest::keyClicks(f.popup.HourEdit(), "15");
-    EXPECT_EQ(f.time.Text(), QStringLiteral("15:00"));
+    EXPECT_EQ(f.time.Text(), QStringLiteral("01:00"));
+    EXPECT_TRUE(f.host.messages().messages().empty());
     f.popup.MinuteEdit()->setFocus();
-    EXPECT_TRUE(f.time.IsNull());
-    EXPECT_TRUE(f.popup.HourEdit()->text().isEmpty());
+    EXPECT_EQ(f.host.messages().lastMessage().text, QStringLiteral("この日時は締め切られています"));
+    EXPECT_EQ(f.time.Text(), QStringLiteral("11:00"));
+    EXPECT_EQ(f.popup.HourEdit()->text(), QStringLiteral("11"));
+    EXPECT_EQ(f.popup.MinuteEdit()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.popup.HourEdit()->hasFocus());
+
+    // A typed minute likewise, refused when confirmed with Enter: back to 12:00, the hour
+    // typed and left before, and not confirmed to the grid.
+    f.popup.HourEdit()->selectAll();
+    QTest::keyClicks(f.popup.HourEdit(), "12");
+    f.popup.MinuteEdit()->setFocus();
+    EXPECT_EQ(f.time.Text(), QStringLiteral("12:00"));
+    f.popup.MinuteEdit()->selectAll();
+    QTest::keyClicks(f.popup.MinuteEdit(), "30");
+    EXPECT_EQ(f.time.Text(), QStringLiteral("12:00"));
+    const std::size_t shown = f.host.messages().messages().size();
+    QTest::keyClick(f.popup.MinuteEdit(), Qt::Key_Return);
+    EXPECT_EQ(f.host.messages().messages().size(), shown + 1);
+    EXPECT_EQ(f.time.Text(), QStringLiteral("12:00"));
+    EXPECT_EQ(f.popup.MinuteEdit()->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.enters, 0);
+    // The close image keeps the popup open on a refused typed time too.
+    QTest::keyClicks(f.popup.MinuteEdit(), "5");
+    f.popup.imgCloseClick();
+    EXPECT_TRUE(f.popup.isVisible());
+    EXPECT_EQ(f.time.Text(), QStringLiteral("12:00"));
+    f.popup.imgCloseClick();
+    EXPECT_FALSE(f.popup.isVisible());
+    EXPECT_EQ(f.time.Text(), QStringLiteral("12:00"));
+    // The grid was never told of a time past 12:00.
+    ASSERT_FALSE(told.empty());
+    for (const QString& time : told)
+        EXPECT_LE(time, QStringLiteral("1200")) << time.toStdString();
 }
 
 TEST(TimeSetForm, StaysInsideTheWorkAreaBesideItsCell)

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/ScratchFolder.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -181,11 +182,33 @@ TEST(TokkiSetForm, AClosedRecordOpensNothingAndTypingIntoAClosingOneIsUndone)
     f.record.KirokuTime()->SetTime(QStringLiteral("0900"));
     f.open(QStringLiteral("記録"));
     ASSERT_TRUE(f.popup.isVisible());
+    f.memo()->moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Click, f.memo(), Qt::Key_unknown, QStringLiteral("済"), Qt::NoModifier);
+    ASSERT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    const int changesBefore = f.changes;
     closing = true;
+    // Typed, a line break and a chosen phrase once the record is closed: each is undone
+    // and the note keeps the text it had, unchanged and not handed to the grid to save.
     QTest::sendKeyEvent(QTest::Click, f.memo(), Qt::Key_unknown, QStringLiteral("追記"), Qt::NoModifier);
     EXPECT_EQ(f.host.messages().lastMessage().text, QStringLiteral("この日時は締め切られています"));
-    EXPECT_TRUE(f.record.Tokki()->Text().isEmpty());
-    EXPECT_TRUE(f.memo()->toPlainText().isEmpty());
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    QTest::keyClick(f.memo(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    f.memo()->selectAll();
+    QTest::keyClick(f.memo(), Qt::Key_Backspace);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    f.popup.Memo()->InsertText(QStringLiteral("定型文"));
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.memo()->toPlainText(), QStringLiteral("記録済"));
+    EXPECT_EQ(f.changes, changesBefore);
+    // "クリア" of a closed record asks nothing and clears nothing.
+    const std::size_t shown = f.host.messages().messages().size();
+    QTest::mouseClick(f.popup.findChild<QPushButton*>(QStringLiteral("btnClearMemo")), Qt::LeftButton);
+    EXPECT_EQ(f.host.messages().messages().size(), shown);
+    EXPECT_EQ(f.record.Tokki()->Text(), QStringLiteral("記録済"));
 }
 
 TEST(PictureForm, PicturesAreSteppedZoomedAndDeletedInStepWithTheNotePopup)
@@ -257,4 +280,52 @@ TEST(PictureForm, AClosedRecordShowsItsPicturesButDeletesNone)
     EXPECT_TRUE(f.host.messages().messages().empty());
 }
 
+// The viewer is modal: while it shows a record's pictures the screen beneath takes no
+// input, so it cannot read its records again and free the one shown; and when the screen
+// hides its popups (before any such reading) the viewer goes with the note popup.
+TEST(PictureForm, TheViewerHoldsTheScreenAndGoesWithTheNotePopup)
+{
+    Fixture f(2);
+    auto* screenButton = new QPushButton(QStringLiteral("再読込"), &f.grid);
+    int clicks = 0;
+    QObject::connect(screenButton, &QPushButton::clicked, [&clicks] { ++clicks; });
+    screenButton->show();
+    // A click as the window system delivers it, which a modal window holds back.
+    const auto clickScreen = [&f, screenButton] {
+        QTest::mouseClick(f.grid.windowHandle(), Qt::LeftButton, {},
+                          screenButton->mapTo(&f.grid, screenButton->rect().center()));
+        QApplication::processEvents();
+    };
+    f.open();
+    QTest::mouseClick(f.popup.ImageButton(), Qt::LeftButton);
+    TfrmAnotherForm& viewer = *f.popup.Viewer();
+    ASSERT_TRUE(viewer.isVisible());
+    clickScreen();
+    EXPECT_EQ(clicks, 0);
+    // Its own buttons still work.
+    QTest::mouseClick(viewer.NextButton(), Qt::LeftButton);
+    EXPECT_EQ(viewer.Counter()->text(), QStringLiteral("2／2"));
+    f.popup.TokkiFormHide();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_FALSE(f.popup.isVisible());
+    clickScreen();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PictureForm, AViewerOpenedBeforeTheRecordClosedDeletesNothingAfter)
+{
+    bool closing = false;
+    Fixture later(2, [&closing](const TZXSimekiriKeys&) { return closing; });
+    later.open();
+    QTest::mouseClick(later.popup.ImageButton(), Qt::LeftButton);
+    TfrmAnotherForm& opened = *later.popup.Viewer();
+    ASSERT_TRUE(opened.isVisible());
+    closing = true;
+    later.host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::mouseClick(opened.findChild<QPushButton*>(QStringLiteral("btnDeletePicture")), Qt::LeftButton);
+    EXPECT_EQ(later.record.CareKirokuImageList()->Count(), 2);
+    EXPECT_EQ(later.filesLeft(), 2);
+}
+
 } // namespace
+
