@@ -12,6 +12,9 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/core/ZXComposites.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/TransSetForm.h"
 
@@ -333,6 +336,29 @@ TEST_P(MainScreenTest, ADropWithoutTheRepeatMarkStoresAOneOffLineAtOnce)
     });
 }
 
+// A drop on a planned line without an item gives that line's pattern the item: no second
+// pattern is stored for the resident.
+TEST_P(MainScreenTest, ADropOnAnEmptyPlannedLineGivesItsPatternTheItem)
+{
+    run(QStringLiteral("insert into GROUPWARE.CSJスケジュールPT (運用グループID, 運用事業ID, パターン日, パターンID, 利用者ID, "
+                       "繰返有無, 適用開始日, 適用終了日, 適用開始時刻) values (1, 10, TO_DATE('2026/01/01', 'YYYY/MM/DD'), 5, "
+                       "'R2*************', '1', TO_DATE('2026/01/07', 'YYYY/MM/DD'), TO_DATE('2026/01/07', 'YYYY/MM/DD'), 900)"));
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R2");
+        ASSERT_GT(row, 0);
+        ASSERT_FALSE(form.LineAt(row)->PatternID()->IsNull());
+        startDrag(form, 2, false);
+        dropOn(form, TfrmZXMain1::colKomoku, row);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("利用者ID = 'R2*************'")), 1);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                        QStringLiteral("パターンID = 5 and 連携ケア記録項目ID = 2 and 繰返有無 = '1' and 適用開始時刻 = 900")),
+                  1);
+        const int line = rowOf(form, "R2", "入浴");
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colStartTime, *form.LineAt(line)), QStringLiteral("9:00"));
+    });
+}
+
 TEST_P(MainScreenTest, ADropWithTheRepeatMarkOnAWednesdayOpensTheRepeatDialogOnWednesday)
 {
     withScreen([&](TfrmZXMain1& form) {
@@ -624,6 +650,57 @@ TEST_P(MainScreenTest, ThePatternListIsOpenedForTheSelectedResidentAndItsChangeR
         ASSERT_EQ(seen.Objects.size(), 1u);
         EXPECT_GT(rowOf(form, "R3", "水分"), 0);
         EXPECT_EQ(form.SelectedLine(), form.LineAt(rowOf(form, "R3", "水分")));
+    });
+}
+
+// The screen's recorder is chosen in its selector: a click on the name opens the staff
+// selection (another module's screen, answered here as a person would answer it) and the
+// value then typed is recorded with the staff member chosen; after the clear button the
+// next value is recorded without a recorder.
+TEST_P(MainScreenTest, TheRecorderChosenInTheSelectorRecordsTheValuesTypedAfter)
+{
+    addOneOff(1, "R1", 1, "水分", "900", "930");
+    addOneOff(2, "R2", 1, "水分", "1000", "1030");
+    withScreen([&](TfrmZXMain1& form) {
+        auto* selector = form.findChild<TZXSyokuinSel*>(QStringLiteral("selKirokusyaID"));
+        ASSERT_NE(selector, nullptr) << "the screen has no recorder selector";
+        QString module;
+        selector->SelectionScreen = [&](TZXSelectionCall& ACall) {
+            module = ACall.Module;
+            ACall.Loaded = true;
+            ACall.Result = 1;
+            auto chosen = std::make_unique<TZXPerson>();
+            chosen->ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(8);
+            chosen->PersonName()->SetSei(QStringLiteral("鈴木"));
+            chosen->PersonName()->SetMei(QStringLiteral("次郎"));
+            ACall.Chosen = std::move(chosen);
+        };
+        QTest::mouseClick(selector->NameLabel(), Qt::LeftButton);
+        EXPECT_FALSE(module.isEmpty());
+        EXPECT_EQ(selector->NameLabel()->text(), QStringLiteral("鈴木 次郎"));
+        const int first = rowOf(form, "R1", "水分");
+        ASSERT_GT(first, 0);
+        clickCell(form, TfrmZXMain1::colValue, first);
+        ASSERT_NE(form.InputForm(), nullptr);
+        tapPad(form, {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("8"));
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colKirokusya, *form.LineAt(rowOf(form, "R1", "水分"))),
+                  QStringLiteral("鈴木 次郎"));
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // クリアしますか？
+        selector->Button()->click();
+        EXPECT_EQ(selector->NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
+        const int second = rowOf(form, "R2", "水分");
+        ASSERT_GT(second, 0);
+        clickCell(form, TfrmZXMain1::colValue, second);
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")).toDouble(),
+                  200.0);
+        EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")),
+                  QString());
     });
 }
 
