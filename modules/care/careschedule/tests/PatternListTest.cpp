@@ -329,6 +329,45 @@ TEST_P(PatternListTest, ANewPatternIsTheListedResidentsAndItsSaveIsReported)
               1);
 }
 
+// A copy is stored as a pattern of its own beside the one it was copied from; an update
+// rewrites the pattern's own row.
+TEST_P(PatternListTest, ACopyIsANewPatternAndAnUpdateRewritesItsOwnRow)
+{
+    const struct {
+        const char* name;
+        TZXMultiButton button;
+        int patterns;
+    } cases[] = {{"copy", mbCopy, 2}, {"update", mbUpd, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("delete from GROUPWARE.CSJスケジュールPT"));
+        addWeekly(1, "R1", 1, "水分", "1,3", "1000", "1030");
+        const QStringList result = withList([&](TfrmZXSub5& list) {
+            list.sdgSchedulePatternList->Grid().SetRow(1);
+            modal.queueAction([&](ui::Form& form) {
+                auto& dialog = dynamic_cast<TfrmRepeatSet&>(form);
+                dialog.clbYobiList->ClickCheck(4); // 金曜
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                dialog.spbSave->click();
+            });
+            list.sdgSchedulePatternList->BtnClick(c.button);
+        });
+        EXPECT_EQ(result, QStringList{QStringLiteral("1")});
+        const QString today = rtl::toQDate(rtl::today()).toString(QStringLiteral("yyyy/MM/dd"));
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), c.patterns);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                        QStringLiteral("パターンID = 1 and パターン日 = TO_DATE('2026/01/01', 'YYYY/MM/DD') and 繰返曜日S = '%1'")
+                            .arg(c.button == mbCopy ? QStringLiteral("1,3") : QStringLiteral("1,3,5"))),
+                  1);
+        if (c.button == mbCopy)
+            EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                            QStringLiteral("パターン日 = TO_DATE('%1', 'YYYY/MM/DD') and 利用者ID = 'R1*************' "
+                                           "and 繰返曜日S = '1,3,5' and 適用開始時刻 = 1000 and 連携ケア記録項目ID = 1")
+                                .arg(today)),
+                      1);
+    }
+}
+
 // The list opened for 青木 follows the resident a person chooses in its selector's quick
 // menu: 井上's pattern is listed instead of 青木's, and a new pattern is hers. In the
 // integrated system the menu lists the unit's residents, outside it the organisation's.
