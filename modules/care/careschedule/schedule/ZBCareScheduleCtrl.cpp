@@ -944,6 +944,9 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
                                 "K.特記事項, K.記録者ID, K.ケア記録項目ID 記録_項目ID, K.転送先個別指定, "
                                 "K.作成日時 記録_作成日時, K.作成者ID 記録_作成者ID, K.更新日時 記録_更新日時, K.更新者ID 記録_更新者ID"));
     sql.AddField(QStringLiteral("S.職員姓, S.職員名, H.コンポーネントID, H.小数点桁数"));
+    // The pattern's own fields, for a row whose pattern was not loaded for the day.
+    sql.AddField(QStringLiteral("P.繰返有無 P_繰返有無, P.スケジュール名 P_スケジュール名, "
+                                "P.連携ケア記録項目ID P_連携ケア記録項目ID, C.名称 P_項目名称"));
     sql.AddTable(kExecTable, QStringLiteral("E"));
     sql.AddTable(kPatternTable, QStringLiteral("P"));
     sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録"), QStringLiteral("K"));
@@ -990,6 +993,14 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
         if (const TZXCareSchedulePattern* pattern = GetPattern(patternID, patternDate)) {
             exec->Assign(pattern);
             exec->OpenKeyAssign(pattern->ZXOpenKey());
+        } else {
+            // A recorded line whose pattern does not stand on the day (its period was ended
+            // before it) stays a line of its pattern's item: without the item a later save
+            // of the line would delete its care record.
+            sql.LoadClass(QStringLiteral("P_繰返有無"), exec->RepeatKbn());
+            sql.LoadClass(QStringLiteral("P_スケジュール名"), exec->ScheduleItemName());
+            sql.LoadClass(QStringLiteral("P_連携ケア記録項目ID"), exec->LinkCKKomokuID());
+            sql.LoadClass(QStringLiteral("P_項目名称"), exec->CKKomokuName());
         }
         sql.LoadClass(QStringLiteral("パターン日"), exec->PatternDate());
         sql.LoadClass(QStringLiteral("パターンID"), exec->PatternID());

@@ -189,6 +189,30 @@ TEST_P(CareScheduleSave, NewRepeatingPatternIsNumberedForTodayAndGenerates)
     EXPECT_EQ(exec->DateTimePeriod()->From()->Time()->Time(), QStringLiteral("0700"));
 }
 
+// A recorded occurrence stays a line of its item after its pattern's period was ended
+// before its day (as the refusal to delete a recorded pattern advises): shown with its item,
+// and stored again with its care record when it is edited.
+TEST_P(CareScheduleSave, ARecordedOccurrenceAfterItsPatternsEndKeepsItsItemAndItsRecord)
+{
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 適用終了日 = TO_DATE('2024/04/05', 'YYYY/MM/DD') "
+                            "where パターンID = 4"));
+    TZXCareScheduleCtrl ctrl;
+    load(ctrl);
+    TZXCareScheduleExec* exec = execOf(ctrl, 4);
+    ASSERT_NE(exec, nullptr);
+    EXPECT_EQ(exec->LinkCKKomokuID()->IsNull() ? -1 : exec->LinkCKKomokuID()->Number(), 2);
+    EXPECT_EQ(exec->CKKomokuName()->Text(), QStringLiteral("排泄"));
+    EXPECT_TRUE(exec->IsRepeat());
+    EXPECT_EQ(exec->CareKiroku()->ValueDBText()->Text(), QStringLiteral("普通"));
+    exec->DateTimePeriod()->From()->Time()->SetTime(QStringLiteral("1040"));
+    ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select 記録値TEXT, ケア記録項目ID, 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = '2**************'")),
+              QStringList{QStringLiteral("普通|2|1040")});
+    EXPECT_EQ(rows(QStringLiteral("select to_char(自動展開日, 'YYYYMMDD'), 開始時刻, 連携記録ID from GROUPWARE.CSJスケジュールEDIT "
+                                  "where パターンID = 4")),
+              QStringList{QStringLiteral("20240410|1040|1")});
+}
+
 // Each repeat kind stores its own columns and reads back as it was entered.
 TEST_P(CareScheduleSave, EachRepeatKindIsStoredInItsColumnsAndReadBack)
 {
