@@ -901,6 +901,34 @@ TEST_P(MainScreenTest, AFirstEditOfAnEmptyLineIsStoredWholeOrNotAtAll)
     });
 }
 
+// A time given to a resident's empty row is stored on the day: the line comes back at
+// that time when the day is read again.
+TEST_P(MainScreenTest, ATimeGivenToAnEmptyRowIsStoredOnTheDayAndComesBack)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R3");
+        ASSERT_GT(row, 0);
+        form.sdgCareScheduleDayList->Grid().SetRow(row);
+        TZXCareScheduleExec& line = *form.SelectedLine();
+        line.ZXTimePattern()->TimeSpan()->From()->Time()->SetTime(QStringLiteral("1500"));
+        form.sdgCareScheduleDayListZXChange();
+        EXPECT_EQ(scalar(QStringLiteral("select to_char(開始日, 'YYYY/MM/DD') || '|' || to_char(終了日, 'YYYY/MM/DD') || '|' || "
+                                        "to_char(自動展開日, 'YYYY/MM/DD') || '|' || 開始時刻 from GROUPWARE.CSJスケジュールEDIT")),
+                  QStringLiteral("2026/01/07|2026/01/07|2026/01/07|1500"));
+        EXPECT_EQ(scalar(QStringLiteral("select to_char(適用開始日, 'YYYY/MM/DD') || '|' || to_char(適用終了日, 'YYYY/MM/DD') || '|' || "
+                                        "繰返有無 from GROUPWARE.CSJスケジュールPT where 利用者ID = 'R3*************'")),
+                  QStringLiteral("2026/01/07|2026/01/07|1"));
+        form.dtpKijuynDate->CalendarSelect(rtl::encodeDate(2026, 1, 8));
+        form.dtpKijuynDate->CalendarSelect(theDay());
+        QStringList shown;
+        for (int r = 1; r <= form.sdgCareScheduleDayList->RowObjectCount(); ++r)
+            if (const TZXCareScheduleExec* each = form.LineAt(r);
+                each != nullptr && each->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == careschedule::testing::residentID("R3"))
+                shown << form.CellText(TfrmZXMain1::colStartTime, *each);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("15:00")});
+    });
+}
+
 // A cancel during the bulk set asks first: "yes" ends the run after the line in hand,
 // "no" lets it fill every line.
 TEST_P(MainScreenTest, CancellingTheBulkSetAsksAndStopsAfterTheLineInHand)
