@@ -986,7 +986,8 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
         TZXOpenKey rowKey;
         rowKey.Assign(ZXOpenKey());
         sql.LoadClass(QStringLiteral("利用者ID"), rowKey.ZXRiyosyaID());
-        if (byResident && LastEntryOf(rowKey) < 0)
+        const int residentEntry = byResident ? LastEntryOf(rowKey) : -1;
+        if (byResident && residentEntry < 0)
             continue;
         auto* exec = zx::zx_cast<TZXCareScheduleExec>(FExecList->ZXAdd());
         exec->OpenKeyAssign(ZXOpenKey());
@@ -1001,6 +1002,8 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
             sql.LoadClass(QStringLiteral("P_スケジュール名"), exec->ScheduleItemName());
             sql.LoadClass(QStringLiteral("P_連携ケア記録項目ID"), exec->LinkCKKomokuID());
             sql.LoadClass(QStringLiteral("P_項目名称"), exec->CKKomokuName());
+            if (residentEntry >= 0)
+                copyRoom(*Pattern(residentEntry), *exec);
         }
         sql.LoadClass(QStringLiteral("パターン日"), exec->PatternDate());
         sql.LoadClass(QStringLiteral("パターンID"), exec->PatternID());

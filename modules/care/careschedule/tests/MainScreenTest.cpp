@@ -13,6 +13,8 @@
 
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "modules/care/careschedule/CellPopups.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/core/ZXComposites.h"
 #include "modules/care/common/TokkiSetForm.h"
@@ -926,6 +928,48 @@ TEST_P(MainScreenTest, ATimeGivenToAnEmptyRowIsStoredOnTheDayAndComesBack)
                 each != nullptr && each->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == careschedule::testing::residentID("R3"))
                 shown << form.CellText(TfrmZXMain1::colStartTime, *each);
         EXPECT_EQ(shown, QStringList{QStringLiteral("15:00")});
+    });
+}
+
+// The item and duration cells' popups store the line as they change it: another item
+// chosen for 井上's one-off line, then a duration of 45 minutes.
+TEST_P(MainScreenTest, TheItemAndDurationPopupsStoreTheLineTheyChange)
+{
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    withScreen([&](TfrmZXMain1& form) {
+        int row = rowOf(form, "R2", "水分");
+        ASSERT_GT(row, 0);
+        const auto open = [&](int ACol) {
+            clickCell(form, ACol, row);
+            if (form.sdgCareScheduleDayList->PopupEditForm() == nullptr ||
+                !form.sdgCareScheduleDayList->PopupEditForm()->isVisible())
+                clickCell(form, ACol, row);
+            return form.sdgCareScheduleDayList->PopupEditForm();
+        };
+        auto* item = dynamic_cast<TfrmSetCKKomoku*>(open(TfrmZXMain1::colKomoku));
+        ASSERT_NE(item, nullptr);
+        QComboBox* combo = item->cboKirokuKomoku->GetComboBox();
+        const int bath = combo->findText(QStringLiteral("入浴"));
+        ASSERT_GE(bath, 0);
+        combo->setCurrentIndex(bath);
+        emit combo->activated(bath);
+        form.sdgCareScheduleDayList->ClosePopupEditForm();
+        EXPECT_EQ(scalar(QStringLiteral("select 連携ケア記録項目ID from GROUPWARE.CSJスケジュールPT where パターンID = 1")),
+                  QStringLiteral("2"));
+        row = rowOf(form, "R2", "入浴");
+        ASSERT_GT(row, 0);
+        auto* duration = dynamic_cast<TfrmSetSyoyoTime*>(open(TfrmZXMain1::colSyoyoTime));
+        ASSERT_NE(duration, nullptr);
+        for (const auto& [combo2, text] : {std::pair{duration->edtSyoyoTime->Hour(), "00"},
+                                            std::pair{duration->edtSyoyoTime->Minute(), "45"}}) {
+            const int at = combo2->findText(QString::fromLatin1(text));
+            ASSERT_GE(at, 0);
+            combo2->setCurrentIndex(at);
+            emit combo2->activated(at);
+        }
+        form.sdgCareScheduleDayList->ClosePopupEditForm();
+        EXPECT_EQ(scalar(QStringLiteral("select 適用終了時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 1")),
+                  QStringLiteral("945"));
     });
 }
 

@@ -204,6 +204,12 @@ TEST_P(CareScheduleSave, ARecordedOccurrenceAfterItsPatternsEndKeepsItsItemAndIt
     EXPECT_EQ(exec->CKKomokuName()->Text(), QStringLiteral("排泄"));
     EXPECT_TRUE(exec->IsRepeat());
     EXPECT_EQ(exec->CareKiroku()->ValueDBText()->Text(), QStringLiteral("普通"));
+    // It stands in its resident's room like the resident's other lines.
+    const TZXCareScheduleExec* oneOff = execOf(ctrl, 5);
+    ASSERT_NE(oneOff, nullptr);
+    EXPECT_FALSE(exec->RoomName()->Text().isEmpty());
+    EXPECT_EQ(exec->RoomName()->Text(), oneOff->RoomName()->Text());
+    EXPECT_EQ(exec->RoomGroupJuni()->GetValueText(), oneOff->RoomGroupJuni()->GetValueText());
     exec->DateTimePeriod()->From()->Time()->SetTime(QStringLiteral("1040"));
     ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select 記録値TEXT, ケア記録項目ID, 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = '2**************'")),
