@@ -1198,7 +1198,13 @@ void TfrmZXMain1::sdgCareScheduleDayListZXDragRecieve(TZXDragObject* ADragObject
         pattern.Assign(line);
     TObject* dragged = ADragObject->Items.empty() ? ADragObject->DragData : ADragObject->Items.front();
     if (TZXRoutine::IsClassType(dragged, u"TZBCKKomoku")) {
+        // The item window may show another unit's items: their numbers name other items,
+        // or none, in this unit's schedule.
         const auto* komoku = static_cast<const TZBCKKomoku*>(dragged);
+        const TZXOpenKey& own = *komoku->ZXOpenKey();
+        if (ZXNumberOrNone(own.ZXUnyoGroupID()) != ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()) ||
+            ZXNumberOrNone(own.ZXUnyoProjectID()) != ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()))
+            return;
         pattern.ScheduleItemName()->SetText(komoku->CKKomokuName()->Text());
         pattern.CKKomokuName()->SetText(komoku->CKKomokuName()->Text());
         pattern.LinkCKKomokuID()->Assign(komoku->CKKomokuID());

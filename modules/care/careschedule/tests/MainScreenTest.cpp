@@ -323,6 +323,35 @@ TEST_P(MainScreenTest, ADropOnTheTitleRowOrTheFirstColumnDoesNothing)
     });
 }
 
+// The item window can show another business unit's items: one of them dropped on this
+// unit's line names an item of its own unit, which this unit's number would not mean, and
+// is not taken.
+TEST_P(MainScreenTest, AnItemOfAnotherUnitDroppedOnTheScheduleIsNotTaken)
+{
+    run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 主体ID, 順位, "
+                       "非表示フラグ) values (1, 11, 1, 100, '送迎', 1, 1, '1')"));
+    withScreen([&](TfrmZXMain1& form) {
+        form.spbCKKomokuAdd->click();
+        TfrmCKKomokuSel* window = form.SelectionWindow();
+        ASSERT_NE(window, nullptr);
+        if (window->chkRepeat->isChecked())
+            window->chkRepeat->click();
+        const int day = window->cboUnyoProject->findText(QStringLiteral("本部 -> デイ"));
+        ASSERT_GE(day, 0);
+        window->cboUnyoProject->setCurrentIndex(day);
+        emit window->cboUnyoProject->activated(day);
+        ASSERT_EQ(window->ListedNames(), QStringList{QStringLiteral("送迎")});
+        ASSERT_TRUE(window->SelectItem(1));
+        ASSERT_NE(window->sdgCKKomokuList->DragSend(window->sdgCKKomokuList->Grid().viewport()), nullptr);
+        const int row = rowOf(form, "R2");
+        ASSERT_GT(row, 0);
+        dropOn(form, TfrmZXMain1::colKomoku, row);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), 0);
+        EXPECT_EQ(rowOf(form, "R2", "送迎"), 0);
+        EXPECT_EQ(rowOf(form, "R2", "水分"), 0);
+    });
+}
+
 TEST_P(MainScreenTest, ADropWithoutTheRepeatMarkStoresAOneOffLineAtOnce)
 {
     withScreen([&](TfrmZXMain1& form) {
