@@ -16,6 +16,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
@@ -58,6 +59,7 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
     QString unit;
+    QString recorderName;
     QStringList lines;
     QString shownValue;
     modal.queueAction([&](ui::Form& shown) {
@@ -71,6 +73,8 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
         ASSERT_NE(schedule, nullptr);
         shown.resize(1180, 760);
         unit = units->currentText();
+        if (auto* recorder = shown.findChild<TZXSyokuinSel*>(QStringLiteral("selKirokusyaID")))
+            recorderName = recorder->NameLabel()->text();
         day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
         TZXStringDataGrid& grid = schedule->Grid();
         int water = 0;
@@ -107,6 +111,8 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
     for (const ui::Message& message : host->messages().messages())
         ADD_FAILURE() << message.text.toStdString();
     EXPECT_EQ(unit, QStringLiteral("本部 -> 共通業務"));
+    // The screen's recorder is the signed-in staff member, by the name the staff master holds.
+    EXPECT_EQ(recorderName, QStringLiteral("高橋 恵子"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("0000006********|9:00|体温"), QStringLiteral("0000006********|10:00|水分")}));
     EXPECT_EQ(shownValue, QStringLiteral("200"));
     // The record of the line's item for 0000006 on the day, at the line's time, by the

@@ -692,9 +692,13 @@ TEST_P(MainScreenTest, TheRecorderChosenInTheSelectorRecordsTheValuesTypedAfter)
 {
     addOneOff(1, "R1", 1, "水分", "900", "930");
     addOneOff(2, "R2", 1, "水分", "1000", "1030");
+    run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
     withScreen([&](TfrmZXMain1& form) {
         auto* selector = form.findChild<TZXSyokuinSel*>(QStringLiteral("selKirokusyaID"));
         ASSERT_NE(selector, nullptr) << "the screen has no recorder selector";
+        // It opens on the signed-in staff member, named as the staff master holds her.
+        EXPECT_EQ(form.Kirokusya().SyokuinID(), 7);
+        EXPECT_EQ(selector->NameLabel()->text(), QStringLiteral("佐藤 一郎"));
         QString module;
         selector->SelectionScreen = [&](TZXSelectionCall& ACall) {
             module = ACall.Module;
