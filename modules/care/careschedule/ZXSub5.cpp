@@ -96,6 +96,12 @@ TfrmZXSub5::TfrmZXSub5(QWidget* AParent)
         }
         if (ctrl == nullptr || pattern == nullptr)
             return;
+        if ((AButton == mbNew || AButton == mbCopy) && ctrl->CRiyosyaID()->RiyosyaID_D().isEmpty()) {
+            // A pattern is a resident's: one of nobody would never show on the schedule.
+            ZXR().MNullSelCheck(QStringLiteral("利用者"));
+            ACancel = true;
+            return;
+        }
         if (AButton == mbNew || AButton == mbCopy) {
             pattern->ZXOpenKey()->ZXUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
             pattern->ZXOpenKey()->ZXUnyoProjectID()->Assign(ctrl->ZXOpenKey()->ZXUnyoProjectID());

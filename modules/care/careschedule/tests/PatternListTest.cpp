@@ -329,6 +329,35 @@ TEST_P(PatternListTest, ANewPatternIsTheListedResidentsAndItsSaveIsReported)
               1);
 }
 
+// Opened without a resident (no line chosen on the schedule), the list takes no new pattern
+// until a resident is chosen: a pattern of nobody would never show.
+TEST_P(PatternListTest, WithoutAResidentNoNewPatternIsTaken)
+{
+    TZXCareScheduleCtrl ctrl;
+    ctrl.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    ctrl.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    TZXDateRange period;
+    period.FrDate()->SetDate(theDay());
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    param.ParamObjects = {&period};
+    param.ParamStrings = {QString()};
+    TfrmZXSub5 list;
+    list.ZXTarget = &ctrl;
+    list.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        host.messages().clear();
+        list.sdgSchedulePatternList->BtnClick(mbNew);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'利用者' の選択は必須です。"));
+        list.setModalResult(ui::mrCancel);
+    });
+    list.showModal();
+    // Only the list itself was shown: no repeat dialog.
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), 0);
+    EXPECT_TRUE(param.ParamStrings2.isEmpty());
+}
+
 // A copy is stored as a pattern of its own beside the one it was copied from; an update
 // rewrites the pattern's own row.
 TEST_P(PatternListTest, ACopyIsANewPatternAndAnUpdateRewritesItsOwnRow)
