@@ -203,6 +203,10 @@ TEST_P(CareScheduleSave, ARecordedOccurrenceAfterItsPatternsEndKeepsItsItemAndIt
     EXPECT_EQ(exec->LinkCKKomokuID()->IsNull() ? -1 : exec->LinkCKKomokuID()->Number(), 2);
     EXPECT_EQ(exec->CKKomokuName()->Text(), QStringLiteral("排泄"));
     EXPECT_TRUE(exec->IsRepeat());
+    // With its pattern's rule, as a copy of the pattern takes it along.
+    EXPECT_EQ(exec->ZXTimePattern()->EntryKbn()->Text(), QStringLiteral("7"));
+    EXPECT_EQ(exec->ZXTimePattern()->EntryDayOfMonth()->Number(), 10);
+    EXPECT_EQ(exec->ZXTimePattern()->EntryEndDate()->Date(), rtl::fromQDate(QDate(2024, 4, 5)));
     EXPECT_EQ(exec->CareKiroku()->ValueDBText()->Text(), QStringLiteral("普通"));
     // It stands in its resident's room like the resident's other lines.
     const TZXCareScheduleExec* oneOff = execOf(ctrl, 5);
