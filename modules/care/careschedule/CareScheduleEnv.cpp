@@ -3,9 +3,6 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
 
-// The runtime of the module file the screens live in.
-TZXModuleRuntime& ZXModuleRuntime();
-
 namespace {
 
 TZXCareScheduleEnv::TRunModule runThroughLoader(const QString& AFileName)

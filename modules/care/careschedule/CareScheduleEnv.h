@@ -11,7 +11,11 @@
 #include <vector>
 
 class TObject;
+class TZXModuleRuntime;
 class TZXOpenKey;
+
+// The runtime of the module file the screens live in.
+TZXModuleRuntime& ZXModuleRuntime();
 
 // One showing of a form of a loaded module.
 struct TZXModuleCall {

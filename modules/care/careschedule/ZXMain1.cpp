@@ -43,6 +43,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -51,6 +52,8 @@
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
+#include "framework/host/ZXModule.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -60,7 +63,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -71,6 +73,8 @@ namespace {
 
 const QString kEditDragType = QStringLiteral("application/x-tessivane-edit-drag");
 const QString kSelectLine = QStringLiteral("ケアスケジュールを選択してください");
+// The width of the recorder's name beside its selector.
+constexpr int kRecorderNameWidth = 110;
 constexpr int kRowHeight = 28;
 
 TZXUserConfig* userConfig()
@@ -228,10 +232,26 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     // Its entries come after the layout: it grows to show the longest whole.
     zxforms::keepWideEnoughForEntries(*cboDispNyuinRiyosya->GetComboBox());
     filters->addWidget(cboDispNyuinRiyosya);
-    selKirokusyaID = new QLineEdit(shpFixed2);
+    // The recorder a value is stored with when its line has none: a click on the name
+    // chooses a staff member, the clear button leaves lines without one.
+    auto* recorder = new QWidget(shpFixed2);
+    recorder->setObjectName(QStringLiteral("pnlKirokusya"));
+    auto* recorderRow = new QHBoxLayout(recorder);
+    recorderRow->setContentsMargins(0, 0, 0, 0);
+    recorderRow->setSpacing(0);
+    recorderRow->addWidget(new QLabel(QStringLiteral("記録者"), recorder));
+    recorderRow->addSpacing(4 + kRecorderNameWidth);
+    selKirokusyaID = new TZXSyokuinSel(recorder);
     selKirokusyaID->setObjectName(QStringLiteral("selKirokusyaID"));
-    selKirokusyaID->setReadOnly(true);
-    filters->addWidget(labelled(shpFixed2, QStringLiteral("記録者"), selKirokusyaID));
+    selKirokusyaID->SetZXNameLeft(-kRecorderNameWidth);
+    selKirokusyaID->SetZXFormLinks(TZXFormLinks());
+    selKirokusyaID->SelectionScreen = [](TZXSelectionCall& ACall) {
+        selectionScreenThrough(ZXModuleRuntime().Module())(ACall);
+    };
+    selKirokusyaID->SetSyokuinID(&FKirokusyaID);
+    recorderRow->addWidget(selKirokusyaID);
+    recorder->setFixedHeight(selKirokusyaID->ZXBtnHeight() + 4);
+    filters->addWidget(recorder);
     filters->addStretch(1);
     work->addLayout(filters);
 
@@ -365,6 +385,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cboSort->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ReloadSchedule(); };
     cboDispNyuinRiyosya->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ReloadSchedule(); };
     dtpKijuynDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpKijuynDateZXChange(); };
+    selKirokusyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selKirokusyaIDZXChange(); };
 
     connect(cboUnyoProject, &QComboBox::activated, this, [this] { cboUnyoProjectZXChange(true); });
     connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListZXChange(true); });
@@ -413,7 +434,16 @@ void TfrmZXMain1::SetKirokusya(int ASyokuinID, const QString& AName)
 {
     FKirokusyaID.SetSyokuinID(ASyokuinID);
     FKirokusyaID.SetSyokuinName(AName);
-    selKirokusyaID->setText(AName);
+    const QString name = AName.trimmed();
+    selKirokusyaID->NameLabel()->setText(name.isEmpty() ? QString::fromUtf16(TZXSyokuinSel::NotChosen) : name);
+}
+
+void TfrmZXMain1::selKirokusyaIDZXChange()
+{
+    selKirokusyaID->ZXSaveToClass();
+    // Cleared: no recorder at all, so that no line takes one from the screen.
+    if (!FKirokusyaID.IsNull() && FKirokusyaID.SyokuinID() < 0)
+        FKirokusyaID.SetIsNull(true);
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -1168,7 +1198,13 @@ void TfrmZXMain1::sdgCareScheduleDayListZXDragRecieve(TZXDragObject* ADragObject
         pattern.Assign(line);
     TObject* dragged = ADragObject->Items.empty() ? ADragObject->DragData : ADragObject->Items.front();
     if (TZXRoutine::IsClassType(dragged, u"TZBCKKomoku")) {
+        // The item window may show another unit's items: their numbers name other items,
+        // or none, in this unit's schedule.
         const auto* komoku = static_cast<const TZBCKKomoku*>(dragged);
+        const TZXOpenKey& own = *komoku->ZXOpenKey();
+        if (ZXNumberOrNone(own.ZXUnyoGroupID()) != ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()) ||
+            ZXNumberOrNone(own.ZXUnyoProjectID()) != ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()))
+            return;
         pattern.ScheduleItemName()->SetText(komoku->CKKomokuName()->Text());
         pattern.CKKomokuName()->SetText(komoku->CKKomokuName()->Text());
         pattern.LinkCKKomokuID()->Assign(komoku->CKKomokuID());

@@ -21,7 +21,6 @@
 
 class QColor;
 class QComboBox;
-class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -50,6 +49,7 @@ class TZXKirokuKomokuValueList;
 class TZXMultiGrid;
 class TZXState;
 class TZXStateView;
+class TZXSyokuinSel;
 class TZBCareKiroku;
 class TZXUnyoProject;
 class TZXUnyoRoleView;
@@ -100,7 +100,7 @@ public:
     TZXComboBoxEdit* cboKirokuKomoku = nullptr;
     TZXComboBoxEditA* cboSort = nullptr;
     TZXComboBoxEditA* cboDispNyuinRiyosya = nullptr;
-    QLineEdit* selKirokusyaID = nullptr;
+    TZXSyokuinSel* selKirokusyaID = nullptr;
     TZXMultiGrid* sdgCareScheduleDayList = nullptr;
     QPushButton* spbRunSelectCtrl = nullptr;
     QMenu* popRunSelect = nullptr;
@@ -130,6 +130,8 @@ public:
     void spbCKKomokuAddClick();
     void spbPatternCtrlClick();
     void spbRunSelectCtrlZXRun(const QString& ACode);
+    // The recorder chosen (or cleared) in the selector becomes the screen's recorder.
+    void selKirokusyaIDZXChange();
 
     // ---- what the screen shows ----
     TZXCareScheduleCtrl* Ctrl() const;

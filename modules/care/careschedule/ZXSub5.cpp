@@ -1,5 +1,6 @@
 #include "modules/care/careschedule/ZXSub5.h"
 
+#include "modules/care/careschedule/CareScheduleEnv.h"
 #include "modules/care/careschedule/RepeatSet.h"
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
 
@@ -11,10 +12,12 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/ZXModule.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,9 +45,10 @@ TfrmZXSub5::TfrmZXSub5(QWidget* AParent)
     auto* layout = new QVBoxLayout(shpInput);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("利用者"), shpInput));
-    slRiyosya = new QLineEdit(shpInput);
+    slRiyosya = new TZXRiyosyaSel2(shpInput);
     slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
-    slRiyosya->setReadOnly(true);
+    slRiyosya->setMinimumWidth(220);
+    slRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     top->addWidget(slRiyosya, 1);
     cboDateRange = new TZXDateRangeEdit(shpInput);
     cboDateRange->setObjectName(QStringLiteral("cboDateRange"));
@@ -92,6 +96,12 @@ TfrmZXSub5::TfrmZXSub5(QWidget* AParent)
         }
         if (ctrl == nullptr || pattern == nullptr)
             return;
+        if ((AButton == mbNew || AButton == mbCopy) && ctrl->CRiyosyaID()->RiyosyaID_D().isEmpty()) {
+            // A pattern is a resident's: one of nobody would never show on the schedule.
+            ZXR().MNullSelCheck(QStringLiteral("利用者"));
+            ACancel = true;
+            return;
+        }
         if (AButton == mbNew || AButton == mbCopy) {
             pattern->ZXOpenKey()->ZXUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
             pattern->ZXOpenKey()->ZXUnyoProjectID()->Assign(ctrl->ZXOpenKey()->ZXUnyoProjectID());
@@ -128,6 +138,7 @@ TfrmZXSub5::TfrmZXSub5(QWidget* AParent)
     buttons->addWidget(spbClose);
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     cboDateRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboDateRangeZXChange(); };
+    slRiyosya->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slRiyosyaZXChange(); };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
 }
 
@@ -155,7 +166,7 @@ void TfrmZXSub5::ZXFormSetInitialize()
         ctrl->CRoleID()->SetIsNull(true);
     else
         ctrl->CRoleID()->SetNumber(strings.value(1).toInt());
-    slRiyosya->setText(strings.value(0));
+    slRiyosya->SetRiyosyaID(ctrl->CRiyosyaID());
     if (ZXShowParam != nullptr)
         ZXShowParam->ParamStrings2.clear();
 }
@@ -207,6 +218,12 @@ void TfrmZXSub5::Reload()
 {
     ZXLoadDB();
     LoadClass();
+}
+
+// The selector has put the chosen resident into the list's condition.
+void TfrmZXSub5::slRiyosyaZXChange()
+{
+    Reload();
 }
 
 void TfrmZXSub5::cboDateRangeZXChange()

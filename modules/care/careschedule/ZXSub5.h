@@ -8,15 +8,16 @@
 //
 // Target: a TZXCareScheduleCtrl. Show parameter in: objects [0] the period (a date
 // range), strings [0] the resident ID, [1] the role code. Out: result strings ["1"] when
-// anything was saved or deleted.
+// anything was saved or deleted. The resident selector starts on the resident handed
+// over; choosing another resident lists that resident's patterns.
 
 #include "framework/forms/reports/ZXSub.h"
 
-class QLineEdit;
 class TZXCareSchedulePattern;
 class TZXCareScheduleCtrl;
 class TZXDateRangeEdit;
 class TZXMultiGrid;
+class TZXRiyosyaSel2;
 
 class TfrmZXSub5 : public TfrmZXSub {
     Q_OBJECT
@@ -26,13 +27,14 @@ public:
     explicit TfrmZXSub5(QWidget* AParent = nullptr);
     ~TfrmZXSub5() override;
 
-    QLineEdit* slRiyosya = nullptr;
+    TZXRiyosyaSel2* slRiyosya = nullptr;
     TZXDateRangeEdit* cboDateRange = nullptr;
     TZXMultiGrid* sdgSchedulePatternList = nullptr;
     QPushButton* spbClose = nullptr;
 
     void ZXFormSetInitialize();
     void cboDateRangeZXChange();
+    void slRiyosyaZXChange();
     // The text of a column for a pattern.
     static QString CellText(int ACol, const TZXCareSchedulePattern& APattern);
 

@@ -121,6 +121,35 @@ void copyRoom(const TZXCustomSchedulePattern& from, TZXCustomSchedulePattern& to
     to.IdoStatus()->Assign(from.IdoStatus());
 }
 
+// The repeat rule of a repeating pattern's row (its columns named with APrefix), with the
+// period and times, made the time pattern's working fields.
+void readRepeatRule(TZXSQL& sql, const QString& prefix, TZXCustomSchedulePattern& entry)
+{
+    TZXTimePattern& timePattern = *entry.ZXTimePattern();
+    const auto column = [&prefix](const char* name) { return prefix + QString::fromUtf8(name); };
+    sql.LoadClass(column("繰返タイミング"), timePattern.EntryKbn());
+    sql.LoadClass(column("繰返曜日S"), timePattern.EntryWeekDays());
+    sql.LoadClass(column("繰返指定週"), timePattern.EntryNthWeek());
+    sql.LoadClass(column("繰返指定日"), timePattern.EntryDayOfMonth());
+    const int kind = timePattern.EntryKbn()->TextToNumber(0);
+    if (kind == 8)
+        sql.LoadClass(column("繰返間隔"), timePattern.EntryDayInterval());
+    if (kind == 9) {
+        sql.LoadClass(column("繰返間隔"), timePattern.EntryWeekInterval());
+        sql.LoadClass(column("繰返指定曜日"), timePattern.EntryWeekIntervalDay());
+    } else {
+        sql.LoadClass(column("繰返指定曜日"), timePattern.EntryNthWeekDay());
+    }
+    sql.LoadClass(column("適用開始日"), timePattern.EntryStartDate());
+    sql.LoadClass(column("適用終了日"), timePattern.EntryEndDate());
+    sql.LoadClass(column("適用開始時刻"), entry.ZXTimeRange()->FrTime());
+    sql.LoadClass(column("適用終了時刻"), entry.ZXTimeRange()->ToTime());
+    timePattern.ApplyEntryMembers();
+    // The entry screens store "最終" as week 9; the expansion knows the last week as 99.
+    if (timePattern.PatternKbn == 6 && timePattern.Sitei == 9)
+        timePattern.Sitei = 99;
+}
+
 bool sameResident(const TZXOpenKey& a, const TZXOpenKey& b)
 {
     return ZXNumberOf(a.ZXUnyoGroupID()) == ZXNumberOf(b.ZXUnyoGroupID()) &&
@@ -774,31 +803,10 @@ bool TZXCareScheduleCtrl::LoadPatterns()
         }
         entry->OpenKeyAssign(ZXOpenKey());
         sql.LoadClass(QStringLiteral("繰返有無"), entry->RepeatKbn());
-        TZXTimePattern& timePattern = *entry->ZXTimePattern();
         if (entry->IsRepeat()) {
-            sql.LoadClass(QStringLiteral("繰返タイミング"), timePattern.EntryKbn());
-            sql.LoadClass(QStringLiteral("繰返曜日S"), timePattern.EntryWeekDays());
-            sql.LoadClass(QStringLiteral("繰返指定週"), timePattern.EntryNthWeek());
-            sql.LoadClass(QStringLiteral("繰返指定日"), timePattern.EntryDayOfMonth());
-            const int kind = timePattern.EntryKbn()->TextToNumber(0);
-            if (kind == 8)
-                sql.LoadClass(QStringLiteral("繰返間隔"), timePattern.EntryDayInterval());
-            if (kind == 9) {
-                sql.LoadClass(QStringLiteral("繰返間隔"), timePattern.EntryWeekInterval());
-                sql.LoadClass(QStringLiteral("繰返指定曜日"), timePattern.EntryWeekIntervalDay());
-            } else {
-                sql.LoadClass(QStringLiteral("繰返指定曜日"), timePattern.EntryNthWeekDay());
-            }
-            sql.LoadClass(QStringLiteral("適用開始日"), timePattern.EntryStartDate());
-            sql.LoadClass(QStringLiteral("適用終了日"), timePattern.EntryEndDate());
-            sql.LoadClass(QStringLiteral("適用開始時刻"), entry->ZXTimeRange()->FrTime());
-            sql.LoadClass(QStringLiteral("適用終了時刻"), entry->ZXTimeRange()->ToTime());
-            timePattern.ApplyEntryMembers();
-            // The entry screens store "最終" as week 9; the expansion knows the last week as 99.
-            if (timePattern.PatternKbn == 6 && timePattern.Sitei == 9)
-                timePattern.Sitei = 99;
+            readRepeatRule(sql, QString(), *entry);
         } else {
-            timePattern.PatternKbn = 10;
+            entry->ZXTimePattern()->PatternKbn = 10;
             TZXDate from, to;
             TZXTime fromTime, toTime;
             sql.LoadClass(QStringLiteral("適用開始日"), &from);
@@ -944,6 +952,13 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
                                 "K.特記事項, K.記録者ID, K.ケア記録項目ID 記録_項目ID, K.転送先個別指定, "
                                 "K.作成日時 記録_作成日時, K.作成者ID 記録_作成者ID, K.更新日時 記録_更新日時, K.更新者ID 記録_更新者ID"));
     sql.AddField(QStringLiteral("S.職員姓, S.職員名, H.コンポーネントID, H.小数点桁数"));
+    // The pattern's own fields, for a row whose pattern was not loaded for the day.
+    sql.AddField(QStringLiteral("P.繰返有無 P_繰返有無, P.スケジュール名 P_スケジュール名, "
+                                "P.連携ケア記録項目ID P_連携ケア記録項目ID, C.名称 P_項目名称, "
+                                "P.繰返タイミング P_繰返タイミング, P.繰返曜日S P_繰返曜日S, P.繰返指定週 P_繰返指定週, "
+                                "P.繰返指定日 P_繰返指定日, P.繰返間隔 P_繰返間隔, P.繰返指定曜日 P_繰返指定曜日, "
+                                "P.適用開始日 P_適用開始日, P.適用終了日 P_適用終了日, "
+                                "P.適用開始時刻 P_適用開始時刻, P.適用終了時刻 P_適用終了時刻"));
     sql.AddTable(kExecTable, QStringLiteral("E"));
     sql.AddTable(kPatternTable, QStringLiteral("P"));
     sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録"), QStringLiteral("K"));
@@ -983,13 +998,26 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
         TZXOpenKey rowKey;
         rowKey.Assign(ZXOpenKey());
         sql.LoadClass(QStringLiteral("利用者ID"), rowKey.ZXRiyosyaID());
-        if (byResident && LastEntryOf(rowKey) < 0)
+        const int residentEntry = byResident ? LastEntryOf(rowKey) : -1;
+        if (byResident && residentEntry < 0)
             continue;
         auto* exec = zx::zx_cast<TZXCareScheduleExec>(FExecList->ZXAdd());
         exec->OpenKeyAssign(ZXOpenKey());
         if (const TZXCareSchedulePattern* pattern = GetPattern(patternID, patternDate)) {
             exec->Assign(pattern);
             exec->OpenKeyAssign(pattern->ZXOpenKey());
+        } else {
+            // A recorded line whose pattern does not stand on the day (its period was ended
+            // before it) stays a line of its pattern's item: without the item a later save
+            // of the line would delete its care record.
+            sql.LoadClass(QStringLiteral("P_繰返有無"), exec->RepeatKbn());
+            sql.LoadClass(QStringLiteral("P_スケジュール名"), exec->ScheduleItemName());
+            sql.LoadClass(QStringLiteral("P_連携ケア記録項目ID"), exec->LinkCKKomokuID());
+            sql.LoadClass(QStringLiteral("P_項目名称"), exec->CKKomokuName());
+            if (exec->IsRepeat())
+                readRepeatRule(sql, QStringLiteral("P_"), *exec);
+            if (residentEntry >= 0)
+                copyRoom(*Pattern(residentEntry), *exec);
         }
         sql.LoadClass(QStringLiteral("パターン日"), exec->PatternDate());
         sql.LoadClass(QStringLiteral("パターンID"), exec->PatternID());

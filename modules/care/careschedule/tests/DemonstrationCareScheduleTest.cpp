@@ -16,6 +16,9 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -29,6 +32,9 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -53,6 +59,7 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
     QString unit;
+    QString recorderName;
     QStringList lines;
     QString shownValue;
     modal.queueAction([&](ui::Form& shown) {
@@ -66,6 +73,8 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
         ASSERT_NE(schedule, nullptr);
         shown.resize(1180, 760);
         unit = units->currentText();
+        if (auto* recorder = shown.findChild<TZXSyokuinSel*>(QStringLiteral("selKirokusyaID")))
+            recorderName = recorder->NameLabel()->text();
         day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
         TZXStringDataGrid& grid = schedule->Grid();
         int water = 0;
@@ -102,6 +111,8 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
     for (const ui::Message& message : host->messages().messages())
         ADD_FAILURE() << message.text.toStdString();
     EXPECT_EQ(unit, QStringLiteral("本部 -> 共通業務"));
+    // The screen's recorder is the signed-in staff member, by the name the staff master holds.
+    EXPECT_EQ(recorderName, QStringLiteral("高橋 恵子"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("0000006********|9:00|体温"), QStringLiteral("0000006********|10:00|水分")}));
     EXPECT_EQ(shownValue, QStringLiteral("200"));
     // The record of the line's item for 0000006 on the day, at the line's time, by the
@@ -242,6 +253,87 @@ TEST_P(DemonstrationCareSchedule, TheResidentsRecordListOfTheProcessMenuPreviews
     // Her list of the period from three months back, with the value at the line's time.
     for (const char* text : {"中村 ハル 様", "令08.11.02", "10:00", "水分:  200"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(texts.join(u'|'));
+}
+
+// 管理 on 0000006's line opens the repeat-pattern list of the module file loaded again from
+// the program folder, on her two patterns; the person then chooses another resident in the
+// list's selector, whose list is empty, and her again, whose two patterns come back.
+TEST_P(DemonstrationCareSchedule, ThePatternListOfManagementFollowsTheResidentChosenInItsSelector)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケアスケジュール"), QStringLiteral(CARESCHEDULE_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 72));
+    // The program folder holds the module file where the screen looks for it again.
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("日常業務支援")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(CARESCHEDULE_MODULE),
+                            QDir(program.path()).filePath(QStringLiteral("日常業務支援/careschedule.so"))));
+    host->context().stProgramDir = program.path() + u'/';
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    const auto listed = [](ui::Form& AList) {
+        QStringList names;
+        auto* grid = AList.findChild<TZXMultiGrid*>(QStringLiteral("sdgSchedulePatternList"));
+        if (grid == nullptr)
+            return QStringList{QStringLiteral("no list")};
+        for (int row = 1; row <= grid->RowObjectCount(); ++row)
+            if (grid->Grid().RowHeights(row) > 0)
+                names << grid->Grid().Cells(1, row);
+        return names;
+    };
+    bool listShown = false;
+    QStringList first, other, back;
+    QString otherName;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* day = shown.findChild<TZXDateEdit*>(QStringLiteral("dtpKijuynDate"));
+        auto* schedule = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareScheduleDayList"));
+        auto* manage = shown.findChild<QPushButton*>(QStringLiteral("spbPatternCtrl"));
+        ASSERT_TRUE(day != nullptr && schedule != nullptr && manage != nullptr);
+        day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
+        int line = 0;
+        for (int row = 1; row <= schedule->RowObjectCount() && line == 0; ++row)
+            if (const auto* exec = dynamic_cast<const TZXCareScheduleExec*>(schedule->GetRowObject(row));
+                exec != nullptr && exec->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == QStringLiteral("0000006********"))
+                line = row;
+        ASSERT_GT(line, 0);
+        schedule->Grid().SetRow(line);
+        modal.queueAction([&](ui::Form& list) {
+            listShown = true;
+            first = listed(list);
+            auto* selector = list.findChild<TZXRiyosyaSel2*>(QStringLiteral("slRiyosya"));
+            ASSERT_NE(selector, nullptr) << "the pattern list has no resident selector";
+            // Another resident in use, from the first kana row that has one.
+            ASSERT_TRUE(selector->BuildMenu());
+            QAction* someone = nullptr;
+            for (QAction* row : selector->Menu()->actions())
+                if (row->menu() != nullptr && row->isEnabled() && someone == nullptr)
+                    for (QAction* kana : row->menu()->actions())
+                        if (kana->menu() != nullptr && kana->isVisible() && someone == nullptr)
+                            for (QAction* person : kana->menu()->actions())
+                                if (person->text() != QStringLiteral("中村 ハル") && someone == nullptr &&
+                                    row->text() != QStringLiteral("最近選択した利用者"))
+                                    someone = person;
+            ASSERT_NE(someone, nullptr) << "no other resident in the quick menu";
+            otherName = someone->text();
+            someone->trigger();
+            other = listed(list);
+            ASSERT_TRUE(textgridtest::chooseFromQuickMenu(
+                *selector, {QStringLiteral("な行"), QStringLiteral("な"), QStringLiteral("中村 ハル")}));
+            back = listed(list);
+            list.setModalResult(ui::mrCancel);
+        });
+        manage->click();
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    ASSERT_TRUE(listShown) << "管理 showed no pattern list";
+    EXPECT_EQ(first, (QStringList{QStringLiteral("体温"), QStringLiteral("水分")}));
+    EXPECT_TRUE(other.isEmpty()) << otherName.toStdString() << ": " << other.join(u',').toStdString();
+    EXPECT_EQ(back, (QStringList{QStringLiteral("体温"), QStringLiteral("水分")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareSchedule, db::testing::testEngines(), db::testing::engineTestName);

@@ -12,6 +12,11 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "modules/care/careschedule/CellPopups.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/core/ZXComposites.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/TransSetForm.h"
 
@@ -318,6 +323,35 @@ TEST_P(MainScreenTest, ADropOnTheTitleRowOrTheFirstColumnDoesNothing)
     });
 }
 
+// The item window can show another business unit's items: one of them dropped on this
+// unit's line names an item of its own unit, which this unit's number would not mean, and
+// is not taken.
+TEST_P(MainScreenTest, AnItemOfAnotherUnitDroppedOnTheScheduleIsNotTaken)
+{
+    run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 主体ID, 順位, "
+                       "非表示フラグ) values (1, 11, 1, 100, '送迎', 1, 1, '1')"));
+    withScreen([&](TfrmZXMain1& form) {
+        form.spbCKKomokuAdd->click();
+        TfrmCKKomokuSel* window = form.SelectionWindow();
+        ASSERT_NE(window, nullptr);
+        if (window->chkRepeat->isChecked())
+            window->chkRepeat->click();
+        const int day = window->cboUnyoProject->findText(QStringLiteral("本部 -> デイ"));
+        ASSERT_GE(day, 0);
+        window->cboUnyoProject->setCurrentIndex(day);
+        emit window->cboUnyoProject->activated(day);
+        ASSERT_EQ(window->ListedNames(), QStringList{QStringLiteral("送迎")});
+        ASSERT_TRUE(window->SelectItem(1));
+        ASSERT_NE(window->sdgCKKomokuList->DragSend(window->sdgCKKomokuList->Grid().viewport()), nullptr);
+        const int row = rowOf(form, "R2");
+        ASSERT_GT(row, 0);
+        dropOn(form, TfrmZXMain1::colKomoku, row);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), 0);
+        EXPECT_EQ(rowOf(form, "R2", "送迎"), 0);
+        EXPECT_EQ(rowOf(form, "R2", "水分"), 0);
+    });
+}
+
 TEST_P(MainScreenTest, ADropWithoutTheRepeatMarkStoresAOneOffLineAtOnce)
 {
     withScreen([&](TfrmZXMain1& form) {
@@ -330,6 +364,29 @@ TEST_P(MainScreenTest, ADropWithoutTheRepeatMarkStoresAOneOffLineAtOnce)
                   1);
         EXPECT_GT(rowOf(form, "R2", "入浴"), 0);
         EXPECT_EQ(form.SelectedLine(), form.LineAt(row));
+    });
+}
+
+// A drop on a planned line without an item gives that line's pattern the item: no second
+// pattern is stored for the resident.
+TEST_P(MainScreenTest, ADropOnAnEmptyPlannedLineGivesItsPatternTheItem)
+{
+    run(QStringLiteral("insert into GROUPWARE.CSJスケジュールPT (運用グループID, 運用事業ID, パターン日, パターンID, 利用者ID, "
+                       "繰返有無, 適用開始日, 適用終了日, 適用開始時刻) values (1, 10, TO_DATE('2026/01/01', 'YYYY/MM/DD'), 5, "
+                       "'R2*************', '1', TO_DATE('2026/01/07', 'YYYY/MM/DD'), TO_DATE('2026/01/07', 'YYYY/MM/DD'), 900)"));
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R2");
+        ASSERT_GT(row, 0);
+        ASSERT_FALSE(form.LineAt(row)->PatternID()->IsNull());
+        startDrag(form, 2, false);
+        dropOn(form, TfrmZXMain1::colKomoku, row);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("利用者ID = 'R2*************'")), 1);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                        QStringLiteral("パターンID = 5 and 連携ケア記録項目ID = 2 and 繰返有無 = '1' and 適用開始時刻 = 900")),
+                  1);
+        const int line = rowOf(form, "R2", "入浴");
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colStartTime, *form.LineAt(line)), QStringLiteral("9:00"));
     });
 }
 
@@ -627,6 +684,61 @@ TEST_P(MainScreenTest, ThePatternListIsOpenedForTheSelectedResidentAndItsChangeR
     });
 }
 
+// The screen's recorder is chosen in its selector: a click on the name opens the staff
+// selection (another module's screen, answered here as a person would answer it) and the
+// value then typed is recorded with the staff member chosen; after the clear button the
+// next value is recorded without a recorder.
+TEST_P(MainScreenTest, TheRecorderChosenInTheSelectorRecordsTheValuesTypedAfter)
+{
+    addOneOff(1, "R1", 1, "水分", "900", "930");
+    addOneOff(2, "R2", 1, "水分", "1000", "1030");
+    run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
+    withScreen([&](TfrmZXMain1& form) {
+        auto* selector = form.findChild<TZXSyokuinSel*>(QStringLiteral("selKirokusyaID"));
+        ASSERT_NE(selector, nullptr) << "the screen has no recorder selector";
+        // It opens on the signed-in staff member, named as the staff master holds her.
+        EXPECT_EQ(form.Kirokusya().SyokuinID(), 7);
+        EXPECT_EQ(selector->NameLabel()->text(), QStringLiteral("佐藤 一郎"));
+        QString module;
+        selector->SelectionScreen = [&](TZXSelectionCall& ACall) {
+            module = ACall.Module;
+            ACall.Loaded = true;
+            ACall.Result = 1;
+            auto chosen = std::make_unique<TZXPerson>();
+            chosen->ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(8);
+            chosen->PersonName()->SetSei(QStringLiteral("鈴木"));
+            chosen->PersonName()->SetMei(QStringLiteral("次郎"));
+            ACall.Chosen = std::move(chosen);
+        };
+        QTest::mouseClick(selector->NameLabel(), Qt::LeftButton);
+        EXPECT_FALSE(module.isEmpty());
+        EXPECT_EQ(selector->NameLabel()->text(), QStringLiteral("鈴木 次郎"));
+        const int first = rowOf(form, "R1", "水分");
+        ASSERT_GT(first, 0);
+        clickCell(form, TfrmZXMain1::colValue, first);
+        ASSERT_NE(form.InputForm(), nullptr);
+        tapPad(form, {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("8"));
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colKirokusya, *form.LineAt(rowOf(form, "R1", "水分"))),
+                  QStringLiteral("鈴木 次郎"));
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // クリアしますか？
+        selector->Button()->click();
+        EXPECT_EQ(selector->NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
+        const int second = rowOf(form, "R2", "水分");
+        ASSERT_GT(second, 0);
+        clickCell(form, TfrmZXMain1::colValue, second);
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")).toDouble(),
+                  200.0);
+        EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")),
+                  QString());
+    });
+}
+
 TEST_P(MainScreenTest, AValueTypedInTheValuePopupIsRecordedWithTheScreensRecorder)
 {
     addOneOff(1, "R2", 1, "水分", "900", "930");
@@ -821,6 +933,76 @@ TEST_P(MainScreenTest, AFirstEditOfAnEmptyLineIsStoredWholeOrNotAtAll)
         EXPECT_GT(failures, 1);
         EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("利用者ID = 'R3*************'")), 1);
         EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールEDIT")), 1);
+    });
+}
+
+// A time given to a resident's empty row is stored on the day: the line comes back at
+// that time when the day is read again.
+TEST_P(MainScreenTest, ATimeGivenToAnEmptyRowIsStoredOnTheDayAndComesBack)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R3");
+        ASSERT_GT(row, 0);
+        form.sdgCareScheduleDayList->Grid().SetRow(row);
+        TZXCareScheduleExec& line = *form.SelectedLine();
+        line.ZXTimePattern()->TimeSpan()->From()->Time()->SetTime(QStringLiteral("1500"));
+        form.sdgCareScheduleDayListZXChange();
+        EXPECT_EQ(scalar(QStringLiteral("select to_char(開始日, 'YYYY/MM/DD') || '|' || to_char(終了日, 'YYYY/MM/DD') || '|' || "
+                                        "to_char(自動展開日, 'YYYY/MM/DD') || '|' || 開始時刻 from GROUPWARE.CSJスケジュールEDIT")),
+                  QStringLiteral("2026/01/07|2026/01/07|2026/01/07|1500"));
+        EXPECT_EQ(scalar(QStringLiteral("select to_char(適用開始日, 'YYYY/MM/DD') || '|' || to_char(適用終了日, 'YYYY/MM/DD') || '|' || "
+                                        "繰返有無 from GROUPWARE.CSJスケジュールPT where 利用者ID = 'R3*************'")),
+                  QStringLiteral("2026/01/07|2026/01/07|1"));
+        form.dtpKijuynDate->CalendarSelect(rtl::encodeDate(2026, 1, 8));
+        form.dtpKijuynDate->CalendarSelect(theDay());
+        QStringList shown;
+        for (int r = 1; r <= form.sdgCareScheduleDayList->RowObjectCount(); ++r)
+            if (const TZXCareScheduleExec* each = form.LineAt(r);
+                each != nullptr && each->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == careschedule::testing::residentID("R3"))
+                shown << form.CellText(TfrmZXMain1::colStartTime, *each);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("15:00")});
+    });
+}
+
+// The item and duration cells' popups store the line as they change it: another item
+// chosen for 井上's one-off line, then a duration of 45 minutes.
+TEST_P(MainScreenTest, TheItemAndDurationPopupsStoreTheLineTheyChange)
+{
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    withScreen([&](TfrmZXMain1& form) {
+        int row = rowOf(form, "R2", "水分");
+        ASSERT_GT(row, 0);
+        const auto open = [&](int ACol) {
+            clickCell(form, ACol, row);
+            if (form.sdgCareScheduleDayList->PopupEditForm() == nullptr ||
+                !form.sdgCareScheduleDayList->PopupEditForm()->isVisible())
+                clickCell(form, ACol, row);
+            return form.sdgCareScheduleDayList->PopupEditForm();
+        };
+        auto* item = dynamic_cast<TfrmSetCKKomoku*>(open(TfrmZXMain1::colKomoku));
+        ASSERT_NE(item, nullptr);
+        QComboBox* combo = item->cboKirokuKomoku->GetComboBox();
+        const int bath = combo->findText(QStringLiteral("入浴"));
+        ASSERT_GE(bath, 0);
+        combo->setCurrentIndex(bath);
+        emit combo->activated(bath);
+        form.sdgCareScheduleDayList->ClosePopupEditForm();
+        EXPECT_EQ(scalar(QStringLiteral("select 連携ケア記録項目ID from GROUPWARE.CSJスケジュールPT where パターンID = 1")),
+                  QStringLiteral("2"));
+        row = rowOf(form, "R2", "入浴");
+        ASSERT_GT(row, 0);
+        auto* duration = dynamic_cast<TfrmSetSyoyoTime*>(open(TfrmZXMain1::colSyoyoTime));
+        ASSERT_NE(duration, nullptr);
+        for (const auto& [combo2, text] : {std::pair{duration->edtSyoyoTime->Hour(), "00"},
+                                            std::pair{duration->edtSyoyoTime->Minute(), "45"}}) {
+            const int at = combo2->findText(QString::fromLatin1(text));
+            ASSERT_GE(at, 0);
+            combo2->setCurrentIndex(at);
+            emit combo2->activated(at);
+        }
+        form.sdgCareScheduleDayList->ClosePopupEditForm();
+        EXPECT_EQ(scalar(QStringLiteral("select 適用終了時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 1")),
+                  QStringLiteral("945"));
     });
 }
 

@@ -18,6 +18,9 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/tests/LayoutCheck.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -324,6 +327,123 @@ TEST_P(PatternListTest, ANewPatternIsTheListedResidentsAndItsSaveIsReported)
     EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
                     QStringLiteral("利用者ID = 'R1*************' and 繰返有無 = '2' and 繰返曜日S = '5'")),
               1);
+}
+
+// Opened without a resident (no line chosen on the schedule), the list takes no new pattern
+// until a resident is chosen: a pattern of nobody would never show.
+TEST_P(PatternListTest, WithoutAResidentNoNewPatternIsTaken)
+{
+    TZXCareScheduleCtrl ctrl;
+    ctrl.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    ctrl.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    TZXDateRange period;
+    period.FrDate()->SetDate(theDay());
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    param.ParamObjects = {&period};
+    param.ParamStrings = {QString()};
+    TfrmZXSub5 list;
+    list.ZXTarget = &ctrl;
+    list.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        host.messages().clear();
+        list.sdgSchedulePatternList->BtnClick(mbNew);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'利用者' の選択は必須です。"));
+        list.setModalResult(ui::mrCancel);
+    });
+    list.showModal();
+    // Only the list itself was shown: no repeat dialog.
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), 0);
+    EXPECT_TRUE(param.ParamStrings2.isEmpty());
+}
+
+// A copy is stored as a pattern of its own beside the one it was copied from; an update
+// rewrites the pattern's own row.
+TEST_P(PatternListTest, ACopyIsANewPatternAndAnUpdateRewritesItsOwnRow)
+{
+    const struct {
+        const char* name;
+        TZXMultiButton button;
+        int patterns;
+    } cases[] = {{"copy", mbCopy, 2}, {"update", mbUpd, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("delete from GROUPWARE.CSJスケジュールPT"));
+        addWeekly(1, "R1", 1, "水分", "1,3", "1000", "1030");
+        const QStringList result = withList([&](TfrmZXSub5& list) {
+            list.sdgSchedulePatternList->Grid().SetRow(1);
+            modal.queueAction([&](ui::Form& form) {
+                auto& dialog = dynamic_cast<TfrmRepeatSet&>(form);
+                dialog.clbYobiList->ClickCheck(4); // 金曜
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                dialog.spbSave->click();
+            });
+            list.sdgSchedulePatternList->BtnClick(c.button);
+        });
+        EXPECT_EQ(result, QStringList{QStringLiteral("1")});
+        const QString today = rtl::toQDate(rtl::today()).toString(QStringLiteral("yyyy/MM/dd"));
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT")), c.patterns);
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                        QStringLiteral("パターンID = 1 and パターン日 = TO_DATE('2026/01/01', 'YYYY/MM/DD') and 繰返曜日S = '%1'")
+                            .arg(c.button == mbCopy ? QStringLiteral("1,3") : QStringLiteral("1,3,5"))),
+                  1);
+        if (c.button == mbCopy)
+            EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                            QStringLiteral("パターン日 = TO_DATE('%1', 'YYYY/MM/DD') and 利用者ID = 'R1*************' "
+                                           "and 繰返曜日S = '1,3,5' and 適用開始時刻 = 1000 and 連携ケア記録項目ID = 1")
+                                .arg(today)),
+                      1);
+    }
+}
+
+// The list opened for 青木 follows the resident a person chooses in its selector's quick
+// menu: 井上's pattern is listed instead of 青木's, and a new pattern is hers. In the
+// integrated system the menu lists the unit's residents, outside it the organisation's.
+TEST_P(PatternListTest, TheResidentChosenInTheSelectorsQuickMenuHasHerPatternsListed)
+{
+    addWeekly(1, "R1", 1, "水分", "1,3", "1000", "1030");
+    addWeekly(2, "R2", 2, "入浴", "5", "1400", nullptr);
+    for (const int systemKind : {0, 1}) {
+        SCOPED_TRACE(systemKind);
+        host.context().inSystemKind = systemKind;
+        run(QStringLiteral("delete from GROUPWARE.CSJスケジュールPT where パターン日 <> TO_DATE('2026/01/01', 'YYYY/MM/DD')"));
+        QStringList before, after;
+        QString shown;
+        const QStringList result = withList([&](TfrmZXSub5& list) {
+            auto* selector = list.findChild<TZXRiyosyaSel2*>(QStringLiteral("slRiyosya"));
+            ASSERT_NE(selector, nullptr) << "the list has no resident selector";
+            EXPECT_EQ(selector->NameEdit()->text(), QStringLiteral("青木 花子　 [R1]"));
+            before = rows(list);
+            ASSERT_TRUE(textgridtest::chooseFromQuickMenu(
+                *selector, {QStringLiteral("あ行"), QStringLiteral("い"), QStringLiteral("井上 花子")}));
+            shown = selector->NameEdit()->text();
+            after = rows(list);
+            modal.queueAction([&](ui::Form& form) {
+                auto& dialog = dynamic_cast<TfrmRepeatSet&>(form);
+                auto* pattern = zx::zx_cast<TZXCareSchedulePattern>(dialog.ZXTarget);
+                ASSERT_NE(pattern, nullptr);
+                pattern->LinkCKKomokuID()->SetNumber(1);
+                pattern->ZXTimePattern()->EntryStartDate()->SetDate(theDay());
+                dialog.dtpStartDate->ZXLoadFromClass();
+                dialog.clbYobiList->ClickCheck(0); // 月曜
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                dialog.spbSave->click();
+            });
+            list.sdgSchedulePatternList->BtnClick(mbNew);
+        });
+        host.context().inSystemKind = 0;
+        ASSERT_EQ(before.size(), 1);
+        EXPECT_TRUE(before.at(0).startsWith(QStringLiteral("水分|毎週: 月曜,水曜|"))) << before.at(0).toStdString();
+        EXPECT_EQ(shown, QStringLiteral("井上 花子　 [R2]"));
+        ASSERT_EQ(after.size(), 1);
+        EXPECT_TRUE(after.at(0).startsWith(QStringLiteral("入浴|毎週: 金曜|14:00|"))) << after.at(0).toStdString();
+        EXPECT_EQ(result, QStringList{QStringLiteral("1")});
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                        QStringLiteral("パターン日 <> TO_DATE('2026/01/01', 'YYYY/MM/DD') and 利用者ID = 'R2*************' "
+                                       "and 繰返曜日S = '1'")),
+                  1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RepeatDialogTest, db::testing::testEngines(), db::testing::engineTestName);

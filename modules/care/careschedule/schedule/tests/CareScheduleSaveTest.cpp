@@ -189,6 +189,111 @@ TEST_P(CareScheduleSave, NewRepeatingPatternIsNumberedForTodayAndGenerates)
     EXPECT_EQ(exec->DateTimePeriod()->From()->Time()->Time(), QStringLiteral("0700"));
 }
 
+// A recorded occurrence stays a line of its item after its pattern's period was ended
+// before its day (as the refusal to delete a recorded pattern advises): shown with its item,
+// and stored again with its care record when it is edited.
+TEST_P(CareScheduleSave, ARecordedOccurrenceAfterItsPatternsEndKeepsItsItemAndItsRecord)
+{
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 適用終了日 = TO_DATE('2024/04/05', 'YYYY/MM/DD') "
+                            "where パターンID = 4"));
+    TZXCareScheduleCtrl ctrl;
+    load(ctrl);
+    TZXCareScheduleExec* exec = execOf(ctrl, 4);
+    ASSERT_NE(exec, nullptr);
+    EXPECT_EQ(exec->LinkCKKomokuID()->IsNull() ? -1 : exec->LinkCKKomokuID()->Number(), 2);
+    EXPECT_EQ(exec->CKKomokuName()->Text(), QStringLiteral("排泄"));
+    EXPECT_TRUE(exec->IsRepeat());
+    // With its pattern's rule, as a copy of the pattern takes it along.
+    EXPECT_EQ(exec->ZXTimePattern()->EntryKbn()->Text(), QStringLiteral("7"));
+    EXPECT_EQ(exec->ZXTimePattern()->EntryDayOfMonth()->Number(), 10);
+    EXPECT_EQ(exec->ZXTimePattern()->EntryEndDate()->Date(), rtl::fromQDate(QDate(2024, 4, 5)));
+    EXPECT_EQ(exec->CareKiroku()->ValueDBText()->Text(), QStringLiteral("普通"));
+    // It stands in its resident's room like the resident's other lines.
+    const TZXCareScheduleExec* oneOff = execOf(ctrl, 5);
+    ASSERT_NE(oneOff, nullptr);
+    EXPECT_FALSE(exec->RoomName()->Text().isEmpty());
+    EXPECT_EQ(exec->RoomName()->Text(), oneOff->RoomName()->Text());
+    EXPECT_EQ(exec->RoomGroupJuni()->GetValueText(), oneOff->RoomGroupJuni()->GetValueText());
+    exec->DateTimePeriod()->From()->Time()->SetTime(QStringLiteral("1040"));
+    ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select 記録値TEXT, ケア記録項目ID, 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = '2**************'")),
+              QStringList{QStringLiteral("普通|2|1040")});
+    EXPECT_EQ(rows(QStringLiteral("select to_char(自動展開日, 'YYYYMMDD'), 開始時刻, 連携記録ID from GROUPWARE.CSJスケジュールEDIT "
+                                  "where パターンID = 4")),
+              QStringList{QStringLiteral("20240410|1040|1")});
+}
+
+// Each repeat kind stores its own columns and reads back as it was entered.
+TEST_P(CareScheduleSave, EachRepeatKindIsStoredInItsColumnsAndReadBack)
+{
+    const struct {
+        const char* kind;
+        QStringList weekDays;
+        int dayOfMonth, nthWeek;
+        const char* nthWeekDay;
+        int dayInterval, weekInterval;
+        const char* weekIntervalDay;
+        const char* stored; // 繰返曜日S|繰返指定週|繰返指定曜日|繰返指定日|繰返間隔
+    } cases[] = {
+        {"5", {"1", "3"}, -1, -1, "", -1, -1, "", "1,3|-|-|-|-"},
+        {"6", {}, -1, 9, "5", -1, -1, "", "-|9|5|-|-"},
+        {"7", {}, 99, -1, "", -1, -1, "", "-|-|-|99|-"},
+        {"8", {}, -1, -1, "", 3, -1, "", "-|-|-|-|3"},
+        {"9", {}, -1, -1, "", -1, 2, "4", "-|-|4|-|2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        host.run(QStringLiteral("delete from GROUPWARE.CSJスケジュールPT where 利用者ID = '3**************'"));
+        TZXCareSchedulePattern pattern;
+        pattern.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        pattern.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        pattern.ZXOpenKey()->ZXUserID()->SetNumber(7);
+        pattern.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("3"));
+        pattern.PatternDate()->SetDate(day());
+        pattern.PatternID()->SetNumber(90);
+        pattern.RepeatKbn()->SetText(QStringLiteral("2"));
+        TZXTimePattern& rule = *pattern.ZXTimePattern();
+        rule.EntryKbn()->SetText(QString::fromLatin1(c.kind));
+        rule.EntryWeekDays()->SetStrings(c.weekDays);
+        if (c.dayOfMonth >= 0)
+            rule.EntryDayOfMonth()->SetNumber(c.dayOfMonth);
+        if (c.nthWeek >= 0)
+            rule.EntryNthWeek()->SetNumber(c.nthWeek);
+        rule.EntryNthWeekDay()->SetText(QString::fromLatin1(c.nthWeekDay));
+        if (c.dayInterval >= 0)
+            rule.EntryDayInterval()->SetNumber(c.dayInterval);
+        if (c.weekInterval >= 0)
+            rule.EntryWeekInterval()->SetNumber(c.weekInterval);
+        rule.EntryWeekIntervalDay()->SetText(QString::fromLatin1(c.weekIntervalDay));
+        rule.EntryStartDate()->SetDate(rtl::fromQDate(QDate(2024, 4, 1)));
+        rule.ApplyEntryMembers();
+        pattern.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0700"));
+        pattern.LinkCKKomokuID()->SetNumber(2);
+        ASSERT_TRUE(inTransaction([&] { return pattern.SaveToDB(); }));
+        EXPECT_EQ(rows(QStringLiteral("select 繰返タイミング, 繰返曜日S, 繰返指定週, 繰返指定曜日, 繰返指定日, 繰返間隔 "
+                                      "from GROUPWARE.CSJスケジュールPT where 利用者ID = '3**************'")),
+                  QStringList{QString::fromLatin1(c.kind) + QLatin1Char('|') + QString::fromLatin1(c.stored)});
+
+        TZXCareScheduleCtrl ctrl;
+        ctrl.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        ctrl.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        ctrl.CRiyosyaID()->SetRiyosyaID(QStringLiteral("3"));
+        ctrl.CIsEditCount()->SetValue(true);
+        ASSERT_TRUE(ctrl.LoadFromDB());
+        const TZXCareSchedulePattern* read = ctrl.GetPattern(90, day());
+        ASSERT_NE(read, nullptr);
+        const TZXTimePattern& back = *read->ZXTimePattern();
+        EXPECT_EQ(back.EntryKbn()->Text(), QString::fromLatin1(c.kind));
+        EXPECT_EQ(back.EntryWeekDays()->Strings(), c.weekDays);
+        EXPECT_EQ(back.EntryDayOfMonth()->IsNull() ? -1 : back.EntryDayOfMonth()->Number(), c.dayOfMonth);
+        EXPECT_EQ(back.EntryNthWeek()->IsNull() ? -1 : back.EntryNthWeek()->Number(), c.nthWeek);
+        EXPECT_EQ(back.EntryNthWeekDay()->Text(), QString::fromLatin1(c.nthWeekDay));
+        EXPECT_EQ(back.EntryDayInterval()->IsNull() ? -1 : back.EntryDayInterval()->Number(), c.dayInterval);
+        EXPECT_EQ(back.EntryWeekInterval()->IsNull() ? -1 : back.EntryWeekInterval()->Number(), c.weekInterval);
+        EXPECT_EQ(back.EntryWeekIntervalDay()->Text(), QString::fromLatin1(c.weekIntervalDay));
+    }
+}
+
 TEST_P(CareScheduleSave, DeletedOccurrenceStaysHiddenAndPatternChecksSeeStoredOnes)
 {
     TZXCareScheduleCtrl ctrl;
