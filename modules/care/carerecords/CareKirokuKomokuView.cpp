@@ -1,6 +1,6 @@
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/CellChange.h"

@@ -2,7 +2,7 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/GraphShowParams.h"

@@ -4,7 +4,7 @@
 // one category read as one block.
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/RecordCommands.h"

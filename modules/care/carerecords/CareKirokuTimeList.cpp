@@ -3,7 +3,7 @@
 // sets it is chosen from and the command that adds a time column.
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/RecordCommands.h"

@@ -1,6 +1,6 @@
 #include "modules/care/carerecords/RecordCommands.h"
 
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"

@@ -12,6 +12,7 @@
 #include "modules/care/careschedule/lists/CareJissekiPrint.h"
 #include "modules/care/careschedule/schedule/ZBCareKirokuSyukei.h"
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ValueState.h"
 #include "modules/care/common/TokkiSetForm.h"
@@ -166,6 +167,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
     , FValueStates(std::make_unique<TZXKirokuValueStateView>())
     , FRelations(std::make_unique<TZXStateRelationView>())
+    , FDefults(std::make_unique<TZBCareKirokuDefultView>())
     , FDialogs(std::make_unique<TZXQtReportDialogs>())
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
@@ -574,6 +576,7 @@ void TfrmZXMain1::cboUnyoProjectZXChange(bool AByUser)
     FValueStates->LoadFromDB();
     FRelations->ZXOpenKey()->Assign(ctrl->ZXOpenKey());
     FRelations->LoadFromDB();
+    LoadDefaults();
     SaveUserUnit();
     if (AByUser)
         ReloadSchedule();
@@ -688,9 +691,21 @@ void TfrmZXMain1::dtpKijuynDateZXChange()
     if (ctrl == nullptr)
         return;
     LoadMaster();
+    LoadDefaults();
     ReloadSchedule();
     if (FSelWindow && FSelWindow->IsMasterLoaded())
         FSelWindow->RefreshForDate(ctrl->CDate()->Date());
+}
+
+void TfrmZXMain1::LoadDefaults()
+{
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    if (ctrl == nullptr)
+        return;
+    FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(ctrl->ZXOpenKey()->ZXUnyoProjectID());
+    FDefults->CKijunDate()->Assign(ctrl->CDate());
+    FDefults->LoadFromDB();
 }
 
 void TfrmZXMain1::ReloadSchedule()
@@ -1046,6 +1061,8 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     link.HanyoKomokuView = FHanyoKomoku.get();
     link.ValueList = FEditList.get();
     link.CallerHanyoKomoku = komoku->HanyoKomoku();
+    link.StandardValue = FDefults->FindDefult(ALine.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                              ZXNumberOrNone(komoku->CKKomokuID()));
     link.Kirokusya = record.KirokusyaID();
     link.KirokusyaMark = &FKirokusyaID;
     link.SimekiriKeys.TUnyoGroupID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID());

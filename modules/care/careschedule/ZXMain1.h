@@ -31,6 +31,7 @@ class TfrmTimeSet;
 class TfrmTransSet;
 class TZXKirokuValueStateView;
 class TZXStateRelationView;
+class TZBCareKirokuDefultView;
 class TfrmTokkiSet;
 class TZBCareKirokuM;
 class TZBCKKomoku;
@@ -169,6 +170,8 @@ private:
     void SelectResidentLast(const QString& ARiyosyaID);
     void FillRoomGroups();
     void LoadMaster();
+    // The residents' standard values of the unit on the reference date, offered by the value popup.
+    void LoadDefaults();
     void RefreshKomokuFilter();
     void SaveUserUnit();
     const TZXUnyoProject* SelectedProject() const;
@@ -218,6 +221,7 @@ private:
     std::unique_ptr<TfrmTransSet> FTransSet;
     std::unique_ptr<TZXKirokuValueStateView> FValueStates;
     std::unique_ptr<TZXStateRelationView> FRelations;
+    std::unique_ptr<TZBCareKirokuDefultView> FDefults;
     // The lists print through a runner of the screen's own, with the print dialog.
     std::unique_ptr<TZXReportDialogs> FDialogs;
     std::unique_ptr<TZXReportRunner> FRunner;

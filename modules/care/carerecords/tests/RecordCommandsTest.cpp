@@ -5,7 +5,7 @@
 
 #include "modules/care/carerecords/RecordCommands.h"
 
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/DisplayRows.h"

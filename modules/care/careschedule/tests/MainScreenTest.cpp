@@ -739,6 +739,51 @@ TEST_P(MainScreenTest, TheRecorderChosenInTheSelectorRecordsTheValuesTypedAfter)
     });
 }
 
+// The value popup offers the resident's standard value of the item valid on the screen's day;
+// pressing it records that value. One that ended before the day is not offered.
+TEST_P(MainScreenTest, TheValuePopupOffersTheResidentsStandardValueOfTheDay)
+{
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    addOneOff(2, "R1", 1, "水分", "1000", "1030");
+    // Her basic information of April 2025 holds the value in force since January; an older one
+    // (its own event) held one that ended before the day.
+    run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, "
+                       "業務区分ID) values (1, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 202, 'R2*************', 10, 1)"));
+    for (const char* value : {"2025/04/01', 102, '2026/01/01', null, 180", "2024/04/01', 202, '2024/04/01', '2025/12/31', 999"}) {
+        QStringList parts = QString::fromUtf8(value).split(QStringLiteral(", "));
+        for (int index : {2, 3})
+            if (parts[index] != QLatin1String("null"))
+                parts[index] = QStringLiteral("TO_DATE(%1, 'YYYY/MM/DD')").arg(parts[index]);
+        run(QStringLiteral("insert into BASIC.RK介護基本履歴 values (1, TO_DATE('%1, 'YYYY/MM/DD'), %2)").arg(parts[0], parts[1]));
+        run(QStringLiteral("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+                           "適用終了日, 記録数区分, 記録値NUM) values (1, TO_DATE('%1, 'YYYY/MM/DD'), %2, 1, 100, %3, %4, 1, %5)")
+                .arg(parts[0], parts[1], parts[2], parts[3], parts[4]));
+    }
+    const auto standardButton = [](TfrmZXMain1& AForm) -> QPushButton* {
+        for (QPushButton* button : AForm.InputForm()->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("【標準値】")))
+                return button;
+        return nullptr;
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        clickCell(form, TfrmZXMain1::colValue, rowOf(form, "R2", "水分"));
+        ASSERT_NE(form.InputForm(), nullptr);
+        QPushButton* standard = standardButton(form);
+        ASSERT_NE(standard, nullptr);
+        EXPECT_TRUE(standard->isVisible());
+        EXPECT_TRUE(standard->text().contains(QStringLiteral("180"))) << standard->text().toStdString();
+        standard->click();
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")).toDouble(),
+                  180.0);
+        // Her neighbour has no standard value: none is offered.
+        clickCell(form, TfrmZXMain1::colValue, rowOf(form, "R1", "水分"));
+        standard = standardButton(form);
+        EXPECT_TRUE(standard == nullptr || !standard->isVisible());
+        form.InputForm()->InputFormHide();
+    });
+}
+
 TEST_P(MainScreenTest, AValueTypedInTheValuePopupIsRecordedWithTheScreensRecorder)
 {
     addOneOff(1, "R2", 1, "水分", "900", "930");

@@ -1,7 +1,7 @@
 // The residents' standard values of the day: the period on the reference date, the
 // resident narrowing, the typed value and the first value of a resident and item.
 
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"

@@ -1,4 +1,4 @@
-#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/common/CareKirokuDefult.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXIdentifiers.h"
