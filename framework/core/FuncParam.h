@@ -108,6 +108,9 @@ public:
     // "SUB" followed by the counter.
     QString GetSubSessionName() const;
 
+    // stTitle takes back stSavedTitle.
+    void RestoreCurrentText() { stTitle = stSavedTitle; }
+
     // --- The host's objects above this floor -----------------------------------------
     // The calls that reach the menu object clMenu or the master object of
     // clMasterLoader go through the host's link. A context made without it (a plain
@@ -130,12 +133,10 @@ public:
     // The menu object's operation groups and projects; nullptr without a menu object.
     TZXUnyoGroupCtrl* UnyoGroupCtrl();
 
-    // stTitle takes back stSavedTitle.
-    void RestoreCurrentText() { stTitle = stSavedTitle; }
-
     // Fills the key from the context: recipient, staff member, organisation (with its
     // names and codes from the database), this month and its days, operation group and
-    // project, history number. Nothing for no key.
+    // project, history number, and from the menu object the signed-in user and the task
+    // of the menu item in that group and project. Nothing for no key.
     void SetShowParam(TZXOpenKey* AKey);
     // Fills the organisation's name, provider, office and social-resource codes from
     // the database; nothing without clQuery1. A failed read (after the database
