@@ -1,6 +1,7 @@
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/claimbuild/ClaimBuildRun.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 
@@ -90,7 +91,7 @@ private:
     const ui::ScriptedMessageService& m_messages;
     benchsupport::GeneratedClaimMonth m_world;
     TMasterInfo m_master;
-    TFuncParam m_context;
+    THostFuncParam m_context;
     int m_recipients = 0;
 };
 

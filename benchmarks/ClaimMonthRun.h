@@ -9,6 +9,7 @@
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/ClaimRunContext.h"
@@ -117,7 +118,7 @@ private:
     carecalc::RecipientMonthBatch m_readAhead{m_readAheadQuery, GeneratedClaimMonth::firstDay(), 0};
     TMasterInfo m_master;
     THokenInfo m_hoken;
-    TFuncParam m_context;
+    THostFuncParam m_context;
     PassingWriters m_writers;
     TSeikyuDataCheck m_check{m_hoken, m_writers};
     TGenzanList m_genzan;

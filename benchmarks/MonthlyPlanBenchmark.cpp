@@ -3,6 +3,7 @@
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/monthlyplans/ZHGekkanViewA.h"
 #include "plans/schedules/PerDiemDays.h"
 #include "framework/core/FuncParam.h"
@@ -235,7 +236,7 @@ private:
     std::unique_ptr<db::Query> m_query;
     TMasterInfo m_master;
     std::unique_ptr<TCarecalcUnit> m_unit;
-    TFuncParam m_session;
+    THostFuncParam m_session;
 };
 
 void LoadTotalAndSaveMonths(benchmark::State &state, PlanMonths *months)

@@ -12,7 +12,9 @@ library it does not belong to.
 
 Each top-level folder (and each folder of the second level under framework/ and
 modules/) holds one floor or a run of neighbouring floors, so no two of them
-include each other (tests aside): the check reports such a pair too.
+include each other (tests aside): the check reports such a pair too. A header and
+its source stand in one folder, so that the floor of the folder is the class's: the
+check reports a source that includes the header of its own name from another folder.
 
 Prints each offending line as `file:line: includes "header" (floor > floor)` and
 exits 1 when there is one; prints the floors it checked and exits 0 otherwise.
@@ -103,6 +105,15 @@ def is_test(path):
     return "/tests/" in path or path.startswith("tests/")
 
 
+def is_own_header_elsewhere(path, header):
+    """Whether a source (not a test) includes the header of its own name from another folder."""
+    if not path.endswith(".cpp") or is_test(path):
+        return False
+    stem = os.path.splitext(os.path.basename(path))[0]
+    return (os.path.basename(header) == stem + ".h"
+            and os.path.dirname(header) != os.path.dirname(path))
+
+
 def folder_of(path):
     """The folder a file is counted in when folders are compared: its top-level folder,
     or the second level under framework/ and modules/."""
@@ -143,6 +154,9 @@ def check(root):
                         header = match.group(1)
                         if not os.path.exists(os.path.join(root, header)):
                             continue  # a header of a library or beside the file
+                        if is_own_header_elsewhere(path, header):
+                            offences.append(f'{path}:{number}: includes its own header "{header}" '
+                                            f"from another folder")
                         if not is_test(path) and folder_of(path) != folder_of(header):
                             edges.setdefault((folder_of(path), folder_of(header)), f"{path}:{number}")
                         target = part_of(header, root)

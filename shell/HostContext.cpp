@@ -9,6 +9,7 @@
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/system/TessivaneAppEx.h"
 
@@ -30,7 +31,7 @@ HostContext::HostContext(const db::ConnectionParameters& AParameters)
     for (auto& query : m_queries)
         query = std::make_unique<db::Query>(*m_database);
 
-    m_context = std::make_unique<TFuncParam>();
+    m_context = std::make_unique<THostFuncParam>();
     TFuncParam& context = *m_context;
     context.clApplication = &m_application;
     std::array<db::Query*, 8> queries{};

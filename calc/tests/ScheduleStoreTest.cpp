@@ -4,6 +4,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -282,7 +283,7 @@ protected:
     std::unique_ptr<db::Query> query2;
     TMasterInfo master;
     TRiyosyaInfo riyosya;
-    TFuncParam context;
+    THostFuncParam context;
 };
 
 std::unique_ptr<calctest::DemonstrationDatabase> ScheduleStore::demo;
@@ -812,7 +813,7 @@ TEST(ScheduleStoreErrors, DatabaseErrorsShowTheLoadOrSaveMessageWithTheTable)
     db::Query query2(empty);
     TMasterInfo master;
     TRiyosyaInfo riyosya;
-    TFuncParam context;
+    THostFuncParam context;
     TOwnedList<TTimeData> lines;
 
     struct Case {

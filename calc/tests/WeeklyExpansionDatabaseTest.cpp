@@ -11,6 +11,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -89,7 +90,7 @@ TOwnedList<TTimeData> weeklyVisit(int weekday)
 TEST_F(ExpansionOnDatabase, TheMonthlyCreationStoresThePeriodsLinesAsTheMonthsPlan)
 {
     TRiyosyaInfo recipient;
-    TFuncParam context;
+    THostFuncParam context;
     TOwnedList<TTimeData> monthlyLines;
     const auto create = [&](int weekday) {
         master.SetTaisyoMonth(day(2024, 6, 1));

@@ -6,7 +6,8 @@
 // connection with its session and shared queries, and the host's objects that the
 // framework reaches through it. The host creates, fills and owns it, together with
 // every component it refers to; a module keeps it in gFuncParam for the call and
-// never frees it.
+// never frees it. The host makes it as THostFuncParam (framework/host), which installs
+// the host's link to the menu and master objects above this floor (TFuncParamHost).
 
 #include "framework/core/ZXClass.h"
 
@@ -23,6 +24,7 @@ class QLabel;
 class QObject;
 class QTimer;
 class QWidget;
+class TFuncParamHost;
 class TZXKikanID;
 class TZXOpenKey;
 
@@ -106,10 +108,23 @@ public:
     // "SUB" followed by the counter.
     QString GetSubSessionName() const;
 
+    // stTitle takes back stSavedTitle.
+    void RestoreCurrentText() { stTitle = stSavedTitle; }
+
+    // --- The host's objects above this floor -----------------------------------------
+    // The calls that reach the menu object clMenu or the master object of
+    // clMasterLoader go through the host's link. A context made without it (a plain
+    // TFuncParam) answers them as the host's context does while it has no such object,
+    // and refuses them with std::logic_error once it has one.
+
+    // Installs the host's link; the context owns it.
+    void SetHost(std::unique_ptr<TFuncParamHost> AHost);
+
     // Reloads the master object of clMasterLoader with the two queries, then clears
     // its Changed flag; nothing without a holder.
     void ReloadMasterInfo(db::Query* AQueryA, db::Query* AQueryB);
-    // Hands the environment settings the calculation reads to the host's master object.
+    // Hands the environment settings the calculation reads to the host's master object;
+    // nothing without a master object.
     void ApplyKankyoSetToMasters(const TZXKankyoSet& ASettings);
 
     // The signed-in user: the current user of the menu object clMenu, which the host
@@ -118,12 +133,10 @@ public:
     // The menu object's operation groups and projects; nullptr without a menu object.
     TZXUnyoGroupCtrl* UnyoGroupCtrl();
 
-    // stTitle takes back stSavedTitle.
-    void RestoreCurrentText() { stTitle = stSavedTitle; }
-
     // Fills the key from the context: recipient, staff member, organisation (with its
     // names and codes from the database), this month and its days, operation group and
-    // project, history number. Nothing for no key.
+    // project, history number, and from the menu object the signed-in user and the task
+    // of the menu item in that group and project. Nothing for no key.
     void SetShowParam(TZXOpenKey* AKey);
     // Fills the organisation's name, provider, office and social-resource codes from
     // the database; nothing without clQuery1. A failed read (after the database
@@ -139,7 +152,8 @@ public:
     // whether the office has an agency of the resource with staffing class 20 when
     // system 30 is in use, else "1"; a month before the row's start month gives "2".
     // False, with the result empty, after a failed read (its message shown) or without a
-    // query: a source that could not be read is none of the three.
+    // query: a source that could not be read is none of the three. The staffing read
+    // is the master object's and goes through the host's link.
     bool GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
     // Where the special-item details come from: "1" or "2". The organisation row's own
     // choice, else "2" when the system that serves the resource (30 for the resources
@@ -257,6 +271,12 @@ public:
     std::unique_ptr<QWidget> clIdleForm;
     bool boIdleActive = false;
     QPoint ptIdleCursor;
+
+private:
+    // The host's link; throws std::logic_error without one.
+    const TFuncParamHost& RequireHost() const;
+
+    std::unique_ptr<TFuncParamHost> FHost;
 };
 
 // The host context of the current module call; set by the module's exports, never

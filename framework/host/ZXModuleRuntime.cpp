@@ -7,6 +7,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleExports.h"
@@ -272,7 +273,7 @@ void TZXModuleRuntime::AdoptContext(TFuncParam* AFuncParam, bool AOwnCopyStep)
 
 void TZXModuleRuntime::MakeOwnCopy(TFuncParam& AHost)
 {
-    auto copy = std::make_unique<TFuncParam>();
+    auto copy = std::make_unique<THostFuncParam>();
     copy->boOwnCopy = AHost.boOwnCopy;
     copy->clApplication = AHost.clApplication;
     copy->clActiveScreen = AHost.clActiveScreen;

@@ -109,6 +109,24 @@ class IncludeFloors(unittest.TestCase):
         })
         self.assertEqual(code, 0, out)
 
+    def test_a_source_stands_in_the_folder_of_its_header(self):
+        # The source of a core class left on the host's floor: the include goes down, but
+        # the class would stand on two floors.
+        code, out = run_on({
+            "framework/host/Context.cpp": ["framework/core/Context.h"],
+            "framework/core/Context.h": [],
+        })
+        self.assertEqual(code, 1)
+        self.assertIn('framework/host/Context.cpp:2: includes its own header "framework/core/Context.h" '
+                      "from another folder", out)
+        # Beside its header, or a test of its name elsewhere, it is in order.
+        code, out = run_on({
+            "framework/core/Context.cpp": ["framework/core/Context.h"],
+            "framework/core/Context.h": [],
+            "framework/core/tests/Context.cpp": ["framework/core/Context.h"],
+        })
+        self.assertEqual(code, 0, out)
+
     def test_headers_outside_the_tree_are_not_judged(self):
         code, out = run_on({"framework/core/Data.h": ["ui_generated.h", "framework/host/Missing.h"]})
         self.assertEqual(code, 0, out)

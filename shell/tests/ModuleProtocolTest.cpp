@@ -10,6 +10,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/HostFuncParam.h"
 
 #include "platform/ui/Form.h"
 
@@ -188,7 +189,7 @@ TEST_F(FormCreateTest, AFreshModuleHasNoContext)
 
 TEST_F(FormCreateTest, TheSecondCreateKeepsTheFirstContext)
 {
-    TFuncParam other;
+    THostFuncParam other;
     ui::Form* first = module->ZXFormCreate(&context, noteClass);
     ui::Form* second = module->ZXFormCreate(&other, noteClass);
     ASSERT_NE(first, nullptr);
@@ -237,7 +238,7 @@ TEST_F(FormCreateTest, AModuleLoadedAgainForgetsTheContextOfItsEarlierCallers)
     module = load(QStringLiteral("ZXTestModule"));
     EXPECT_EQ(moduleContext(*module), nullptr);
 
-    TFuncParam later;
+    THostFuncParam later;
     ui::Form* form = module->ZXFormCreate(&later, noteClass);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(moduleContext(*module), &later);

@@ -6,9 +6,9 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/ZXBackup.h"
-#include "framework/forms/ZXHelpSet.h"
 #include "framework/forms/ZXResource.h"
 #include "framework/host/tests/TestHost.h"
 

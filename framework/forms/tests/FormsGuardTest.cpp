@@ -6,7 +6,7 @@
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXFieldType.h"
-#include "framework/forms/ZXHelpSet.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/forms/ZXResource.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the module they name, and saved by delete and insert.
 
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/forms/ZXHelpSet.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/testing/EngineDatabases.h"

@@ -2,9 +2,9 @@
 // and the help button.
 
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/forms/ZXHelpSet.h"
 #include "framework/host/tests/TestHost.h"
 
 #include <QLabel>

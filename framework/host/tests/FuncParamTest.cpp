@@ -3,8 +3,10 @@
 
 #include "TestHost.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/host/HostCoreServices.h"
@@ -281,6 +283,33 @@ TEST_F(HostCoreServicesTest, SavesAreStampedWithWhoIsSignedInToTheContext)
     EXPECT_EQ(zx::stampUserID(), -1);
     EXPECT_EQ(zx::stampStaffCode(), -1);
     gFuncParam = current;
+}
+
+// The host's context hands the settings the calculation reads to the host's master
+// object (the other calls of its link are the menu's, tested with the signed-in user).
+TEST_F(FuncParamTest, TheEnvironmentSettingsGoToTheHostsMasterObject)
+{
+    TMasterInfo master;
+    TMasterLoader loader;
+    loader.MasterInfo = &master;
+    context.clMasterLoader = &loader;
+    TZXKankyoSet settings;
+    settings.RiyohyoFukusiMeisai->SetText(QStringLiteral("2"));
+    settings.AddKyotakuKanriSido->SetText(QStringLiteral("1"));
+    settings.BeppyoGendoGaiDispKbn->SetText(QStringLiteral("2"));
+    context.ApplyKankyoSetToMasters(settings);
+    EXPECT_EQ(master.FukuyoMeisai, 2);
+    EXPECT_EQ(master.KyotakuRyoyoKisai, 1);
+    EXPECT_EQ(master.BeppyoGendogai, 2);
+    // Texts that are no numbers give the defaults.
+    settings.RiyohyoFukusiMeisai->SetText(QString());
+    settings.AddKyotakuKanriSido->SetText(QString());
+    settings.BeppyoGendoGaiDispKbn->SetText(QString());
+    context.ApplyKankyoSetToMasters(settings);
+    EXPECT_EQ(master.FukuyoMeisai, 1);
+    EXPECT_EQ(master.KyotakuRyoyoKisai, 2);
+    EXPECT_EQ(master.BeppyoGendogai, 1);
+    context.clMasterLoader = nullptr;
 }
 
 // A module's data types read their rows through the host once the module is loaded,

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -90,6 +91,21 @@ TEST_P(DetailSourceTest, FacilityDetailsWithoutAnOrganisationRowFollowSystem30An
     EXPECT_EQ(sisetu(1410), QStringLiteral("3"));
     EXPECT_EQ(sisetu(510), QStringLiteral("3")); // staffing 20, but not a resource that can pass
     EXPECT_TRUE(host.messages().messages().empty());
+}
+
+// The staffing read is the master object's: a context made without the host's link
+// answers what needs no staffing and refuses the read instead of guessing a source.
+TEST_P(DetailSourceTest, AContextWithoutTheHostsLinkRefusesTheStaffingRead)
+{
+    TFuncParam bare;
+    bare.stSystemTable = context.stSystemTable;
+    QString result = QStringLiteral("unset");
+    EXPECT_TRUE(bare.GetSisetuMeisaiSyutoku(&host.query(), kOffice, result, 202406, 410));
+    EXPECT_EQ(result, QStringLiteral("1"));
+    useSystem(30);
+    EXPECT_THROW(bare.GetSisetuMeisaiSyutoku(&host.query(), kOffice, result, 202406, 410), std::logic_error);
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_FALSE(host.query().isActive());
 }
 
 TEST_P(DetailSourceTest, FacilityDetailsTakeTheRowsChoiceUnlessTheMonthIsBeforeItsStart)

@@ -1,6 +1,7 @@
 #include "TestHost.h"
 
 #include "framework/core/ZXSql.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
@@ -62,7 +63,7 @@ void TestHost::connect()
     for (auto& query : m_queries)
         query = std::make_unique<db::Query>(*m_database);
 
-    m_context = std::make_unique<TFuncParam>();
+    m_context = std::make_unique<THostFuncParam>();
     TFuncParam& context = *m_context;
     std::array<db::Query*, 8> queries{};
     for (std::size_t i = 0; i < queries.size(); ++i)

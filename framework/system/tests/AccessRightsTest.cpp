@@ -8,6 +8,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXPrintAccessLog.h"
@@ -352,7 +353,7 @@ TEST_P(AccessLogTest, APrintOrPreviewOfTheIntegratedSystemIsLoggedWithTheEventsT
     TZXSecurityCtrl& security = *menu.SecurityCtrl();
     ASSERT_TRUE(security.LoadFromDB());
     security.SetLogConnection(std::make_unique<db::Database>(QStringLiteral("LOG"), host->parameters()));
-    TFuncParam context;
+    THostFuncParam context;
     context.clMenu = &menu;
     TZXEventRec event;
     event.ZXOpenKey()->ZXSubjectID()->SetNumber(skRecipient);

@@ -15,6 +15,7 @@
 #include "framework/forms/controls/ColumnWidths.h"
 #include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXMakeControl.h"
+#include "framework/host/HostFuncParam.h"
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
@@ -436,7 +437,7 @@ void Tfrm_RKD00410::FormShow()
     if (m_database == nullptr || m_master == nullptr)
         return;
     if (gFuncParam == nullptr && !m_ownContext)
-        m_ownContext = std::make_unique<TFuncParam>();
+        m_ownContext = std::make_unique<THostFuncParam>();
     m_formsLoaded = false;
     m_rows.clear();
     Itiran->clear();

@@ -4,6 +4,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/testing/FaultInjector.h"
 
 // The care-planning office's monthly plans on both engines: lines stored as done with
@@ -132,7 +133,7 @@ TEST_P(CarePlan, AStoredCancelledLineComesBackDone)
 
 TEST_P(CarePlan, TheCarePlanningSystemKeepsItsPlansInItsOwnSchema)
 {
-    TFuncParam host;
+    THostFuncParam host;
     host.inSystemKind = 1;
     unit->SetHostContext(&host);
     auto month = view();

@@ -4,6 +4,7 @@
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/host/HostFuncParam.h"
 #include "calc/MasterCache.h"
 #include "platform/db/Database.h"
 #include "platform/testing/Workstations.h"
@@ -668,7 +669,7 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
         if (!fGetMasterInfo(first, second, ownMaster))
             return int(kOtherFailure);
         TCarecalcUnit ownUnit(first, ownMaster, 110);
-        TFuncParam context;
+        THostFuncParam context;
         context.clDatabase = &own;
         context.clQuery1 = &first;
         gFuncParam = &context;

@@ -8,6 +8,7 @@
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/schedules/CarecalcHknTime.h"
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
@@ -54,7 +55,7 @@ protected:
     std::unique_ptr<TMasterInfo> master = std::make_unique<TMasterInfo>();
     std::unique_ptr<TCarecalcUnit> unit;
     // The session's database, as a screen's save cycle and the record guards read it.
-    TFuncParam session;
+    THostFuncParam session;
 };
 
 } // namespace plantest

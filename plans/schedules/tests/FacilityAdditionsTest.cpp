@@ -3,6 +3,7 @@
 #include "plans/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -232,7 +233,7 @@ struct WindowCase {
 TEST_P(StoredAdditions, OvernightDaysAreCountedInTheOverlapOfThePeriods)
 {
     bookOvernightStays();
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     const QString recipient = QStringLiteral("0000003********");
     const WindowCase cases[] = {
@@ -257,7 +258,7 @@ TEST_P(StoredAdditions, OvernightDaysAreCountedInTheOverlapOfThePeriods)
 TEST_P(StoredAdditions, AFailedReadOfTheDetailSourceOrTheSystemTableIsNoCountOfNoDays)
 {
     bookOvernightStays();
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     const QString recipient = QStringLiteral("0000003********");
     const auto days = [&] {

@@ -19,6 +19,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/schedules/CarecalcHknTime.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -62,7 +63,7 @@ public:
     HostDatabaseScope& operator=(const HostDatabaseScope&) = delete;
 
 private:
-    TFuncParam m_context;
+    THostFuncParam m_context;
     TFuncParam* const m_previous;
 };
 

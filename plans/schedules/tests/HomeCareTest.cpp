@@ -3,6 +3,7 @@
 #include "plans/schedules/HomeCareMonth.h"
 #include "plans/schedules/tests/GuardedMonthTests.h"
 #include "framework/business/recipients/ZBRiyosyaSantei.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/schedules/tests/StoredSchedules.h"
 #include "plans/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
@@ -446,7 +447,7 @@ TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
         insert.execute();
     }
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     unit->SetHostContext(&context);
 
@@ -483,7 +484,7 @@ TEST_P(HomeCare, AFailedReadOfTheFacilityDetailSourceFillsNoShortStayDays)
         insert.execute();
     }
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     unit->SetHostContext(&context);
     db::Query drop(database());
@@ -718,7 +719,7 @@ TEST_P(HomeCare, CarePlanSupportItemsOfTheMonth)
         insert.setSql(QString::fromUtf8(sql));
         insert.execute();
     }
-    TFuncParam context;
+    THostFuncParam context;
     context.clQuery1 = query.get();
     gFuncParam = &context;
     struct Restore {

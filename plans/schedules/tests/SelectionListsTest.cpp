@@ -4,6 +4,7 @@
 #include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 
 // The selection lists of the schedule screens against the demonstration database, each
@@ -52,7 +53,7 @@ protected:
         statement.execute();
     }
 
-    TFuncParam context;
+    THostFuncParam context;
 };
 
 TEST_P(SelectionLists, OrganisationsWithTheirFilters)

@@ -8,6 +8,7 @@
 
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/host/HostFuncParam.h"
 #include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
@@ -45,7 +46,7 @@ protected:
     std::unique_ptr<db::Query> query2;
     TMasterInfo master;
     std::unique_ptr<TCarecalcUnit> unit;
-    TFuncParam context;
+    THostFuncParam context;
     HostCoreServices services;
     std::unique_ptr<zx::ScopedCoreServices> servicesScope;
     TFuncParam* previousContext = nullptr;

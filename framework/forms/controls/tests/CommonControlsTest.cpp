@@ -1,4 +1,5 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/host/HostFuncParam.h"
 
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
@@ -31,7 +32,7 @@ public:
     ~ModuleContext() { gFuncParam = m_previous; }
 
 private:
-    TFuncParam m_context;
+    THostFuncParam m_context;
     TFuncParam* m_previous;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/report/PrinterSelection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/QtPrinters.h"
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportEnvironmentTest, HostContextGivesModuleOrganisationStaffAndSettings)
 {
-    TFuncParam host;
+    THostFuncParam host;
     TZXKankyoSet settings;
     host.stModulePath = QStringLiteral("/opt/tessivane/modules/ZB100.so");
     host.inKikanCD = 7;

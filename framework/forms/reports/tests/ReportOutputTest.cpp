@@ -4,6 +4,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrinterSelection.h"
@@ -293,7 +294,7 @@ TEST_F(ReportOutputTest, FileButtonSavesTheReportSetsFormats)
 
 TEST_F(ReportOutputTest, F8CopiesTheSupportListingOfTheFormThatOwnsTheReport)
 {
-    TFuncParam context;
+    THostFuncParam context;
     TFuncParam* const previous = gFuncParam;
     gFuncParam = &context;
     QWidget owner;

@@ -14,6 +14,7 @@
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -106,7 +107,7 @@ public:
 
     std::unique_ptr<calctest::DemonstrationDatabase> demo;
     std::unique_ptr<TMasterInfo> master = std::make_unique<TMasterInfo>();
-    TFuncParam context;
+    THostFuncParam context;
     NotingWriters writers;
     NotedProgress progress;
     bool processed = false;

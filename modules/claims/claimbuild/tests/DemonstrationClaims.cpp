@@ -5,6 +5,7 @@
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -41,7 +42,7 @@ QString claimDemonstrationMonth(db::Database& ADatabase)
         if (!fGetMasterInfo(first, second, master))
             return QStringLiteral("the masters were not read");
     }
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     PassingWriters writers;
     SilentProgress progress;

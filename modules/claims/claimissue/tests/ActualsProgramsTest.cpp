@@ -17,6 +17,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/host/ZXModule.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
@@ -122,7 +123,7 @@ TEST(ActualsProgram, TheFirstMatchingRuleChoosesTheProgram)
 
 TEST(HostAgencySwitch, TheHostIsPutBackWhenTheProgramFails)
 {
-    TFuncParam host;
+    THostFuncParam host;
     host.inKikanCD = 999;
     host.stKikanName = QStringLiteral("元の機関");
     host.inSocialResourceCD = 42;

@@ -15,6 +15,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/db/DatabaseError.h"
@@ -527,7 +528,7 @@ TEST_P(ClaimAdditions, ARunCancelledHalfWayKeepsTheStatementsMadeBeforeAndNoMore
 TEST_P(ClaimAdditions, AdditionsFailingAtEachStatementLeaveTheMonthAsBefore)
 {
     world->recordVisits(202405);
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     NotedProgress quiet;
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
@@ -616,7 +617,7 @@ TEST_P(ClaimAdditions, ACorrectedSlipIsOfferedAsReturnedAndAFailedCopyWritesNoth
     ASSERT_TRUE(world->makeConfirmedSlip());
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 請求状況 = '8' where 様式ＣＤ = 12"));
     const QStringList before = db::testing::databaseSnapshot(world->database());
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, progress, 202408, 1);
     QStringList ids, months;

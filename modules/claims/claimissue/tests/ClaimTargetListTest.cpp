@@ -25,6 +25,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/OfficeDocumentLoad.h"
@@ -531,7 +532,7 @@ TEST_P(ClaimTargetList, ARecreatedStatementTakesTheReductionsOfItsMonth)
         "select サービス種類コード || サービス項目コード, 日数回数 from RECEIPT.明細情報 where 請求年月 = 202407"
         " and ＩＤ番号 = '%1' and サービス項目コード = '4001'").arg(stored);
     ASSERT_TRUE(world->rows(reductionLine).isEmpty());
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     NotedProgress quiet;
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
@@ -575,7 +576,7 @@ TEST_P(ClaimTargetList, ARunCancelledHalfWayLeavesTheMonthAsBefore)
 TEST_P(ClaimTargetList, RunsFailingAtEachStatementLeaveTheMonthAsBefore)
 {
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
-    TFuncParam context;
+    THostFuncParam context;
     NotedProgress quiet;
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
     db::Query query(world->database());
@@ -616,7 +617,7 @@ TEST_P(ClaimTargetList, ARemakeOfSeveralStoresWhatEachMadeAloneStoresInFewerStat
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where サービス提供年月 = 202406"
                                   " and (請求状況 is null or 請求状況 = '0')"));
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     NotedProgress quiet;
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
@@ -1513,7 +1514,7 @@ TEST_P(SlipEntry, AShortStaySlipOfTheShortStaySystemIsSavedAndReadBackInItsOwnTa
                                            " where 請求年月 = 202407 order by 1, 2, 3");
     const QStringList ordinaryBefore = world->rows(offices.arg(QString()));
 
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     NotedProgress quiet;
     claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);

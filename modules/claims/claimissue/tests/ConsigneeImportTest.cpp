@@ -17,6 +17,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/tests/LayoutCheck.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -376,7 +377,7 @@ protected:
     }
 
     std::unique_ptr<IssueWorld> world;
-    TFuncParam context;
+    THostFuncParam context;
     PassingWriters writers;
     QuietProgress progress;
     std::unique_ptr<claimtargets::TClaimTargetRuns> runs;

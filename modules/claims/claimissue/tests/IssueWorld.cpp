@@ -1,6 +1,7 @@
 #include "IssueWorld.h"
 
 #include "calc/MasterCache.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/InvoiceTotals.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -81,7 +82,7 @@ bool IssueWorld::makeClaim(bool confirmed, int claimMonth)
     PassingWriters writers;
     ui::ScriptedMessageService told;
     const ui::ScopedMessageService scope(told);
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     return db::testing::inTransaction(database(), [&] {
         db::Query query(database()), query2(database()), query3(database()), logQuery(database());
@@ -129,7 +130,7 @@ bool IssueWorld::makeConfirmedSlip()
     PassingWriters writers;
     ui::ScriptedMessageService told;
     const ui::ScopedMessageService scope(told);
-    TFuncParam context;
+    THostFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     return db::testing::inTransaction(database(), [&] {
         db::Query query(database()), query2(database()), query3(database()), logQuery(database());

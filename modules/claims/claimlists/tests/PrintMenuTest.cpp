@@ -9,6 +9,7 @@
 #include "DocumentTestSupport.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/host/HostFuncParam.h"
 #include "platform/rtl/DateTime.h"
 #include "modules/claims/claimlists/RKD00900.h"
 #include "framework/core/FuncParam.h"
@@ -366,7 +367,7 @@ TEST_P(PrintMenu, EachFormShowsItsOwnConditionsAndTheSettingLeavesOutTheOldSlipF
 
 TEST_P(PrintMenu, InTheIntegratedSystemOnlyTheUsersOfficesAreListed)
 {
-    TFuncParam context;
+    THostFuncParam context;
     context.inSystemKind = 1;  // no user signed in: no office is the user's
     menu->SetContext(query, lookup, nullptr, &context);
     startFromTargetList();

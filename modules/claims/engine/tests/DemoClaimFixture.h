@@ -12,6 +12,7 @@
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "platform/db/Query.h"
@@ -156,7 +157,7 @@ protected:
     db::Query query3;
     db::Query logQuery;
     TMasterInfo master;
-    TFuncParam context;
+    THostFuncParam context;
     THokenInfo hoken;
     NotingWriters writers;
     TSeikyuDataCheck check{hoken, writers};

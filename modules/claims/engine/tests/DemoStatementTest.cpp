@@ -15,6 +15,7 @@
 #include "calc/CareCalc.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/StatementBuilder.h"
 #include "modules/claims/engine/ServicePeriods.h"
 
@@ -110,7 +111,7 @@ protected:
     std::unique_ptr<db::Query> query;
     std::unique_ptr<db::Query> query2;
     TMasterInfo master;
-    TFuncParam context;
+    THostFuncParam context;
     THokenInfo hoken;
     TRiyosyaInfo recipient;
     THknRepKyotaku statement;

@@ -8,6 +8,7 @@
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/KyotakuKikkCalc.h"
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
@@ -103,7 +104,7 @@ protected:
     std::unique_ptr<ui::ScopedMessageService> messageGuard;
     std::unique_ptr<db::Query> query;
     std::unique_ptr<db::Query> query2;
-    TFuncParam context;
+    THostFuncParam context;
     TMasterInfo master;
     THokenInfo hoken;
 };

@@ -9,6 +9,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
 #include "modules/claims/engine/KohiDayRitu.h"
@@ -877,7 +878,7 @@ TEST_P(VisitStatement, AFacilitysExternalRentalTakesItsRentalDays)
     for (const bool system110 : {true, false}) {
         SCOPED_TRACE(system110 ? "system 110" : "no system 110");
         exec(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
-        TFuncParam context;
+        THostFuncParam context;
         systems(context, system110 ? std::initializer_list<int>{110} : std::initializer_list<int>{});
         THknRepKyotaku fresh;
         statement = std::move(fresh);
@@ -1517,7 +1518,7 @@ TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
 {
     claimtest::loadSchema(database(), QStringLiteral("CAREPLAN"));
     claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
-    TFuncParam context;
+    THostFuncParam context;
     context.inSystemKind = 1;
     systems(context, {30});
     for (int day = 28; day <= 31; ++day)
@@ -1558,7 +1559,7 @@ TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
 TEST_P(VisitStatement, RentalsClaimedByTheirRentalDays)
 {
     rentalMonth();
-    TFuncParam context;
+    THostFuncParam context;
     systems(context, {110});
     ASSERT_TRUE(build(1, 507, {}, &context));
     const THknRepKohiBetu& byDays = *statement.KohiBetu[0];
@@ -1588,7 +1589,7 @@ TEST_P(VisitStatement, RentalLinesKeepTheirRentalDaysWhenWritten)
     for (const bool system110 : {true, false}) {
         SCOPED_TRACE(system110 ? "system 110" : "no system 110");
         exec(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
-        TFuncParam context;
+        THostFuncParam context;
         systems(context, system110 ? std::initializer_list<int>{110} : std::initializer_list<int>{});
         TClaimRunContext run;
         fRunReadSystemsInUse(run, context, query);
@@ -1708,7 +1709,7 @@ TEST(HalfEvenDivision, RoundsHalvesToEven)
 // one of the three, and the next statement reads it again.
 TEST_P(VisitStatement, AFailedReadOfADetailSourceGivesNoSourceAndKeepsNone)
 {
-    TFuncParam context;
+    THostFuncParam context;
     systems(context, {30});
     TClaimRunContext run;
     using Read = std::optional<QString> (*)(TClaimRunContext*, TFuncParam&, db::Query&, int, int, int);

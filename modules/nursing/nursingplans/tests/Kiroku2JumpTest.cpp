@@ -9,6 +9,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
@@ -23,7 +24,7 @@ TEST(Kiroku2Jump, TheRecordTasksProgramGivesTheKeyAndNothingIsFoundWithoutIt)
 {
     testhost::TestHost host;
     TTessivaneAppEx menu;
-    TFuncParam context;
+    THostFuncParam context;
     context.clMenu = &menu;
     auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
     group->UnyoGroupID()->SetNumber(1);

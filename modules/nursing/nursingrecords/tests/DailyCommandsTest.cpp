@@ -15,6 +15,7 @@
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/host/HostFuncParam.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/host/ZXContenaForm.h"
@@ -322,7 +323,7 @@ TEST(Kiroku2EntryCallOption, TheRecordTasksRegistryProgramGivesTheOptionElseTheS
 {
     testhost::TestHost host;
     TTessivaneAppEx menu;
-    TFuncParam context;
+    THostFuncParam context;
     context.clMenu = &menu;
     auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
     group->UnyoGroupID()->SetNumber(1);

@@ -1,4 +1,4 @@
-#include "framework/forms/ZXHelpSet.h"
+#include "framework/core/ZXHelpSet.h"
 
 #include "framework/core/ZXClassType.h"
 #include "framework/core/ZXFieldType.h"

@@ -1,7 +1,6 @@
 #include "framework/core/FuncParam.h"
 
-#include "framework/business/MasterInfo.h"
-#include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/FuncParamHost.h"
 
 void TFuncParam::ReloadMasterInfo(db::Query* AQueryA, db::Query* AQueryB)
 {
@@ -16,8 +15,5 @@ void TFuncParam::ApplyKankyoSetToMasters(const TZXKankyoSet& ASettings)
 {
     if (clMasterLoader == nullptr || clMasterLoader->MasterInfo == nullptr)
         return;
-    TMasterInfo& master = *clMasterLoader->MasterInfo;
-    master.FukuyoMeisai = ASettings.RiyohyoFukusiMeisai->TextToNumber(1);
-    master.KyotakuRyoyoKisai = ASettings.AddKyotakuKanriSido->TextToNumber(2);
-    master.BeppyoGendogai = ASettings.BeppyoGendoGaiDispKbn->TextToNumber(1);
+    RequireHost().ApplyKankyoSet(*clMasterLoader->MasterInfo, ASettings);
 }

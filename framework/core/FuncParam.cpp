@@ -1,12 +1,12 @@
 #include "framework/core/FuncParam.h"
 
 #include "framework/core/DateFormatting.h"
+#include "framework/core/FuncParamHost.h"
 #include "framework/core/TextConversion.h"
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
-#include "framework/forms/ZXHelpSet.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+
+#include <stdexcept>
 
 ZX_REGISTER_CLASS(TFuncParam, TObject)
 
@@ -67,6 +69,22 @@ TFuncParam::TFuncParam()
 }
 
 TFuncParam::~TFuncParam() = default;
+
+void TFuncParam::SetHost(std::unique_ptr<TFuncParamHost> AHost)
+{
+    FHost = std::move(AHost);
+}
+
+const TFuncParamHost& TFuncParam::RequireHost() const
+{
+    // A menu or master object is known only to the host that made the context: a
+    // context without the host's link cannot tell who is signed in or what the masters
+    // hold, and answering as if nobody were would stamp and price records wrongly.
+    if (!FHost)
+        throw std::logic_error("the host context reaches the host's menu and master objects only through the "
+                               "host's link (make the context as THostFuncParam)");
+    return *FHost;
+}
 
 namespace {
 
@@ -233,13 +251,13 @@ QString TFuncParam::GetSubSessionName() const
 
 TZXUnyoGroupCtrl* TFuncParam::UnyoGroupCtrl()
 {
-    return clMenu != nullptr ? clMenu->UnyoGroupCtrl() : nullptr;
+    return clMenu != nullptr ? RequireHost().UnyoGroupCtrl(*clMenu) : nullptr;
 }
 
 int TFuncParam::LoginUserID() const
 {
-    const TZXUser* user = clMenu != nullptr ? clMenu->User() : nullptr;
-    return user != nullptr && !user->UserID()->IsNull() ? user->UserID()->Number() : -1;
+    const TZXAutoNumber* user = clMenu != nullptr ? RequireHost().UserID(*clMenu) : nullptr;
+    return user != nullptr && !user->IsNull() ? user->Number() : -1;
 }
 
 void TFuncParam::SetShowParam(TZXOpenKey* AKey)
@@ -264,7 +282,7 @@ void TFuncParam::SetShowParam(TZXOpenKey* AKey)
         AKey->ZXUserID()->SetNumber(user);
     // The menu's key names the task of the item it started, in the context's group and
     // project: a module started without a form keeps its settings and events under it.
-    const TZXOpenKey* menuKey = clMenu != nullptr ? clMenu->ZXOpenKey() : nullptr;
+    const TZXOpenKey* menuKey = clMenu != nullptr ? RequireHost().MenuKey(*clMenu) : nullptr;
     if (menuKey != nullptr && !menuKey->ZXUnyoGyomuID()->IsNull() && menuKey->ZXUnyoGroupID()->Number() == inUnyoGroupID
         && menuKey->ZXUnyoProjectID()->Number() == inUnyoProjectID)
         AKey->ZXUnyoGyomuID()->SetNumber(menuKey->ZXUnyoGyomuID()->Number());

@@ -5,8 +5,8 @@
 
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/ZXHelpSet.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXHelpSet.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"

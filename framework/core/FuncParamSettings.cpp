@@ -2,12 +2,11 @@
 
 #include "framework/core/FuncParam.h"
 
-#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParamHost.h"
+#include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -59,11 +58,11 @@ std::optional<DetailSource> readDetailSource(db::Query& AQuery, const QString& A
 
 // Whether the office has an agency of the resource with staffing class 20; nothing after
 // a failed read, its error shown as the database routines show theirs.
-std::optional<bool> readStaffing20(db::Query& AQuery, int AJigyosyoCD, int ASigenCD)
+std::optional<bool> readStaffing20(const TFuncParamHost& AHost, db::Query& AQuery, int AJigyosyoCD, int ASigenCD)
 {
     QString error;
     try {
-        const bool staffed = TMasterInfo::IsJininHaiti20(AQuery, AJigyosyoCD, ASigenCD);
+        const bool staffed = AHost.IsJininHaiti20(AQuery, AJigyosyoCD, ASigenCD);
         AQuery.close();
         return staffed;
     } catch (const db::EngineError& failure) {
@@ -99,7 +98,7 @@ bool TFuncParam::GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QStr
         if (!used)
             return false;
         if (*used) {
-            const std::optional<bool> staffed = readStaffing20(*AQuery, AJigyosyoCD, ASigenCD);
+            const std::optional<bool> staffed = readStaffing20(RequireHost(), *AQuery, AJigyosyoCD, ASigenCD);
             if (!staffed)
                 return false;
             result = *staffed ? QStringLiteral("2") : QStringLiteral("3");
@@ -148,11 +147,12 @@ void TFuncParam::LoadDouiGengoPrint(QString& AText)
     else
         AText = general;
 
-    if (clMenu != nullptr && clMenu->User() != nullptr && clQuery1 != nullptr) {
+    const TZXAutoNumber* user = clMenu != nullptr ? RequireHost().UserID(*clMenu) : nullptr;
+    if (user != nullptr && clQuery1 != nullptr) {
         db::Query& query = *clQuery1;
         query.close();
         query.setSql(QStringLiteral("select 同意欄元号印字 from GROUPWARE.SUユーザー where ユーザーID = :ユーザーID"));
-        query.parameter(QStringLiteral("ユーザーID")).setInteger(clMenu->User()->UserID()->Number());
+        query.parameter(QStringLiteral("ユーザーID")).setInteger(user->Number());
         if (zx::DBOpenSQL(query) && !query.eof()) {
             const QString own = query.field(QStringLiteral("同意欄元号印字")).asText();
             if (!own.isEmpty())
