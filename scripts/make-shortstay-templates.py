@@ -245,7 +245,9 @@ class Sheet:
         return "".join(parts)
 
 
-# Cell styles of the workbooks: 0 plain, 1 bold title, 2 framed heading, 3 framed, centred.
+# Cell styles of the workbooks: 0 plain, 1 bold title, 2 framed heading, 3 framed, centred,
+# 4 small, centred at the top, 5 plain, flush right (a text longer than its cell runs on to
+# the left, over the empty cells beside it).
 WORKBOOK_STYLES = (HEAD + f'<styleSheet xmlns="{MAIN}">'
                    '<fonts count="3"><font><sz val="9"/><name val="IPAexGothic"/><family val="3"/></font>'
                    '<font><b/><sz val="14"/><name val="IPAexGothic"/><family val="3"/></font>'
@@ -257,14 +259,16 @@ WORKBOOK_STYLES = (HEAD + f'<styleSheet xmlns="{MAIN}">'
                    '<border><left style="thin"/><right style="thin"/><top style="thin"/><bottom style="thin"/><diagonal/>'
                    '</border></borders>'
                    '<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>'
-                   '<cellXfs count="5"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+                   '<cellXfs count="6"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
                    '<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1"/>'
                    '<xf numFmtId="0" fontId="0" fillId="2" borderId="1" xfId="0" applyFill="1" applyBorder="1" '
                    'applyAlignment="1"><alignment horizontal="center" vertical="center" shrinkToFit="1"/></xf>'
                    '<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1" applyAlignment="1">'
                    '<alignment horizontal="center" vertical="center"/></xf>'
                    '<xf numFmtId="0" fontId="2" fillId="0" borderId="0" xfId="0" applyFont="1" applyAlignment="1">'
-                   '<alignment horizontal="center" vertical="top"/></xf></cellXfs>'
+                   '<alignment horizontal="center" vertical="top"/></xf>'
+                   '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1">'
+                   '<alignment horizontal="right"/></xf></cellXfs>'
                    '<cellStyles count="1"><cellStyle name="標準" xfId="0" builtinId="0"/></cellStyles></styleSheet>')
 
 
@@ -382,6 +386,8 @@ def confirmation(title, variant):
 def results_list():
     sheet = Sheet(39, 2.4, "landscape")
     sheet.widths = {1: 1, 2: 4, 3: 18, 4: 4, 36: 9, 37: 9, 38: 9, 39: 11}
+    # The day of the output, in the top right corner: the era date is wider than the column.
+    sheet.text("AM3", "", 5)
     sheet.text("B5", "No", 2)
     sheet.text("C5", "利用者名", 2)
     sheet.text("D5", "月", 2)

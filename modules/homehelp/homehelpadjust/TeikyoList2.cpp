@@ -125,6 +125,7 @@ TfrmTeikyoList2::TfrmTeikyoList2(QObject* AParent)
     , FRiyosyaM(std::make_unique<TZPRiyosyaListM>())
     , FHelperM(std::make_unique<TZPHelperListM>())
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
+    , FPriced(std::make_unique<TZPGekkanTime>())
 {
     setObjectName(QStringLiteral("frmTeikyoList2"));
     ZXReport().pageSetup().orientation = QPageLayout::Landscape;
@@ -238,6 +239,15 @@ void TfrmTeikyoList2::SetDetailBand(int AIndex, int ARow, TObject* AItem, TObjec
     if (visit == nullptr || FView == nullptr || FView->CalcUnit() == nullptr)
         return;
     const TMasterInfo& master = FView->CalcUnit()->Master();
+    // A visit read for the list carries no prices: it is priced for its row as it stands,
+    // on the screen's calculation unit, in a copy that leaves the screen's visit as it is.
+    // A visit priced already (on its dialog) prints the lines it carries.
+    const TZPGekkanTime* priced = visit;
+    if (visit->KaigoHokenSanteiList()->GetFirst() == nullptr && visit->KaigoHokenSanteiListJ()->GetFirst() == nullptr) {
+        FPriced->SetCalcUnit(FView->CalcUnit());
+        FPriced->Assign(visit);
+        priced = FPriced.get();
+    }
     lblNo->setText(QString::number(AIndex + 1));
     const TZXRiyosyaID& recipient = *visit->ZXOpenKey()->ZXRiyosyaID();
     FRowDay = dateText(*visit->ZXTimePattern()->BaseDate());
@@ -261,13 +271,13 @@ void TfrmTeikyoList2::SetDetailBand(int AIndex, int ARow, TObject* AItem, TObjec
         qrlTeikyoTimeY->setText(homehelpadjust::fListTimeText(*visit->ZXTimeRange()));
         if (const TKikan* kikan = master.FindKikan(visit->GetKikanCD()))
             memKikanRyaku->setText(master.GetSigenName(kikan->SigenCD) + QStringLiteral(": ") + kikan->KikanName);
-        qrlServiceY->setText(serviceText(*visit->KaigoHokenSanteiList()));
+        qrlServiceY->setText(serviceText(*priced->KaigoHokenSanteiList()));
         qrlTantoY->setText(homehelpadjust::fHelperNames(*visit, Side::Plan));
         qrlTantoKbnY->setText(homehelpadjust::fChargeKinds(*visit, Side::Plan, *FCodes));
     }
     if (status == QLatin1String("2") || status == QLatin1String("4")) {
         qrlTeikyoTimeJ->setText(homehelpadjust::fListTimeText(*visit->ZXTimeRangeJ()));
-        qrlServiceJ->setText(serviceText(*visit->KaigoHokenSanteiListJ()));
+        qrlServiceJ->setText(serviceText(*priced->KaigoHokenSanteiListJ()));
         qrlTantoJ->setText(homehelpadjust::fHelperNames(*visit, Side::Actual));
         qrlJitudoTime->setText(homehelpadjust::fWorkingTimes(*visit));
         qrlTantoKbnJ->setText(homehelpadjust::fChargeKinds(*visit, Side::Actual, *FCodes));

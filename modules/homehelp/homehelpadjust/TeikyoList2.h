@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class TZPGekkanTime;
 class TZPGekkanViewT;
 class TZPHelperListM;
 class TZPKakusyuCodeM;
@@ -69,4 +70,7 @@ private:
     std::unique_ptr<TZPRiyosyaListM> FRiyosyaM;
     std::unique_ptr<TZPHelperListM> FHelperM;
     std::unique_ptr<TZPKakusyuCodeM> FCodes;
+    // The row's visit priced for its service lines when it carries none: the list's
+    // visits are read without their prices.
+    std::unique_ptr<TZPGekkanTime> FPriced;
 };

@@ -6,6 +6,8 @@
 #include "modules/nursing/nursingbatchprint/ZLPrintRiyosyaListViewA.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintSyujiiListViewA.h"
 
+#include "modules/nursing/common/KeptOrganisation.h"
+
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
@@ -311,6 +313,15 @@ void TfrmZXIkkatuMain::ZXFormSetInitialize()
     TZXOpenKey* key = ScreenKey();
     if (key == nullptr)
         return;
+    // A host that names no organisation leaves the user's own: the one last chosen in the
+    // nursing screens.
+    TZXKikanID& kikan = *key->ZXKikanID();
+    if (kikan.IsNull() || kikan.KikanID() <= 0) {
+        if (const int kept = nursing::KeptOrganisation(); kept > 0) {
+            kikan.SetKikanID(kept);
+            kikan.LoadFromDB();
+        }
+    }
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const TMasterInfo* master =
         context != nullptr && context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo : nullptr;

@@ -44,6 +44,7 @@
 TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
+using nursingplans::TStaffCodeEdit;
 using nursingplans::page;
 using nursingplans::assignCareLevelChoices;
 using nursingplans::bindCareLevelChoice;
@@ -199,7 +200,7 @@ void TfrmJyohoTeikyo::BuildPersonTab()
     cboSakuseiDate = edit<TZXDateEdit>(tsRiyosya, "cboSakuseiDate", QStringLiteral("作成年月日"));
     cboSakuseiDate->SetZXDateInputType(ditOriginal);
     grid->addWidget(cboSakuseiDate, 0, 0);
-    selKeikakusakuseisya = edit<TZXNumberEdit>(tsRiyosya, "selKeikakusakuseisya", QStringLiteral("作成者"));
+    selKeikakusakuseisya = edit<TStaffCodeEdit>(tsRiyosya, "selKeikakusakuseisya", QStringLiteral("作成者"));
     grid->addWidget(selKeikakusakuseisya, 0, 1);
     txtSyokugyo = edit<TZXTextEdit>(tsRiyosya, "txtSyokugyo", QStringLiteral("職業"));
     txtSyokugyo->SetZXMaxLength(200);

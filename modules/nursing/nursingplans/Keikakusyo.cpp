@@ -48,6 +48,7 @@
 TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
+using nursingplans::TStaffCodeEdit;
 using nursingplans::page;
 using nursingplans::assignCareLevelChoices;
 using nursingplans::bindCareLevelChoice;
@@ -233,11 +234,11 @@ void TfrmKeikakusyo::BuildPlanPage()
     cbYokaigoJyoho = edit<TZXComboBoxEdit>(tabKihon, "cbYokaigoJyoho", QStringLiteral("要介護認定情報"));
     cbYokaigoJyoho->SetZXAutoChecks(acNull);
     basic->addWidget(cbYokaigoJyoho, 0, 2);
-    selKeikakusakuseisya = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
+    selKeikakusakuseisya = edit<TStaffCodeEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
     basic->addWidget(selKeikakusakuseisya, 1, 0);
     cboSakuseisyaSikakuID = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
     basic->addWidget(cboSakuseisyaSikakuID, 1, 1);
-    selKeikakusakuseisya2 = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya2", QStringLiteral("②計画作成者"));
+    selKeikakusakuseisya2 = edit<TStaffCodeEdit>(tabKihon, "selKeikakusakuseisya2", QStringLiteral("②計画作成者"));
     basic->addWidget(selKeikakusakuseisya2, 2, 0);
     cboSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID2", QStringLiteral("資格"));
     basic->addWidget(cboSakuseisyaSikakuID2, 2, 1);
@@ -289,7 +290,7 @@ void TfrmKeikakusyo::BuildPlanPage()
     chkHyokaUmu = edit<TZXCheckBoxEdit>(pnlHyoka, "chkHyokaUmu", QStringLiteral("評価作成"));
     chkHyokaUmu->SetZXChangingSave(true);
     evaluation->addWidget(chkHyokaUmu);
-    selHyokaSakuseisyaCD = edit<TZXNumberEdit>(pnlHyoka, "selHyokaSakuseisyaCD", QStringLiteral("評価作成者"));
+    selHyokaSakuseisyaCD = edit<TStaffCodeEdit>(pnlHyoka, "selHyokaSakuseisyaCD", QStringLiteral("評価作成者"));
     evaluation->addWidget(selHyokaSakuseisyaCD);
     dtpHyokaSakuseiDate = edit<TZXDateEdit>(pnlHyoka, "dtpHyokaSakuseiDate", QStringLiteral("評価作成年月日"));
     dtpHyokaSakuseiDate->SetZXDateInputType(ditOriginal);
@@ -321,11 +322,11 @@ void TfrmKeikakusyo::BuildReportPage()
     cboHokokuSakuseiDate = edit<TZXDateEdit>(tabHokoku, "cboHokokuSakuseiDate", QStringLiteral("作成年月日"));
     cboHokokuSakuseiDate->SetZXDateInputType(ditOriginal);
     head->addWidget(cboHokokuSakuseiDate, 0, 1);
-    selHokokuSakuseisya = edit<TZXNumberEdit>(tabHokoku, "selHokokuSakuseisya", QStringLiteral("①作成者"));
+    selHokokuSakuseisya = edit<TStaffCodeEdit>(tabHokoku, "selHokokuSakuseisya", QStringLiteral("①作成者"));
     head->addWidget(selHokokuSakuseisya, 1, 0);
     cboHokokuSakuseisyaSikakuID = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID", QStringLiteral("資格"));
     head->addWidget(cboHokokuSakuseisyaSikakuID, 1, 1);
-    selHokokuSakuseisya2 = edit<TZXNumberEdit>(tabHokoku, "selHokokuSakuseisya2", QStringLiteral("②作成者"));
+    selHokokuSakuseisya2 = edit<TStaffCodeEdit>(tabHokoku, "selHokokuSakuseisya2", QStringLiteral("②作成者"));
     head->addWidget(selHokokuSakuseisya2, 2, 0);
     cboHokokuSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID2", QStringLiteral("資格"));
     head->addWidget(cboHokokuSakuseisyaSikakuID2, 2, 1);

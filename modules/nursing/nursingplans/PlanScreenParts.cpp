@@ -8,17 +8,53 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
 namespace nursingplans {
+
+TStaffCodeEdit::TStaffCodeEdit(QWidget* AParent) : TZXNumberEdit(AParent), FName(new QLabel)
+{
+    FName->setObjectName(QStringLiteral("lblSyokuinName"));
+    FName->setMinimumWidth(110);
+    AddInner(FName);
+    connect(Edit(), &QLineEdit::textChanged, this, [this](const QString& ACode) { ShowName(ACode); });
+}
+
+void TStaffCodeEdit::ZXSaveToClass()
+{
+    TZXNumberEdit::ZXSaveToClass();
+    auto* staff = dynamic_cast<TZXSyokuinID*>(GetData());
+    if (staff == nullptr)
+        return;
+    if (staff->IsNull() || staff->SyokuinID() <= 0)
+        staff->SetSyokuinName(QString());
+    else if (!staff->LoadFromDB())
+        staff->SetSyokuinName(QString());
+}
+
+void TStaffCodeEdit::ShowName(const QString& ACode)
+{
+    bool number = false;
+    const int code = ACode.trimmed().toInt(&number);
+    QString name;
+    if (number && code > 0) {
+        TZXSyokuinID staff;
+        staff.SetSyokuinID(code);
+        if (staff.LoadFromDB())
+            name = staff.SyokuinName().trimmed();
+    }
+    FName->setText(name);
+}
 
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
 {

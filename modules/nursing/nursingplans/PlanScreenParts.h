@@ -3,6 +3,8 @@
 // What the visit-nursing plan and letter screens build and show alike: their captioned
 // edits, their tab pages, and the entries of the recipient's care-level history.
 
+#include "framework/forms/edits/ZXTextEdits.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,6 +38,25 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
     e->SetZXCaption(ACaption);
     return e;
 }
+
+// The staff code of a document's author, with the name of the staff member of the code
+// beside it as the code is loaded or typed; no name for no code or a code of no staff
+// member.
+class TStaffCodeEdit : public TZXNumberEdit {
+    Q_OBJECT
+public:
+    explicit TStaffCodeEdit(QWidget* AParent = nullptr);
+
+    QLabel* NameLabel() const { return FName; }
+    // The code goes into the document's staff ID with the name of its staff member, which
+    // the document prints: never the name of the code it held before.
+    void ZXSaveToClass() override;
+
+private:
+    void ShowName(const QString& ACode);
+
+    QLabel* FName;
+};
 
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);

@@ -10,6 +10,7 @@
 #include "modules/nursing/nursingplans/TajigyoFukusya.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
 
+#include "modules/nursing/common/KeptOrganisation.h"
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
@@ -479,6 +480,8 @@ void TfrmZXMain1::cobServiceKikanZXChange()
         context->inSocialResourceCD = sigenCD;
         context->inKikanCD = kikanCD;
     }
+    // The user's nursing screens open on it the next time the host names none.
+    nursing::KeepOrganisation(kikanCD);
     TZXKikanID& keyKikan = *view->ZXOpenKey()->ZXKikanID();
     keyKikan.SetSigenCD(sigenCD);
     const TKikan* const kikan = master != nullptr ? master->FindKikan(kikanCD) : nullptr;

@@ -368,6 +368,10 @@ void TfrmHomonKirokuMain::ZXFormSetInitialize()
     cboSort->SetCodeValue(view->COrder);
     edtRiyosyaKana->SetZXObject(view->CRiyosyaKana);
     edtSyokuinKana->SetZXObject(view->CSyokuinKana);
+    // With no choice kept from before, the calendar counts the day's visits, the first
+    // choice: with none it would mark no day at all.
+    if (view->CDispCalender->Text().isEmpty())
+        view->CDispCalender->SetText(QStringLiteral("1"));
     ragDispCalender->SetCodeValue(view->CDispCalender);
     sdgRiyosyaList->LinkList(view->KangoKiroku2List);
     if (view->CKijyunDate->IsNull())

@@ -13,10 +13,12 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/report/PreviewWindow.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -160,6 +162,39 @@ TEST_P(DemonstrationAdjust, FromTheMenuTheScreenOpensOnTheGroupInOperationAndLis
     EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(u'\n'));
     ASSERT_EQ(planned.size(), 13) << qPrintable(planned.join(u'\n'));
     EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
+}
+
+// The month's visits extracted and previewed as the provision list: each planned visit
+// prints its service, priced as the visit stands: 45 minutes of 身体介護 in the daytime,
+// code 11 1211 (身体介護２) of 387 units.
+TEST_P(DemonstrationAdjust, ThePreviewOfTheMonthsVisitsPrintsEachPlannedVisitsService)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList texts;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        ASSERT_NE(month, nullptr);
+        showMonth(*month, QStringLiteral("令和08年11月"));
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = dynamic_cast<report::PreviewWindow*>(window); preview != nullptr && preview->isVisible()) {
+                for (const report::Page& page : preview->document().pages)
+                    page.forEachItem([&](const report::PageItem& item) {
+                        if (item.isText())
+                            texts << item.text();
+                    });
+                preview->close();
+            }
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    ASSERT_FALSE(texts.isEmpty()) << "nothing was previewed\n" << qPrintable(shown());
+    EXPECT_EQ(texts.filter(QStringLiteral("11･1211 (387)")).size(), 13) << qPrintable(texts.join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,6 +83,48 @@ TEST_P(DemonstrationBatchPrint, TheMenusModuleListsTheMonthsDocuments)
     EXPECT_EQ(physicians, QStringList{QStringLiteral("北総合病院|内科|青木 誠|0件 |1件 ")});
     // The recipient, its plan of the care insurance with its date and author.
     EXPECT_EQ(recipients, QStringList{QStringLiteral("0000004|伊藤 正男|イトウ マサオ|1|介護|令08.11.02|森さくら")});
+}
+
+// Opened from the menu straight after the log-in of the administrator, who is no staff
+// member, with no organisation named by the host: the screen opens on the nursing station
+// the user last worked at, which the user's settings keep, and lists its documents of the
+// month.
+TEST_P(DemonstrationBatchPrint, OpenedFirstAfterTheLogInItListsTheDocumentsOfTheStationTheUserLastWorkedAt)
+{
+    const QString item = QStringLiteral("一括印刷");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 82));
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inSyokuinCD = 0;
+    ASSERT_EQ(host->context().inKikanCD, 0);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString office;
+    QStringList physicians;
+    QStringList recipients;
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* physicianList = form.findChild<TZXMultiGrid*>(QStringLiteral("grdSyujiiList"));
+        auto* recipientList = form.findChild<TZXMultiGrid*>(QStringLiteral("grdRiyosyaList"));
+        ASSERT_TRUE(selector != nullptr && physicianList != nullptr && recipientList != nullptr);
+        office = form.findChild<QLabel*>(QStringLiteral("lblJigyosyo"))->text();
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        for (int row = 1; row < physicianList->Grid().RowCount(); ++row)
+            if (!physicianList->Grid().Cells(1, row).isEmpty())
+                physicians << QStringList{physicianList->Grid().Cells(1, row), physicianList->Grid().Cells(3, row),
+                                          physicianList->Grid().Cells(5, row)}
+                                  .join(u'|');
+        for (int row = 1; row < recipientList->Grid().RowCount(); ++row)
+            if (!recipientList->Grid().Cells(1, row).isEmpty())
+                recipients << QStringList{recipientList->Grid().Cells(1, row), recipientList->Grid().Cells(5, row)}.join(u'|');
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    EXPECT_EQ(office, QStringLiteral("デモ在宅ケアセンター"));
+    EXPECT_EQ(physicians, QStringList{QStringLiteral("北総合病院|青木 誠|1件 ")});
+    EXPECT_EQ(recipients, QStringList{QStringLiteral("0000004|介護")});
 }
 
 // The menu's module run as a person would: the month chosen, a tab's rows ticked, 印刷 and

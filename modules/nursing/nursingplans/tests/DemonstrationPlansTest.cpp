@@ -9,15 +9,22 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
+#include "framework/core/ZXStringList.h"
 
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,6 +70,60 @@ TEST_P(DemonstrationPlans, TheMenusModuleListsTheMonthsRecipientWithPlanAndRepor
     // and author; the others have no documents of the month.
     EXPECT_EQ(listed, (QStringList{QStringLiteral("伊藤 正男|北総合病院\r\n青木 誠|【介護】 令08.11.02\r\n森さくら|令08.11.30\r\n森さくら"),
                                    QStringLiteral("佐藤 一郎|||"), QStringLiteral("山田 花子|||"), QStringLiteral("渡辺 キヨ|||")}));
+}
+
+// The month's plan opened from the desk names its author, the nurse of staff code 61, beside
+// the code; another code typed names its nurse, and the plan takes that nurse's name with
+// the code, which is the name its printed form prints as the author.
+TEST_P(DemonstrationPlans, ThePlanNamesItsAuthorBesideTheCodeAndTakesTheNameOfACodeTyped)
+{
+    const QString item = QStringLiteral("訪問看護計画書・報告書");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inKikanCD = 106;
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString code;
+    QString shownName;
+    QString typedName;
+    QString takenName;
+    modal.queueAction([&](ui::Form& desk) {
+        auto* selector = desk.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* list = desk.findChild<TZXMultiGrid*>(QStringLiteral("sdgRiyosyaList"));
+        ASSERT_TRUE(selector != nullptr && list != nullptr);
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        modal.queueAction([&](ui::Form& entry) {
+            auto* author = entry.findChild<TZXNumberEdit*>(QStringLiteral("selKeikakusakuseisya"));
+            ASSERT_NE(author, nullptr);
+            auto* name = author->findChild<QLabel*>(QStringLiteral("lblSyokuinName"));
+            ASSERT_NE(name, nullptr);
+            code = author->Edit()->text();
+            shownName = name->text();
+            author->Edit()->selectAll();
+            QTest::keyClicks(author->Edit(), QStringLiteral("62"));
+            typedName = name->text();
+            author->ZXSaveToClass();
+            if (const auto* staff = dynamic_cast<const TZXSyokuinID*>(author->GetData()))
+                takenName = staff->SyokuinName();
+            entry.setModalResult(ui::mrCancel);
+        });
+        // The plan's cell of 0000004's row.
+        for (int row = 1; row < list->Grid().RowCount(); ++row)
+            if (list->Grid().Cells(1, row) == QStringLiteral("伊藤 正男")) {
+                list->Grid().setCurrentIndex(list->Grid().model()->index(row - 1, 5));
+                list->CellMouseDown(5, row, Qt::LeftButton);
+                list->CellMouseUp(5, row, Qt::LeftButton);
+                list->CellDblClick(5, row);
+            }
+        desk.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    EXPECT_EQ(code, QStringLiteral("61"));
+    EXPECT_EQ(shownName, QStringLiteral("森 さくら"));
+    EXPECT_EQ(typedName, QStringLiteral("石井 裕子"));
+    EXPECT_EQ(takenName, QStringLiteral("石井 裕子"));
 }
 
 // Started from the menu as the shell starts it: the administrator, who is no staff member,
@@ -135,6 +196,40 @@ TEST_P(DemonstrationPlans, FromTheMenuWithoutAnOrganisationTheUserChoosesTheNurs
     EXPECT_TRUE(runPrint(&host->context()));
     EXPECT_EQ(printOffice, QStringLiteral("デモ在宅ケアセンター"));
     EXPECT_EQ(physicians, QStringList{QStringLiteral("北総合病院|青木 誠|1件 ")});
+}
+
+// The organisation the administrator chooses on the desk is kept in the administrator's
+// settings, beside the settings kept there before, for the nursing screens of the next
+// log-in.
+TEST_P(DemonstrationPlans, TheOrganisationChosenIsKeptInTheUsersSettingsForTheNextLogIn)
+{
+    const QString item = QStringLiteral("訪問看護計画書・報告書");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 63));
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inSyokuinCD = 0;
+    const QString medical = QStringLiteral("デモ在宅ケアセンター 訪問看護（医療）: 99");
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    modal.queueAction([&](ui::Form& form) {
+        auto* organisation = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cobServiceKikan"));
+        ASSERT_NE(organisation, nullptr);
+        QComboBox* combo = organisation->GetComboBox();
+        const int chosen = combo->findText(medical);
+        ASSERT_GE(chosen, 0);
+        combo->setCurrentIndex(chosen);
+        emit combo->activated(chosen);
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+
+    TZXUser stored;
+    stored.UserID()->SetNumber(10);
+    ASSERT_TRUE(stored.LoadFromDB());
+    EXPECT_EQ(stored.UserConfig()->ZLServiceKikanID()->Number(), 107);
+    EXPECT_EQ(stored.UserConfig()->KanriSyokuinList()->Strings(), (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationPlans, db::testing::testEngines(), db::testing::engineTestName);

@@ -86,6 +86,38 @@ TEST_P(DemonstrationRecords, TheMenusModuleListsADaysVisitsOfTheMonth)
     EXPECT_TRUE(seventeenth.isEmpty()) << "no visit on a Tuesday";
 }
 
+// Opened with no choice of the calendar's content kept, the calendar counts each day's
+// visits of the demonstration month: 0000004's Monday visits, planned and done, and
+// nothing on the other days.
+TEST_P(DemonstrationRecords, TheCalendarMarksTheMonthsVisitDaysWithTheirCounts)
+{
+    const QString item = QStringLiteral("訪問看護記録書Ⅱ");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGRECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList marked;
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* calendar = form.findChild<TZXCalender*>(QStringLiteral("sdgHomonSyukeiCalender"));
+        ASSERT_TRUE(selector != nullptr && calendar != nullptr);
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        for (int day = 1; day <= 30; ++day) {
+            const QPoint cell = calendar->CellOfDay(day);
+            const TZXDaySet* set = calendar->DaySet(cell.x(), cell.y());
+            if (set != nullptr && !set->DetailText.isEmpty())
+                marked << QString::number(day) + u'|' + QString(set->DetailText).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        }
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    const QString once = QStringLiteral("予: 1 キ: 0 実: 1 外: 0");
+    EXPECT_EQ(marked, (QStringList{QStringLiteral("2|") + once, QStringLiteral("9|") + once, QStringLiteral("16|") + once,
+                                   QStringLiteral("23|") + once, QStringLiteral("30|") + once}));
+}
+
 // A record opened from the day's list and closed again, nothing touched, closes without
 // asking whether to save; the list closes as quietly.
 TEST_P(DemonstrationRecords, ARecordOpenedAndClosedUntouchedAsksNothing)

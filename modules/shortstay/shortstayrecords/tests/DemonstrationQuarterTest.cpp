@@ -18,7 +18,9 @@
 
 #include "framework/forms/tests/LayoutCheck.h"
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/office/SheetRenderer.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -159,6 +161,18 @@ TEST_P(DemonstrationQuarter, TheListAndTheScreenOfTheImportedQuarterPriceByTheOf
     // The totals below the block, each count times its price.
     EXPECT_EQ(QStringList({at(14, 36), at(14, 38), at(13, 39)}),
               (QStringList{QStringLiteral("15,000 円"), QStringLiteral("2,500 円"), QStringLiteral("17,500 円")}));
+
+    // The day of the output in the top right corner, in era year, month and day, is printed
+    // whole on the page the preview and the printer show.
+    const QString today = rtl::formatDateTime(u"gge\"年\"m\"月\"d\"日\"", rtl::today());
+    const report::Document pages = office::SheetRenderer(*writer.WorkBook()).renderSheet(0);
+    ASSERT_FALSE(pages.pages.empty());
+    QStringList corner;
+    pages.pages.front().forEachItem([&](const report::PageItem& AItem) {
+        if (AItem.isText() && AItem.name == QStringLiteral("AM3"))
+            corner << AItem.text();
+    });
+    EXPECT_EQ(corner, QStringList{today});
 }
 
 // On the smallest screen the system runs on, the screen of the imported quarter with its
