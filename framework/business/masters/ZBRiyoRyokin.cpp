@@ -309,6 +309,21 @@ bool TZBRiyoRyokinListView::LoadFromDB()
             s.add(QStringLiteral("and (A.適用終了年月日 is null or A.適用終了年月日 >= :RangeFrom)"));
             s.dateTime(QStringLiteral("RangeFrom"), CKijunDateRange->FrDate()->Date());
         }
+        if (latest) {
+            // Each item once: the newest of its versions that overlap the range.
+            s.add(QStringLiteral("and A.適用開始年月日 = (select max(D.適用開始年月日) from BASIC.M事業所利用料金 D "
+                                 "where D.事業所ＣＤ = A.事業所ＣＤ and D.社会資源ＣＤ = A.社会資源ＣＤ "
+                                 "and D.利用料金ＣＤ = A.利用料金ＣＤ"));
+            if (!CKijunDateRange->ToDate()->IsNull()) {
+                s.add(QStringLiteral("and D.適用開始年月日 <= :NewestTo"));
+                s.dateTime(QStringLiteral("NewestTo"), CKijunDateRange->ToDate()->Date());
+            }
+            if (!CKijunDateRange->FrDate()->IsNull()) {
+                s.add(QStringLiteral("and (D.適用終了年月日 is null or D.適用終了年月日 >= :NewestFrom)"));
+                s.dateTime(QStringLiteral("NewestFrom"), CKijunDateRange->FrDate()->Date());
+            }
+            s.add(QStringLiteral(")"));
+        }
     } else if (latest) {
         s.add(QStringLiteral("and A.適用開始年月日 = B.最新開始日"));
     }

@@ -215,6 +215,47 @@ TEST_P(OfficeFeeTest, AnItemOnAnInvoiceIsRefusedForDeletion)
               QStringLiteral("0"));
 }
 
+// The latest-version view of a period lists each item once: the newest of its versions
+// that overlap the period, with the period of the item's latest version and its count.
+TEST_P(OfficeFeeTest, TheLatestVersionViewOfAPeriodListsEachItemOnce)
+{
+    TZBRiyoRyokinListView versions;
+    aim(versions);
+    versions.CRyokinCD->SetNumber(7);
+    for (const auto& [start, price] : {std::pair{ymd(2024, 4, 1), 1445.0}, std::pair{ymd(2024, 10, 1), 1500.0},
+                                       std::pair{ymd(2025, 4, 1), 1600.0}}) {
+        auto* fee = zx::zx_cast<TZBRiyoRyokin>(versions.RiyoRyokinList->ZXAdd());
+        fee->CD->SetNumber(7);
+        fee->TekiyoStart->SetDate(start);
+        fee->Name->SetText(QStringLiteral("食費"));
+        fee->Tanka->SetValue(price);
+    }
+    ASSERT_TRUE(inTransaction([&] { return versions.SaveToDB(); }));
+    const struct {
+        TDateTime from;
+        TDateTime to; // 0: open
+        double price; // of the newest version overlapping
+    } cases[] = {{ymd(2024, 9, 1), ymd(2024, 10, 31), 1500}, {ymd(2024, 5, 1), ymd(2024, 5, 31), 1445},
+                 {ymd(2024, 9, 1), 0, 1600}, {0, ymd(2024, 12, 31), 1500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rtl::toQDate(c.from).toString().toStdString() + " " + rtl::toQDate(c.to).toString().toStdString());
+        TZBRiyoRyokinListView latest;
+        aim(latest);
+        latest.CRyokinCorrect->SetValue(true);
+        latest.CDateCyusyutuKbn->SetText(QStringLiteral("2"));
+        if (c.from != 0)
+            latest.CKijunDateRange->FrDate()->SetDate(c.from);
+        if (c.to != 0)
+            latest.CKijunDateRange->ToDate()->SetDate(c.to);
+        ASSERT_TRUE(latest.LoadFromDB());
+        ASSERT_EQ(latest.RiyoRyokinList->Count(), 1);
+        const TZBRiyoRyokin& fee = *latest.RiyoRyokin(0);
+        EXPECT_EQ(fee.Tanka->Value(), c.price);
+        EXPECT_EQ(fee.TekiyoStart->Date(), ymd(2025, 4, 1)) << "the period of the item's latest version";
+        EXPECT_EQ(fee.V_UpdateCnt->Number(), 3);
+    }
+}
+
 // One item saved on its own keeps its own order, and an order it has not stays unset
 // rather than becoming 0.
 TEST_P(OfficeFeeTest, OneItemSavedAloneKeepsAnUnsetOrderUnset)
