@@ -1,6 +1,7 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 
 #include "plans/schedules/ScheduleStatements.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -565,4 +566,9 @@ void TZBRiyoRirekiView::SortRiyoRireki(int Order)
             return kana(a) < kana(b);
         return id(a) < id(b);
     });
+}
+
+TZBRiyoRirekiView& gRiyoRirekiView()
+{
+    return ZXModuleObjects().Get<TZBRiyoRirekiView>();
 }

@@ -145,6 +145,10 @@ private:
     TZXUnyoGroupCtrl *FUnyoGroupCtrl = nullptr;
 };
 
+// The module's own usage-history list: made empty the first time the module asks for
+// it and freed with the module.
+TZBRiyoRirekiView& gRiyoRirekiView();
+
 // Whether a weekly pattern falls on the day. Kinds: 1 weekly on the weekday; 2 the n-th
 // such weekday of the day's month (99 the last); 3 the n-th day of the month (clamped to
 // the month's length, 99 the last); 4 every (interval + 1) days from the start; 5 every

@@ -2,6 +2,7 @@
 
 #include "framework/business/masters/ZBCategory.h"
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
@@ -540,4 +541,9 @@ bool TZBRiyoRyokinListView::SaveToDB()
             return false;
     }
     return true;
+}
+
+TZBRiyoRyokinListView& ZBRiyoRyokinListView()
+{
+    return ZXModuleObjects().Get<TZBRiyoRyokinListView>();
 }

@@ -3,6 +3,7 @@
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 
@@ -411,4 +412,9 @@ bool TZXSozaiListView::DeleteDB()
             return false;
     }
     return true;
+}
+
+TZXSozaiListView& ZXSozaiListView()
+{
+    return ZXModuleObjects().Get<TZXSozaiListView>();
 }

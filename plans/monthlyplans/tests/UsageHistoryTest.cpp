@@ -1,5 +1,6 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "plans/monthlyplans/tests/MonthlyPlanFixture.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXUnyoType.h"
@@ -447,6 +448,24 @@ TEST_P(UsageHistory, TheStateOnTheBaseDayPutsHospitalFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UsageHistory, db::testing::testEngines(), db::testing::engineTestName);
+
+// The usage-history list a module's screens share: one per module, empty until loaded,
+// keeping its lines between uses.
+TEST(SharedUsageHistory, EachModuleHasItsOwnWhichKeepsWhatItHolds)
+{
+    TZXModuleObjects first;
+    TZXModuleObjects second;
+    TZXModuleObjects *before = ZXSetCurrentModuleObjects(&first);
+    TZBRiyoRirekiView &view = gRiyoRirekiView();
+    EXPECT_EQ(view.RiyoRirekiList()->Count(), 0);
+    view.RiyoRirekiList()->ZXAdd();
+    EXPECT_EQ(&gRiyoRirekiView(), &view);
+    EXPECT_EQ(gRiyoRirekiView().RiyoRirekiList()->Count(), 1);
+    ZXSetCurrentModuleObjects(&second);
+    EXPECT_NE(&gRiyoRirekiView(), &view);
+    EXPECT_EQ(gRiyoRirekiView().RiyoRirekiList()->Count(), 0);
+    ZXSetCurrentModuleObjects(before);
+}
 
 TEST(WeeklyPattern, FallsOnTheDaysOfItsRule)
 {

@@ -3,6 +3,7 @@
 // diagram drawn again from what was stored equals its stored composed picture.
 
 #include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -232,6 +233,24 @@ TEST_P(DrawingStoreTest, ADiagramWithoutComposedPictureStoresNone)
     ASSERT_TRUE(save(*person));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.R家族構成合成IMG")), QStringLiteral("0"));
     EXPECT_TRUE(loaded(QStringLiteral("D2"))->KazokuKousei()->AS_Picture->IsNull());
+}
+
+// The material list a module's screens share: one per module, empty until loaded,
+// keeping its materials between uses.
+TEST(SharedMaterials, EachModuleHasItsOwnWhichKeepsWhatItHolds)
+{
+    TZXModuleObjects first;
+    TZXModuleObjects second;
+    TZXModuleObjects* before = ZXSetCurrentModuleObjects(&first);
+    TZXSozaiListView& view = ZXSozaiListView();
+    EXPECT_EQ(view.SozaiList->Count(), 0);
+    view.SozaiList->ZXAdd();
+    EXPECT_EQ(&ZXSozaiListView(), &view);
+    EXPECT_EQ(ZXSozaiListView().SozaiList->Count(), 1);
+    ZXSetCurrentModuleObjects(&second);
+    EXPECT_NE(&ZXSozaiListView(), &view);
+    EXPECT_EQ(ZXSozaiListView().SozaiList->Count(), 0);
+    ZXSetCurrentModuleObjects(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DrawingStoreTest, db::testing::testEngines(), db::testing::engineTestName);
