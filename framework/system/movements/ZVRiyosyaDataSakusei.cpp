@@ -414,9 +414,9 @@ bool TZVRiyosyaDataSakusei::InitKomoku()
     return true;
 }
 
-void TZVRiyosyaDataSakusei::LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions)
+bool TZVRiyosyaDataSakusei::LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions)
 {
-    CollectRecordItemList(AValues, AConditions, true, false);
+    return CollectRecordItemList(AValues, AConditions, true, false);
 }
 
 void TZVRiyosyaDataSakusei::AddDateRule(TZXLockingSQL& ASql, const QString& ADateColumn, bool AAllDates) const

@@ -111,8 +111,9 @@ public:
     bool InitKomoku();
     // Fills the value list afresh from the recipient's care records that the conditions
     // (an environment entry's list) take at the document's day and time, or day or
-    // period; notes edited on the values it replaces are kept.
-    void LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions);
+    // period; notes edited on the values it replaces are kept. False, with the list as
+    // it was, when the records could not be read.
+    bool LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions);
 
     // The staff member of the logged-in user, for a new document with
     // CSakuseisyaIDIniSet; none (0) outside a host.
