@@ -117,17 +117,20 @@ bool TZBRiyoRyokin::DeleteCheck()
     const int office = view->CJigyosyoCD->Number();
     const int resource = view->CSigenCD->Number();
     bool invoiced = false;
+    recipients::LoadingWindow loading;
     // A check that cannot read the invoices refuses the deletion rather than risk
     // deleting an item invoices still name.
     if (!feeUsedIn(*query, QStringLiteral("RYOKIN.S種類別請求明細"), office, resource, CD->Number(), invoiced))
         return false;
     if (invoiced) {
+        loading.Close();
         ZXR().MWarning(QStringLiteral("利用者請求システムで使用されているため削除できません"));
         return false;
     }
     bool calculated = false;
     if (!feeUsedIn(*query, QStringLiteral("BASIC.M事業所算定項目"), office, resource, CD->Number(), calculated))
         return false;
+    loading.Close();
     if (calculated)
         ZXR().MWarning(QStringLiteral("＜削除を行う前に以下の点にご注意ください＞\r\n\r\n"
                                       " 当該利用料金項目に算定項目が設定されています。\r\n"

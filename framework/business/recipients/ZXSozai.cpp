@@ -292,6 +292,7 @@ bool TZXSozaiM::DeleteCheck()
         return true;
     // The first diagram table that uses the material decides; a check that cannot be
     // read refuses the deletion rather than risk a diagram losing its material.
+    recipients::LoadingWindow loading;
     for (const MaterialUse& use : kMaterialUses) {
         if (SikibetuID->Text() != QLatin1String(use.SikibetuID))
             continue;
@@ -310,6 +311,7 @@ bool TZXSozaiM::DeleteCheck()
         const bool used = query->field(QStringLiteral("cnt")).asInteger() > 0;
         query->close();
         if (used) {
+            loading.Close();
             ZXR().MWarning(QString::fromUtf8(use.Message));
             return false;
         }

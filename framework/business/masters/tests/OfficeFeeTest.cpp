@@ -197,7 +197,10 @@ TEST_P(OfficeFeeTest, AnItemOnAnInvoiceIsRefusedForDeletion)
         host.messages().clear();
         TZBRiyoRyokin* fee = items.FindRiyoRyokin(c.code);
         ASSERT_NE(fee, nullptr);
+        const int loadingShown = host.messages().busyShownCount();
         EXPECT_EQ(fee->DeleteCheck(), c.allowed);
+        EXPECT_EQ(host.messages().busyShownCount(), loadingShown + 1) << "the loading window while the check reads";
+        EXPECT_FALSE(host.messages().busyVisible());
         if (QLatin1String(c.warning).isEmpty()) {
             EXPECT_TRUE(host.messages().messages().empty());
             continue;

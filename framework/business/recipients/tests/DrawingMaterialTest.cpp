@@ -216,7 +216,10 @@ TEST_P(DrawingStoreTest, AMaterialPlacedInAnotherSystemsDiagramIsRefusedForDelet
         material.SikibetuID->SetText(QLatin1String(c.kind));
         material.SozaiSeqNo->SetNumber(5);
         const QString refusal = QString::fromUtf8(c.refusal);
+        const int loadingShown = host.messages().busyShownCount();
         EXPECT_EQ(material.DeleteCheck(), refusal.isEmpty());
+        EXPECT_EQ(host.messages().busyShownCount(), loadingShown + 1) << "the loading window while the check reads";
+        EXPECT_FALSE(host.messages().busyVisible());
         if (refusal.isEmpty()) {
             EXPECT_TRUE(host.messages().messages().empty());
             continue;
