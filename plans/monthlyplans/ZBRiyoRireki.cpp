@@ -1,6 +1,7 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 
 #include "plans/schedules/ScheduleStatements.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -244,23 +245,28 @@ bool TZBRiyoRirekiView::LoadFromDB()
     if (FUnyoGroupCtrl != nullptr && !FCUnyoGroupID->IsNull() && !FCUnyoProjectID->IsNull())
         context.Project = FUnyoGroupCtrl->FindUnyoProject(FCUnyoGroupID->Number(), FCUnyoProjectID->Number());
 
-    LoadHistories(context, QStringLiteral("BASIC.RI異動"), false);
-    if (!FCUnyoTypeID->IsNull() && FCUnyoTypeID->Number() == 70)
-        LoadHistories(context, QStringLiteral("BASIC.HK訪問状況"), true);
-    if (!FCUnyoTypeID->IsNull() && FCUnyoTypeID->Number() == 50)
-        LoadHistories(context, QStringLiteral("BASIC.RI障害異動"), true);
-    if (context.Type != nullptr && context.Project != nullptr && context.Type->IsRoomManagement()->Value())
-        LoadRooms(context);
+    // A list read only in part is no list of the unit: the caller learns of it.
+    if (!LoadHistories(context, QStringLiteral("BASIC.RI異動"), false))
+        return false;
+    if (!FCUnyoTypeID->IsNull() && FCUnyoTypeID->Number() == 70 &&
+        !LoadHistories(context, QStringLiteral("BASIC.HK訪問状況"), true))
+        return false;
+    if (!FCUnyoTypeID->IsNull() && FCUnyoTypeID->Number() == 50 &&
+        !LoadHistories(context, QStringLiteral("BASIC.RI障害異動"), true))
+        return false;
+    if (context.Type != nullptr && context.Project != nullptr && context.Type->IsRoomManagement()->Value() &&
+        !LoadRooms(context))
+        return false;
     ApplyRoomFilters();
     if (!FCUnyoTypeID->IsNull() && (FCUnyoTypeID->Number() == 90 || FCUnyoTypeID->Number() == 100) &&
-        !FCKijunDate->IsNull() && !FCIsDayAll->Value())
-        NarrowToDay();
+        !FCKijunDate->IsNull() && !FCIsDayAll->Value() && !NarrowToDay())
+        return false;
     if (!FCKijunDate->IsNull() && !FCUnyoGroupID->IsNull() && !FCUnyoProjectID->IsNull())
-        LoadStates();
+        return LoadStates();
     return true;
 }
 
-void TZBRiyoRirekiView::LoadHistories(const Unit &Context, const QString &MovementTable, bool Extra)
+bool TZBRiyoRirekiView::LoadHistories(const Unit &Context, const QString &MovementTable, bool Extra)
 {
     StatementText select;
     select.add(QStringLiteral("select c.ＩＤ番号, c.氏名姓, c.氏名名, c.氏名姓カナ, c.氏名名カナ, c.性別, "
@@ -307,7 +313,7 @@ void TZBRiyoRirekiView::LoadHistories(const Unit &Context, const QString &Moveme
         " group by c.ＩＤ番号, c.氏名姓, c.氏名名, c.氏名姓カナ, c.氏名名カナ, c.性別, c.送迎時移動手段, "
         "c.補足コメント order by rtrim(c.氏名姓カナ) || rtrim(c.氏名名カナ)"));
 
-    eachRow(*FQuery, select, [&](const db::Query &row) {
+    return eachRow(*FQuery, select, [&](const db::Query &row) {
         const QString recipientID = textOf(row, QStringLiteral("ＩＤ番号"));
         if (Extra && FindRiyosya(recipientID) != nullptr)
             return;
@@ -337,7 +343,7 @@ void TZBRiyoRirekiView::LoadHistories(const Unit &Context, const QString &Moveme
     });
 }
 
-void TZBRiyoRirekiView::LoadRooms(const Unit &Context)
+bool TZBRiyoRirekiView::LoadRooms(const Unit &Context)
 {
     StatementText select;
     select.add(QStringLiteral("select a.利用者ID, b.居室ID, MAX(b.開始日) 開始日 from "
@@ -347,7 +353,7 @@ void TZBRiyoRirekiView::LoadRooms(const Unit &Context)
     addUnit(select, FCUnyoGroupID, FCUnyoProjectID);
     addPeriod(select, QStringLiteral("b.開始日"), QStringLiteral("b.終了日"), FCKijunDate, FCTekiyoDate);
     select.add(QStringLiteral(" group by a.利用者ID, b.居室ID order by a.利用者ID, 開始日 desc"));
-    eachRow(*FQuery, select, [&](const db::Query &row) {
+    return eachRow(*FQuery, select, [&](const db::Query &row) {
         TZBRiyoRireki *line = FindRiyosya(textOf(row, QStringLiteral("利用者ID")));
         if (line == nullptr || !line->RoomID()->IsNull())
             return;
@@ -392,10 +398,11 @@ void TZBRiyoRirekiView::ApplyRoomFilters()
         removeIf([](const TZBRiyoRireki *line) { return line->RoomGroupID()->IsNull(); });
 }
 
-void TZBRiyoRirekiView::NarrowToDay()
+bool TZBRiyoRirekiView::NarrowToDay()
 {
     const TDateTime day = FCKijunDate->Date();
     TStringList expected;
+    TStringList cancelled;
     const auto bindDay = [day](db::Query &q) { q.parameter(QStringLiteral("KijunDate")).setDateTime(day); };
     // The resource kind of the row valid on the day, with a condition on its care content
     // (class "4" is not attended).
@@ -420,14 +427,15 @@ void TZBRiyoRirekiView::NarrowToDay()
     weekly.bind(bindDay);
     addUnit(weekly, FCUnyoGroupID, FCUnyoProjectID);
     weekly.add(QStringLiteral(" order by a.イベント日 desc, a.イベントID desc"));
-    eachRow(*FQuery, weekly, [&](const db::Query &row) {
+    if (!eachRow(*FQuery, weekly, [&](const db::Query &row) {
         const db::Field start = row.field(QStringLiteral("開始日"));
         if (fIsPatternDay(
                 integerOf(row, QStringLiteral("パターンID"), 0), integerOf(row, QStringLiteral("曜日ID"), 0),
                 integerOf(row, QStringLiteral("指定週"), 0), day, start.isNull() ? day : start.asDateTime(),
                 integerOf(row, QStringLiteral("間隔"), 0)))
             addSorted(expected, textOf(row, QStringLiteral("利用者ID")));
-    });
+    }))
+        return false;
 
     // A dated entry counts unless its kind valid on the day is not attended.
     StatementText dated;
@@ -442,7 +450,7 @@ void TZBRiyoRirekiView::NarrowToDay()
     dated.bind(bindDay);
     addUnit(dated, FCUnyoGroupID, FCUnyoProjectID);
     dated.add(QStringLiteral(" order by a.イベント日, a.イベントID, c.利用日ID"));
-    eachRow(*FQuery, dated, [&](const db::Query &row) {
+    if (!eachRow(*FQuery, dated, [&](const db::Query &row) {
         const QString recipient = textOf(row, QStringLiteral("利用者ID"));
         switch (integerOf(row, QStringLiteral("出欠区分"), 0)) {
         case 1:
@@ -450,7 +458,7 @@ void TZBRiyoRirekiView::NarrowToDay()
             break;
         case 2:
             removeText(expected, recipient);
-            addSorted(*FDayCancelList, recipient);
+            addSorted(cancelled, recipient);
             break;
         case 4:
             removeText(expected, recipient);
@@ -458,7 +466,8 @@ void TZBRiyoRirekiView::NarrowToDay()
         default:
             break;
         }
-    });
+    }))
+        return false;
 
     StatementText stops;
     stops.add(QStringLiteral(
@@ -467,11 +476,12 @@ void TZBRiyoRirekiView::NarrowToDay()
         "and c.開始日 <= :KijunDate and (c.終了日 is null or c.終了日 >= :KijunDate) "));
     stops.bind(bindDay);
     addUnit(stops, FCUnyoGroupID, FCUnyoProjectID);
-    eachRow(*FQuery, stops, [&](const db::Query &row) {
+    if (!eachRow(*FQuery, stops, [&](const db::Query &row) {
         const QString recipient = textOf(row, QStringLiteral("利用者ID"));
         removeText(expected, recipient);
-        addSorted(*FDayCancelList, recipient);
-    });
+        addSorted(cancelled, recipient);
+    }))
+        return false;
 
     const QStringList kept = expected.Strings();
     for (int i = FRiyoRirekiList->Count() - 1; i >= 0; --i) {
@@ -479,10 +489,12 @@ void TZBRiyoRirekiView::NarrowToDay()
             FRiyoRirekiList->Delete(i);
     }
     for (const QString &recipient : kept)
-        removeText(*FDayCancelList, recipient);
+        removeText(cancelled, recipient);
+    FDayCancelList->Assign(cancelled);
+    return true;
 }
 
-void TZBRiyoRirekiView::LoadStates()
+bool TZBRiyoRirekiView::LoadStates()
 {
     const TDateTime day = FCKijunDate->Date();
     const struct
@@ -519,12 +531,14 @@ void TZBRiyoRirekiView::LoadStates()
         addUnit(select, FCUnyoGroupID, FCUnyoProjectID);
         select.add(QStringLiteral(" order by a.利用者ID"));
         const QString value = QString::fromLatin1(state.state);
-        eachRow(*FQuery, select, [&](const db::Query &row) {
-            TZBRiyoRireki *line = FindRiyosya(textOf(row, QStringLiteral("利用者ID")));
-            if (line != nullptr && line->StateInKijunDate()->Text().isEmpty())
-                line->StateInKijunDate()->SetText(value);
-        });
+        if (!eachRow(*FQuery, select, [&](const db::Query &row) {
+                TZBRiyoRireki *line = FindRiyosya(textOf(row, QStringLiteral("利用者ID")));
+                if (line != nullptr && line->StateInKijunDate()->Text().isEmpty())
+                    line->StateInKijunDate()->SetText(value);
+            }))
+            return false;
     }
+    return true;
 }
 
 void TZBRiyoRirekiView::SortRiyoRireki(int Order)
@@ -552,4 +566,9 @@ void TZBRiyoRirekiView::SortRiyoRireki(int Order)
             return kana(a) < kana(b);
         return id(a) < id(b);
     });
+}
+
+TZBRiyoRirekiView& gRiyoRirekiView()
+{
+    return ZXModuleObjects().Get<TZBRiyoRirekiView>();
 }

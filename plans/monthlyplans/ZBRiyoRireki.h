@@ -104,7 +104,8 @@ public:
     }
 
     // Fills the list for the conditions. A select that fails shows the database message and
-    // leaves the lines read so far; the load still gives true (false only without a query).
+    // ends the load with false, leaving the lines read so far: the day-attendance
+    // narrowing is then not applied, as the expected recipients are not known.
     bool LoadFromDB() override;
     // The first line of the recipient (stored form); none when none.
     TZBRiyoRireki *FindRiyosya(const QString &RiyosyaID) const;
@@ -114,11 +115,13 @@ public:
 
 private:
     struct Unit;
-    void LoadHistories(const Unit &Context, const QString &MovementTable, bool Extra);
-    void LoadRooms(const Unit &Context);
+    // Each false (after the database message) when a select failed.
+    bool LoadHistories(const Unit &Context, const QString &MovementTable, bool Extra);
+    bool LoadRooms(const Unit &Context);
     void ApplyRoomFilters();
-    void NarrowToDay();
-    void LoadStates();
+    // Leaves the list and DayCancelList as they were when a select failed.
+    bool NarrowToDay();
+    bool LoadStates();
 
     TStringList *FCServiceKikanList;
     TZXDateRange *FCTekiyoDate;
@@ -141,6 +144,10 @@ private:
     TZXUnyoTypeCtrl *FUnyoTypeCtrl = nullptr;
     TZXUnyoGroupCtrl *FUnyoGroupCtrl = nullptr;
 };
+
+// The module's own usage-history list: made empty the first time the module asks for
+// it and freed with the module.
+TZBRiyoRirekiView& gRiyoRirekiView();
 
 // Whether a weekly pattern falls on the day. Kinds: 1 weekly on the weekday; 2 the n-th
 // such weekday of the day's month (99 the last); 3 the n-th day of the month (clamped to

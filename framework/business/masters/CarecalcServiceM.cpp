@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXRoutine.h"
 
 #include "platform/db/Field.h"
@@ -622,4 +623,19 @@ bool TZBKakusyuCodeSyubetuListM::LoadFromDB()
     });
     query->close();
     return read;
+}
+
+TZBKakusyuCodeSyubetuListM& gKakusyuCodeSyubetuList()
+{
+    return ZXModuleObjects().Get<TZBKakusyuCodeSyubetuListM>();
+}
+
+TZBCyuKagenzanListM& gCyuKagenzanList()
+{
+    return ZXModuleObjects().Get<TZBCyuKagenzanListM>();
+}
+
+TZBKaigoServiceListM& gKaigoServiceList()
+{
+    return ZXModuleObjects().Get<TZBKaigoServiceListM>();
 }

@@ -192,3 +192,9 @@ public:
     TZXList* const KakusyuCodeSyubetuList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKakusyuCodeSyubetuM>()));
 };
+
+// The module's own code file, notes and care-service lists: made empty the first time the
+// module asks for them, filled by whoever loads them, and freed with the module.
+TZBKakusyuCodeSyubetuListM& gKakusyuCodeSyubetuList();
+TZBCyuKagenzanListM& gCyuKagenzanList();
+TZBKaigoServiceListM& gKaigoServiceList();

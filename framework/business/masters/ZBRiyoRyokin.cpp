@@ -1,6 +1,8 @@
 #include "framework/business/masters/ZBRiyoRyokin.h"
 
+#include "framework/business/masters/ZBCategory.h"
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
@@ -11,6 +13,8 @@
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 ZX_REGISTER_CLASS(TZBRiyoRyokin, TZXBasic)
 ZX_REGISTER_CLASS(TZBRiyoRyokinListView, TZXBasic)
@@ -113,17 +117,20 @@ bool TZBRiyoRyokin::DeleteCheck()
     const int office = view->CJigyosyoCD->Number();
     const int resource = view->CSigenCD->Number();
     bool invoiced = false;
+    recipients::LoadingWindow loading;
     // A check that cannot read the invoices refuses the deletion rather than risk
     // deleting an item invoices still name.
     if (!feeUsedIn(*query, QStringLiteral("RYOKIN.S種類別請求明細"), office, resource, CD->Number(), invoiced))
         return false;
     if (invoiced) {
+        loading.Close();
         ZXR().MWarning(QStringLiteral("利用者請求システムで使用されているため削除できません"));
         return false;
     }
     bool calculated = false;
     if (!feeUsedIn(*query, QStringLiteral("BASIC.M事業所算定項目"), office, resource, CD->Number(), calculated))
         return false;
+    loading.Close();
     if (calculated)
         ZXR().MWarning(QStringLiteral("＜削除を行う前に以下の点にご注意ください＞\r\n\r\n"
                                       " 当該利用料金項目に算定項目が設定されています。\r\n"
@@ -306,6 +313,21 @@ bool TZBRiyoRyokinListView::LoadFromDB()
             s.add(QStringLiteral("and (A.適用終了年月日 is null or A.適用終了年月日 >= :RangeFrom)"));
             s.dateTime(QStringLiteral("RangeFrom"), CKijunDateRange->FrDate()->Date());
         }
+        if (latest) {
+            // Each item once: the newest of its versions that overlap the range.
+            s.add(QStringLiteral("and A.適用開始年月日 = (select max(D.適用開始年月日) from BASIC.M事業所利用料金 D "
+                                 "where D.事業所ＣＤ = A.事業所ＣＤ and D.社会資源ＣＤ = A.社会資源ＣＤ "
+                                 "and D.利用料金ＣＤ = A.利用料金ＣＤ"));
+            if (!CKijunDateRange->ToDate()->IsNull()) {
+                s.add(QStringLiteral("and D.適用開始年月日 <= :NewestTo"));
+                s.dateTime(QStringLiteral("NewestTo"), CKijunDateRange->ToDate()->Date());
+            }
+            if (!CKijunDateRange->FrDate()->IsNull()) {
+                s.add(QStringLiteral("and (D.適用終了年月日 is null or D.適用終了年月日 >= :NewestFrom)"));
+                s.dateTime(QStringLiteral("NewestFrom"), CKijunDateRange->FrDate()->Date());
+            }
+            s.add(QStringLiteral(")"));
+        }
     } else if (latest) {
         s.add(QStringLiteral("and A.適用開始年月日 = B.最新開始日"));
     }
@@ -341,14 +363,126 @@ bool TZBRiyoRyokinListView::DeleteDB()
     return statement.execute(*query);
 }
 
+namespace {
+
+// The charge kind whose links go before the other kinds of their group.
+const QString kOtherKind = QStringLiteral("9999");
+const QString kLinkTable = QStringLiteral("BASIC.M事業所料金カテゴリ");
+
+// The links of an office's fees to the groups of charge categories, in their order: a
+// save of the fee list adds the link of each classified fee to its group of the basic
+// classification. Only new links are written and the order of those behind a moved one
+// shifted, so that the columns of the stored links stay as they are.
+class CategoryLinks {
+public:
+    CategoryLinks(db::Query& query, const TZXNumber& office, const TZXNumber& resource)
+        : FQuery(query), FOffice(office.Number()), FResource(resource.Number())
+    {
+    }
+
+    // False (after the database message) when the links could not be read.
+    bool Load()
+    {
+        return Statement(QStringLiteral("select A.カテゴリＣＤ, A.グループＣＤ, A.利用料金ＣＤ, A.順位, max(B.利用料金種別) as 利用料金種別 "
+                                        "from %1 A, %2 B where A.事業所ＣＤ = :P1 and A.社会資源ＣＤ = :P2 "
+                                        "and A.事業所ＣＤ = B.事業所ＣＤ(+) and A.社会資源ＣＤ = B.社会資源ＣＤ(+) "
+                                        "and A.利用料金ＣＤ = B.利用料金ＣＤ(+) "
+                                        "group by A.カテゴリＣＤ, A.グループＣＤ, A.利用料金ＣＤ, A.順位 order by A.順位")
+                             .arg(kLinkTable, kFeeTable))
+            .integer(QStringLiteral("P1"), FOffice)
+            .integer(QStringLiteral("P2"), FResource)
+            .eachRow(FQuery, [this] {
+                const auto number = [this](const char* column) {
+                    const db::Field field = FQuery.field(QString::fromUtf8(column));
+                    return field.isNull() ? std::optional<qint64>() : std::optional<qint64>(field.asInteger());
+                };
+                FLinks.push_back({number("カテゴリＣＤ"), number("グループＣＤ"), number("利用料金ＣＤ"), number("順位"),
+                                  FQuery.field(QStringLiteral("利用料金種別")).asText()});
+            });
+    }
+
+    // Links the fee to its group unless it is linked in the category already: an "other"
+    // kind in front of the group's first link of another kind, any other at the end.
+    bool Link(int categoryCD, const TZBRiyoRyokin& fee)
+    {
+        if (fee.KihonBunruiCD->IsNull())
+            return true;
+        const qint64 code = fee.CD->Number();
+        const qint64 group = fee.KihonBunruiCD->Number();
+        for (const Entry& link : FLinks)
+            if (link.category == categoryCD && link.fee == code)
+                return true;
+        qint64 order = 1;
+        for (const Entry& link : FLinks)
+            if (link.order)
+                order = std::max(order, *link.order + 1);
+        auto at = FLinks.end();
+        if (fee.Syubetu->Text() == kOtherKind) {
+            at = std::find_if(FLinks.begin(), FLinks.end(), [&](const Entry& link) {
+                return link.category == categoryCD && link.group == group && link.kind != kOtherKind && link.order;
+            });
+            if (at != FLinks.end()) {
+                order = *at->order;
+                if (!Statement(QStringLiteral("update %1 set 順位 = 順位 + 1 where 事業所ＣＤ = :P1 and 社会資源ＣＤ = :P2 "
+                                              "and 順位 >= :P3")
+                                   .arg(kLinkTable))
+                         .integer(QStringLiteral("P1"), FOffice)
+                         .integer(QStringLiteral("P2"), FResource)
+                         .integer(QStringLiteral("P3"), order)
+                         .execute(FQuery))
+                    return false;
+                for (Entry& link : FLinks)
+                    if (link.order && *link.order >= order)
+                        ++*link.order;
+            }
+        }
+        if (!RowInsert(kLinkTable)
+                 .integer(QStringLiteral("事業所ＣＤ"), FOffice)
+                 .integer(QStringLiteral("社会資源ＣＤ"), FResource)
+                 .integer(QStringLiteral("利用料金ＣＤ"), code)
+                 .integer(QStringLiteral("カテゴリＣＤ"), categoryCD)
+                 .integer(QStringLiteral("グループＣＤ"), group)
+                 .integer(QStringLiteral("順位"), order)
+                 .execute(FQuery))
+            return false;
+        FLinks.insert(at, {categoryCD, group, code, order, fee.Syubetu->Text()});
+        return true;
+    }
+
+private:
+    struct Entry {
+        std::optional<qint64> category;
+        std::optional<qint64> group;
+        std::optional<qint64> fee;
+        std::optional<qint64> order;
+        QString kind;
+    };
+    db::Query& FQuery;
+    qint64 FOffice;
+    qint64 FResource;
+    std::vector<Entry> FLinks;
+};
+
+} // namespace
+
 bool TZBRiyoRyokinListView::SaveToDB()
 {
     if (CJigyosyoCD->IsNull() || CSigenCD->IsNull())
         return false;
-    if (!TZXBasic::SaveToDB())
+    // The basic-classification category, whose groups each classified fee is linked to
+    // (when the installation has that category).
+    // The stored links are read before the fees are rewritten, with the kinds of the
+    // fees they link.
+    TZBCategory basic;
+    if (!basic.LoadByCode(QStringLiteral("0010"), QStringLiteral("基本分類")))
         return false;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
+        return false;
+    CategoryLinks links(*query, *CJigyosyoCD, *CSigenCD);
+    if (!basic.CategoryCD->IsNull() && !links.Load())
+        return false;
+    if (!TZXBasic::SaveToDB())
         return false;
     if (!CRyokinCD->IsNull())
         SetTekiyoEnd();
@@ -361,6 +495,13 @@ bool TZBRiyoRyokinListView::SaveToDB()
                     highest = std::max(highest, RiyoRyokin(other)->CD->Number());
             fee.CD->SetNumber(highest + 1);
         }
+        // The list position, or the item's own order when one item is saved (a null one
+        // stays null).
+        TZXNumber order;
+        if (CRyokinCD->IsNull())
+            order.SetNumber(index + 1);
+        else
+            order.Assign(fee.Juni);
         // A failing insert ends the save: the caller's transaction then rolls the
         // deletion back instead of committing a half-written list.
         if (!RowInsert(kFeeTable)
@@ -385,7 +526,7 @@ bool TZBRiyoRyokinListView::SaveToDB()
                  .text(QStringLiteral("医療費控除対象"), fee.IryohiKojoTaisyo->Text())
                  .text(QStringLiteral("消費税対象"), fee.SyohizeiTaisyo->Text())
                  .decimal(QStringLiteral("内消費税額"), *fee.SyohizeiUtiGaku)
-                 .integer(QStringLiteral("順位"), CRyokinCD->IsNull() ? index + 1 : fee.Juni->Number())
+                 .number(QStringLiteral("順位"), order)
                  .text(QStringLiteral("補足給付対象"), fee.TokuteiNyusyoTaisyo->Text())
                  .text(QStringLiteral("集計期間区分"), fee.SyukeiKikanKbn->Text())
                  .number(QStringLiteral("集計期間加減月数"), *fee.SyukeiKikanZogenTuki)
@@ -399,6 +540,13 @@ bool TZBRiyoRyokinListView::SaveToDB()
                  .number(QStringLiteral("グループ化区分"), *fee.GroupingKbn)
                  .execute(*query))
             return false;
+        if (!basic.CategoryCD->IsNull() && !links.Link(basic.CategoryCD->Number(), fee))
+            return false;
     }
     return true;
+}
+
+TZBRiyoRyokinListView& ZBRiyoRyokinListView()
+{
+    return ZXModuleObjects().Get<TZBRiyoRyokinListView>();
 }

@@ -5,6 +5,7 @@
 // by their start dates. A new office's items are seeded from the social resource's
 // charge kinds. An item used on an invoice cannot be deleted.
 
+#include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
@@ -97,4 +98,10 @@ public:
     // "1" versions valid on CKijunDate, "2" versions overlapping CKijunDateRange.
     TZXText* const CDateCyusyutuKbn = KeyInsert(std::make_unique<TZXText>());
     TZXList* const RiyoRyokinList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyoRyokin>()));
+    // Charge kinds, for the callers; the view itself does not fill it.
+    TZXList* const SyubetuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRyokinSyubetuM>()));
 };
+
+// The module's own fee list: made empty the first time the module asks for it and freed
+// with the module.
+TZBRiyoRyokinListView& ZBRiyoRyokinListView();

@@ -576,4 +576,21 @@ bool deleteRows(db::Query& query, const QString& table, const QString& idColumn,
         .execute(query);
 }
 
+LoadingWindow::LoadingWindow()
+{
+    ZXR().PWaitOn();
+}
+
+LoadingWindow::~LoadingWindow()
+{
+    Close();
+}
+
+void LoadingWindow::Close()
+{
+    if (FOpen)
+        ZXR().PWaitOff();
+    FOpen = false;
+}
+
 } // namespace recipients

@@ -237,4 +237,18 @@ private:
 // Deletes the recipient's rows of the table keyed by the column; false on a failure.
 bool deleteRows(db::Query& query, const QString& table, const QString& idColumn, const QString& storedId);
 
+// The shared loading window, shown while a check reads and closed when the check ends or
+// before it tells its answer.
+class LoadingWindow {
+public:
+    LoadingWindow();
+    ~LoadingWindow();
+    LoadingWindow(const LoadingWindow&) = delete;
+    LoadingWindow& operator=(const LoadingWindow&) = delete;
+    void Close();
+
+private:
+    bool FOpen = true;
+};
+
 } // namespace recipients

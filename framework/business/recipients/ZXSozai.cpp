@@ -1,7 +1,9 @@
 #include "framework/business/recipients/ZXSozai.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 
@@ -9,6 +11,7 @@
 #include "platform/db/Query.h"
 
 #include <QHash>
+#include <optional>
 #include <QPainter>
 #include <QTransform>
 
@@ -255,23 +258,63 @@ bool TZXSozaiM::DeleteDB()
     return true;
 }
 
+namespace {
+
+// A diagram table that places materials of one identification kind, and the reason a
+// material it uses cannot go; a table of a system outside the basic one is asked only
+// where that system is installed (system code 0: always).
+struct MaterialUse {
+    const char* SikibetuID;
+    int SystemCD;
+    int SystemSeqNO;
+    const char* Table;
+    const char* Message;
+};
+
+const MaterialUse kMaterialUses[] = {
+    {"0010", 0, 0, "BASIC.R家族構成図素材", "基本情報／家族構成図で使用されているため削除できません"},
+    {"0010", 20, 4, "GUIDE.G家族構成図素材", "居宅サービス計画ガイドライン／家族構成図で\r\n使用されているため削除できません"},
+    {"0020", 20, 4, "GUIDE.G屋内図素材", "居宅サービス計画ガイドライン／屋内構成図で\r\n使用されているため削除できません"},
+    {"0800", 800, 90, "OPTIONS.ZO910F家族構成図素材", "障害者ケアプラン／家族構成図で使用されているため削除できません"},
+    {"0810", 0, 0, "OPTIONS.ZO910J人体図素材", "障害者ケアプラン／人体図で使用されているため削除できません"},
+};
+
+} // namespace
+
 bool TZXSozaiM::DeleteCheck()
 {
     if (!TZXSozaiControl::DeleteCheck())
         return false;
-    if (SozaiSeqNo->IsNull() || SikibetuID->Text() != QStringLiteral("0010"))
+    if (SozaiSeqNo->IsNull())
         return true;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return true;
-    recipients::Statement count(QStringLiteral("select count(*) as cnt from BASIC.R家族構成図素材 where 素材ＳＥＱ = :P1"));
-    if (!count.number(QStringLiteral("P1"), *SozaiSeqNo).open(*query))
-        return false;
-    const bool used = query->field(QStringLiteral("cnt")).asInteger() > 0;
-    query->close();
-    if (used) {
-        ZXR().MWarning(QStringLiteral("基本情報／家族構成図で使用されているため削除できません"));
-        return false;
+    // The first diagram table that uses the material decides; a check that cannot be
+    // read refuses the deletion rather than risk a diagram losing its material.
+    recipients::LoadingWindow loading;
+    for (const MaterialUse& use : kMaterialUses) {
+        if (SikibetuID->Text() != QLatin1String(use.SikibetuID))
+            continue;
+        if (use.SystemCD != 0) {
+            const std::optional<bool> installed =
+                gFuncParam != nullptr ? gFuncParam->SystemUse(query, use.SystemCD, use.SystemSeqNO) : std::optional<bool>(false);
+            if (!installed)
+                return false;
+            if (!*installed)
+                continue;
+        }
+        recipients::Statement count(
+            QStringLiteral("select count(*) as cnt from %1 where 素材ＳＥＱ = :P1").arg(QString::fromUtf8(use.Table)));
+        if (!count.number(QStringLiteral("P1"), *SozaiSeqNo).open(*query))
+            return false;
+        const bool used = query->field(QStringLiteral("cnt")).asInteger() > 0;
+        query->close();
+        if (used) {
+            loading.Close();
+            ZXR().MWarning(QString::fromUtf8(use.Message));
+            return false;
+        }
     }
     return true;
 }
@@ -371,4 +414,9 @@ bool TZXSozaiListView::DeleteDB()
             return false;
     }
     return true;
+}
+
+TZXSozaiListView& ZXSozaiListView()
+{
+    return ZXModuleObjects().Get<TZXSozaiListView>();
 }

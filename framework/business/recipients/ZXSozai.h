@@ -102,3 +102,7 @@ namespace recipients {
 // The material row's columns into the material (not its image).
 void readMaterialRow(const db::Query& query, TZXSozaiControl& material);
 } // namespace recipients
+
+// The module's own material list: made empty the first time the module asks for it and
+// freed with the module.
+TZXSozaiListView& ZXSozaiListView();

@@ -390,46 +390,33 @@ bool TZVRiyosyaDataSakusei::SaveToDB()
 
 // ---- Rebuild
 
-void TZVRiyosyaDataSakusei::Prune(TZXList& AList)
-{
-    for (int index = AList.Count() - 1; index >= 0; --index) {
-        const int kind = numberOf(*zx::zx_cast<TZVRiyosyaCareKiroku>(AList.Items(index))->SakuseiKbn);
-        if (kind != kTakenWithEditedNote && kind != kKeptByScreens)
-            AList.Delete(index);
-    }
-}
-
 bool TZVRiyosyaDataSakusei::InitKomoku()
 {
     if (!LoadFromDB())
         return false;
+    // An environment that cannot be read is no environment without entries.
     if (!CreateLoadByKey(TZXDataClass::Of<TZBRiyosyaDataEnv>()))
-        return true;
+        return false;
     const auto* env = zx::zx_cast<TZBRiyosyaDataEnv>(LoadedByKey());
     if (env == nullptr)
         return true;
-    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakuseiBySyubetu(rdkCareRecord)) {
-        Prune(*RiyosyaCareKirokuList);
-        CollectRecordItemList(*RiyosyaCareKirokuList, *entry->RiyosyaDataSakuseiCKList);
-    }
-    if (env->FindRiyosyaDataSakuseiBySyubetu(rdkAchievement) != nullptr) {
-        CarePlanTasseiList->Clear();
-        CollectPlanAchievements();
-    }
-    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkPatientState, SyosikiKbn->Text())) {
-        Prune(*KanjyaJyotaiList);
-        CollectRecordItemList(*KanjyaJyotaiList, *entry->KanjyaJyotaiList);
-    }
-    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkNursingContent, SyosikiKbn->Text())) {
-        Prune(*JissiKangoNaiyoList);
-        CollectRecordItemList(*JissiKangoNaiyoList, *entry->JissiKangoNaiyoList);
-    }
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakuseiBySyubetu(rdkCareRecord);
+        entry != nullptr && !CollectRecordItemList(*RiyosyaCareKirokuList, *entry->RiyosyaDataSakuseiCKList, false, true))
+        return false;
+    if (env->FindRiyosyaDataSakuseiBySyubetu(rdkAchievement) != nullptr && !CollectPlanAchievements())
+        return false;
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkPatientState, SyosikiKbn->Text());
+        entry != nullptr && !CollectRecordItemList(*KanjyaJyotaiList, *entry->KanjyaJyotaiList, true, true))
+        return false;
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkNursingContent, SyosikiKbn->Text());
+        entry != nullptr && !CollectRecordItemList(*JissiKangoNaiyoList, *entry->JissiKangoNaiyoList, true, true))
+        return false;
     return true;
 }
 
-void TZVRiyosyaDataSakusei::LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions)
+bool TZVRiyosyaDataSakusei::LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions)
 {
-    CollectRecordItemList(AValues, AConditions);
+    return CollectRecordItemList(AValues, AConditions, true, false);
 }
 
 void TZVRiyosyaDataSakusei::AddDateRule(TZXLockingSQL& ASql, const QString& ADateColumn, bool AAllDates) const
@@ -448,11 +435,11 @@ void TZVRiyosyaDataSakusei::AddDateRule(TZXLockingSQL& ASql, const QString& ADat
 }
 
 bool TZVRiyosyaDataSakusei::CollectRecords(TZXList& ACollected, const QStringList& AItems, const QStringList& AStatusItems,
-                                           bool AAllDates)
+                                           bool AAllDates, bool AAtTime)
 {
     const TZXOpenKey& key = *ZXOpenKey();
     // A document of a day and time takes the records of that day and time only.
-    const bool atTime = !AAllDates && key.ZXTimeSpanID()->Number() == tsDateTime;
+    const bool atTime = AAtTime && !AAllDates && key.ZXTimeSpanID()->Number() == tsDateTime;
     TZXDate day;
     TZXNumber time;
     if (atTime) {
@@ -588,12 +575,19 @@ bool TZVRiyosyaDataSakusei::CompareItems(const TObject* A, const TObject* B)
     return numberOf(*a.ZXOpenKey()->ZXRirekiNO()) < numberOf(*b.ZXOpenKey()->ZXRirekiNO());
 }
 
-void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXList& AConditions)
+bool TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXList& AConditions, bool AAtTime,
+                                                  bool APrune)
 {
-    // The items kept from before, for their edited notes.
+    // The items from before: those kept over a rebuild hand on their edited notes; all
+    // of them come back when the records cannot be read.
     std::vector<std::unique_ptr<TObject>> previous;
     while (ATarget.Count() > 0)
         previous.push_back(ATarget.Extract(0));
+    const auto restore = [&] {
+        for (auto& object : previous)
+            ATarget.Add(std::move(object));
+        return false;
+    };
 
     QStringList dayItems, dayStatusItems, allItems, allStatusItems;
     for (int index = 0; index < AConditions.Count(); ++index) {
@@ -614,9 +608,9 @@ void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXLis
     // a condition of the newest record of any date looks at the second only.
     TZXList dayRecords(nullptr, TZXDataClass::Of<TZVCollectedCareKiroku>());
     TZXList allRecords(nullptr, TZXDataClass::Of<TZVCollectedCareKiroku>());
-    if (!CollectRecords(dayRecords, dayItems, dayStatusItems, false) ||
-        !CollectRecords(allRecords, allItems, allStatusItems, true))
-        return;
+    if (!CollectRecords(dayRecords, dayItems, dayStatusItems, false, AAtTime) ||
+        !CollectRecords(allRecords, allItems, allStatusItems, true, AAtTime))
+        return restore();
 
     for (int index = 0; index < AConditions.Count(); ++index) {
         const auto& r = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AConditions.Items(index));
@@ -671,6 +665,9 @@ void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXLis
 
     for (const auto& object : previous) {
         const auto& o = *zx::zx_cast<TZVRiyosyaCareKiroku>(object.get());
+        const int origin = numberOf(*o.SakuseiKbn);
+        if (APrune && origin != kTakenWithEditedNote && origin != kKeptByScreens)
+            continue;
         const bool byItem = o.CK_UserID->IsNull() || o.CK_KirokuID->IsNull();
         for (int index = 0; index < ATarget.Count(); ++index) {
             TZVRiyosyaCareKiroku& n = *CareKiroku(ATarget, index);
@@ -687,9 +684,10 @@ void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXLis
             }
         }
     }
+    return true;
 }
 
-void TZVRiyosyaDataSakusei::CollectPlanAchievements()
+bool TZVRiyosyaDataSakusei::CollectPlanAchievements()
 {
     const TZXOpenKey& key = *ZXOpenKey();
     TZBPlanAchieveRec plan;
@@ -698,7 +696,8 @@ void TZVRiyosyaDataSakusei::CollectPlanAchievements()
     plan.CRiyosyaID->SetText(key.ZXRiyosyaID()->GetRiyosyaID(0));
     plan.CUnyoTypeID->SetNumber(numberOf(*key.ZXUnyoTypeID()));
     if (!plan.LoadFromDB())
-        return;
+        return false;
+    CarePlanTasseiList->Clear();
     for (int index = 0; index < plan.V_PlanMokuhyoList->Count(); ++index) {
         const TZBPlanMokuhyo& goal = *plan.Mokuhyo(index);
         auto& tassei = *zx::zx_cast<TZVCarePlanTassei>(CarePlanTasseiList->ZXAdd());
@@ -716,4 +715,5 @@ void TZVRiyosyaDataSakusei::CollectPlanAchievements()
             tassei.Biko->SetText(detail->Biko->Text());
         }
     }
+    return true;
 }

@@ -105,12 +105,15 @@ public:
     bool DeleteDB() override;
 
     // Rebuilds the contents from the records as the environment of the document's key
-    // says; case records are not rebuilt. False when the document could not be read.
+    // says; case records are not rebuilt. False when the document, its environment or
+    // the records could not be read: the list being rebuilt then stays as it was, those
+    // rebuilt before it stay rebuilt.
     bool InitKomoku();
     // Fills the value list afresh from the recipient's care records that the conditions
     // (an environment entry's list) take at the document's day and time, or day or
-    // period; notes edited on the values it replaces are kept.
-    void LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions);
+    // period; notes edited on the values it replaces are kept. False, with the list as
+    // it was, when the records could not be read.
+    bool LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions);
 
     // The staff member of the logged-in user, for a new document with
     // CSakuseisyaIDIniSet; none (0) outside a host.
@@ -142,19 +145,22 @@ public:
 private:
     // The whole rebuild of one value list from the conditions: the records of the
     // conditions' items collected, taken condition by condition, ordered and given the
-    // edited notes of the items they replace.
-    void CollectRecordItemList(TZXList& ATarget, const TZXList& AConditions);
-    void CollectPlanAchievements();
+    // edited notes of the items they replace. With AAtTime a document of a day and time
+    // takes the records of that time only (the nursing layouts' lists); without it those
+    // of its day (the care-record values). With APrune only the items kept over a rebuild
+    // (SakuseiKbn 2 or 9) hand their notes on. False, with the list as it was, when the
+    // records could not be read.
+    bool CollectRecordItemList(TZXList& ATarget, const TZXList& AConditions, bool AAtTime, bool APrune);
+    // False, with the list as it was, when the plans could not be read.
+    bool CollectPlanAchievements();
     // The collected records of the item list: of the document's day or period, or of
     // every date; with the statuses of the status-filtered items.
     bool CollectRecords(TZXList& ACollected, const QStringList& AItems, const QStringList& AStatusItems,
-                        bool AAllDates);
+                        bool AAllDates, bool AAtTime);
     void AddDateRule(TZXLockingSQL& ASql, const QString& ADateColumn, bool AAllDates) const;
     static TZVCollectedCareKiroku* FindCollectedRecord(const TZXList& AList, int AUnyoID, int AUnyoJigyoID, int AKirokuID,
                                               TDateTime AKirokuDate, int AUserID);
     static bool CompareItems(const TObject* A, const TObject* B);
-    // Removes every item not kept over a rebuild (SakuseiKbn neither 2 nor 9).
-    static void Prune(TZXList& AList);
 };
 
 // The same document under a class identity of its own.

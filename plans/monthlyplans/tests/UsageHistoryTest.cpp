@@ -1,5 +1,6 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "plans/monthlyplans/tests/MonthlyPlanFixture.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXUnyoType.h"
@@ -69,8 +70,7 @@ protected:
         }
     }
 
-    // A load reports success even when a select failed: every test but the one about that
-    // must have shown no database message.
+    // Every test but the one about failed selects must have shown no database message.
     void TearDown() override
     {
         if (!failureExpected && !messages.messages().empty())
@@ -357,19 +357,39 @@ TEST_P(UsageHistory, AHomeVisitUnitAlsoListsTheRecipientsOfItsVisits)
     }
 }
 
-TEST_P(UsageHistory, AFailedSelectIsShownAndKeepsTheLinesReadSoFar)
+// A failed select is shown and ends the load with false, keeping the lines read so far: a
+// failed read of the day's attendance narrows nothing (which would drop every recipient),
+// and the caller learns that the list is not the unit's.
+TEST_P(UsageHistory, AFailedSelectIsShownEndsTheLoadAndKeepsTheLinesReadSoFar)
 {
     histories();
-    auto list = view();
-    list->CKijunDate()->SetDate(june(5));
-    // The first select (the histories) fails; the rest of the load goes on.
+    resourceKind(10, "1");
+    wednesdays(kYamada, 10);
+    const struct {
+        int unyoType;
+        qint64 failing; // the statement of the load that fails
+        QStringList lines;
+    } cases[] = {
+        {30, 1, {}},                                             // the histories
+        {30, 2, {QStringLiteral("0000002"), QStringLiteral("0000001")}}, // the rooms
+        {90, 2, {QStringLiteral("0000002"), QStringLiteral("0000001")}}, // the weekly patterns
+        {90, 3, {QStringLiteral("0000002"), QStringLiteral("0000001")}}, // the dated entries
+        {90, 5, {QStringLiteral("0000001")}},                    // the first of the states, after the narrowing
+    };
     failureExpected = true;
-    db::testing::FaultInjector fault(database(), 1);
-    EXPECT_TRUE(list->LoadFromDB());
-    EXPECT_TRUE(fault.fired());
-    EXPECT_EQ(list->RiyoRirekiList()->Count(), 0);
-    ASSERT_FALSE(messages.messages().empty());
-    EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("データベースエラーです。")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unyoType << "/" << c.failing);
+        messages.clear();
+        auto list = view(c.unyoType);
+        list->CKijunDate()->SetDate(june(12));
+        db::testing::FaultInjector fault(database(), c.failing);
+        EXPECT_FALSE(list->LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+        EXPECT_EQ(recipients(*list), c.lines);
+        EXPECT_EQ(list->DayCancelList()->Count(), 0);
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("データベースエラーです。")));
+    }
 }
 
 TEST_P(UsageHistory, TheStateOnTheBaseDayPutsHospitalFirst)
@@ -428,6 +448,24 @@ TEST_P(UsageHistory, TheStateOnTheBaseDayPutsHospitalFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UsageHistory, db::testing::testEngines(), db::testing::engineTestName);
+
+// The usage-history list a module's screens share: one per module, empty until loaded,
+// keeping its lines between uses.
+TEST(SharedUsageHistory, EachModuleHasItsOwnWhichKeepsWhatItHolds)
+{
+    TZXModuleObjects first;
+    TZXModuleObjects second;
+    TZXModuleObjects *before = ZXSetCurrentModuleObjects(&first);
+    TZBRiyoRirekiView &view = gRiyoRirekiView();
+    EXPECT_EQ(view.RiyoRirekiList()->Count(), 0);
+    view.RiyoRirekiList()->ZXAdd();
+    EXPECT_EQ(&gRiyoRirekiView(), &view);
+    EXPECT_EQ(gRiyoRirekiView().RiyoRirekiList()->Count(), 1);
+    ZXSetCurrentModuleObjects(&second);
+    EXPECT_NE(&gRiyoRirekiView(), &view);
+    EXPECT_EQ(gRiyoRirekiView().RiyoRirekiList()->Count(), 0);
+    ZXSetCurrentModuleObjects(before);
+}
 
 TEST(WeeklyPattern, FallsOnTheDaysOfItsRule)
 {

@@ -117,8 +117,9 @@ TEST_P(OfficeFeeTest, VersionsCloseEachOtherAndAreFoundByDate)
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return versions.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 7) << "the deletion and the two versions; the guard's claim of the new item (two statements) "
-                              "and its reads of the item's rows before and at the commit";
+    EXPECT_EQ(failures, 13) << "the reads of the basic-classification category (six statements); the deletion and "
+                               "the two versions; the guard's claim of the new item (two statements) and its reads "
+                               "of the item's rows before and at the commit";
     EXPECT_EQ(versions.RiyoRyokin(0)->TekiyoEnd->Date(), ymd(2024, 9, 30));
     EXPECT_TRUE(versions.RiyoRyokin(1)->TekiyoEnd->IsNull());
 
@@ -196,7 +197,10 @@ TEST_P(OfficeFeeTest, AnItemOnAnInvoiceIsRefusedForDeletion)
         host.messages().clear();
         TZBRiyoRyokin* fee = items.FindRiyoRyokin(c.code);
         ASSERT_NE(fee, nullptr);
+        const int loadingShown = host.messages().busyShownCount();
         EXPECT_EQ(fee->DeleteCheck(), c.allowed);
+        EXPECT_EQ(host.messages().busyShownCount(), loadingShown + 1) << "the loading window while the check reads";
+        EXPECT_FALSE(host.messages().busyVisible());
         if (QLatin1String(c.warning).isEmpty()) {
             EXPECT_TRUE(host.messages().messages().empty());
             continue;
@@ -212,6 +216,126 @@ TEST_P(OfficeFeeTest, AnItemOnAnInvoiceIsRefusedForDeletion)
     EXPECT_EQ(count(), QStringLiteral("2"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.M事業所利用料金 where 利用料金ＣＤ = 2")),
               QStringLiteral("0"));
+}
+
+// The latest-version view of a period lists each item once: the newest of its versions
+// that overlap the period, with the period of the item's latest version and its count.
+TEST_P(OfficeFeeTest, TheLatestVersionViewOfAPeriodListsEachItemOnce)
+{
+    TZBRiyoRyokinListView versions;
+    aim(versions);
+    versions.CRyokinCD->SetNumber(7);
+    for (const auto& [start, price] : {std::pair{ymd(2024, 4, 1), 1445.0}, std::pair{ymd(2024, 10, 1), 1500.0},
+                                       std::pair{ymd(2025, 4, 1), 1600.0}}) {
+        auto* fee = zx::zx_cast<TZBRiyoRyokin>(versions.RiyoRyokinList->ZXAdd());
+        fee->CD->SetNumber(7);
+        fee->TekiyoStart->SetDate(start);
+        fee->Name->SetText(QStringLiteral("食費"));
+        fee->Tanka->SetValue(price);
+    }
+    ASSERT_TRUE(inTransaction([&] { return versions.SaveToDB(); }));
+    const struct {
+        TDateTime from;
+        TDateTime to; // 0: open
+        double price; // of the newest version overlapping
+    } cases[] = {{ymd(2024, 9, 1), ymd(2024, 10, 31), 1500}, {ymd(2024, 5, 1), ymd(2024, 5, 31), 1445},
+                 {ymd(2024, 9, 1), 0, 1600}, {0, ymd(2024, 12, 31), 1500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rtl::toQDate(c.from).toString().toStdString() + " " + rtl::toQDate(c.to).toString().toStdString());
+        TZBRiyoRyokinListView latest;
+        aim(latest);
+        latest.CRyokinCorrect->SetValue(true);
+        latest.CDateCyusyutuKbn->SetText(QStringLiteral("2"));
+        if (c.from != 0)
+            latest.CKijunDateRange->FrDate()->SetDate(c.from);
+        if (c.to != 0)
+            latest.CKijunDateRange->ToDate()->SetDate(c.to);
+        ASSERT_TRUE(latest.LoadFromDB());
+        ASSERT_EQ(latest.RiyoRyokinList->Count(), 1);
+        const TZBRiyoRyokin& fee = *latest.RiyoRyokin(0);
+        EXPECT_EQ(fee.Tanka->Value(), c.price);
+        EXPECT_EQ(fee.TekiyoStart->Date(), ymd(2025, 4, 1)) << "the period of the item's latest version";
+        EXPECT_EQ(fee.V_UpdateCnt->Number(), 3);
+    }
+}
+
+// One item saved on its own keeps its own order, and an order it has not stays unset
+// rather than becoming 0.
+TEST_P(OfficeFeeTest, OneItemSavedAloneKeepsAnUnsetOrderUnset)
+{
+    TZBRiyoRyokinListView item;
+    aim(item);
+    item.CRyokinCD->SetNumber(8);
+    auto* fee = zx::zx_cast<TZBRiyoRyokin>(item.RiyoRyokinList->ZXAdd());
+    fee->CD->SetNumber(8);
+    fee->Name->SetText(QStringLiteral("複写代"));
+    ASSERT_TRUE(inTransaction([&] { return item.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.M事業所利用料金 where 利用料金ＣＤ = 8 and 順位 is null")),
+              QStringLiteral("1"));
+}
+
+// Every classified item is linked to its group of the basic-classification category when
+// the list is saved, once; an "other" kind (9999) goes before the other kinds of its group.
+TEST_P(OfficeFeeTest, SavedItemsAreLinkedToTheirGroupOfTheBasicClassification)
+{
+    host.run(QStringLiteral("insert into BASIC.Mカテゴリ (カテゴリ種別, カテゴリＣＤ, カテゴリ名, データ識別, 管理区分) "
+                            "values ('0010', 3, '基本分類', '基本分類', '9')"));
+    const auto link = [&](int fee, const char* column) {
+        return host.scalar(QStringLiteral("select %1 from BASIC.M事業所料金カテゴリ where 事業所ＣＤ = %2 and 社会資源ＣＤ = %3 "
+                                          "and カテゴリＣＤ = 3 and 利用料金ＣＤ = %4")
+                               .arg(QString::fromUtf8(column))
+                               .arg(kOffice)
+                               .arg(kResource)
+                               .arg(fee));
+    };
+    const auto links = [&] { return host.scalar(QStringLiteral("select count(*) from BASIC.M事業所料金カテゴリ")); };
+
+    // Seeding codes the resource's kinds 0201, 0101 and 9999 as 1, 2 and 3, classified 2, 1
+    // and 9; the 9999 of group 9 has no other kind to go before.
+    TZBRiyoRyokinListView seeded;
+    aim(seeded);
+    ASSERT_TRUE(seeded.LoadFromDB());
+    ASSERT_EQ(links(), QStringLiteral("3"));
+    const struct {
+        int fee;
+        const char* group;
+        const char* order;
+    } first[] = {{1, "2", "1"}, {2, "1", "2"}, {3, "9", "3"}};
+    for (const auto& c : first) {
+        SCOPED_TRACE(c.fee);
+        EXPECT_EQ(link(c.fee, "グループＣＤ"), QLatin1String(c.group));
+        EXPECT_EQ(link(c.fee, "順位"), QLatin1String(c.order));
+    }
+    host.run(QStringLiteral("update BASIC.M事業所料金カテゴリ set 符号区分 = '2' where 利用料金ＣＤ = 1"));
+
+    // Two new items of group 9: a kind of its own (code 4) and another 9999 (code 5), which
+    // goes before the first link of another kind of the group, 4's; an item without
+    // classification (code 6) gets no link. The stored links stay as they were.
+    TZBRiyoRyokinListView items;
+    aim(items);
+    ASSERT_TRUE(items.LoadFromDB());
+    ASSERT_EQ(items.RiyoRyokinList->Count(), 3);
+    for (const auto& [kind, classification] : {std::pair{"0301", 9}, std::pair{"9999", 9}, std::pair{"0401", 0}}) {
+        auto* fee = zx::zx_cast<TZBRiyoRyokin>(items.RiyoRyokinList->ZXAdd());
+        fee->Syubetu->SetText(QLatin1String(kind));
+        fee->Name->SetText(QLatin1String(kind));
+        if (classification != 0)
+            fee->KihonBunruiCD->SetNumber(classification);
+    }
+    db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return items.SaveToDB(); }); });
+    EXPECT_EQ(links(), QStringLiteral("5")) << "one link per classified item, none twice";
+    const struct {
+        int fee;
+        const char* group;
+        const char* order;
+    } second[] = {{1, "2", "1"}, {2, "1", "2"}, {3, "9", "3"}, {5, "9", "4"}, {4, "9", "5"}};
+    for (const auto& c : second) {
+        SCOPED_TRACE(c.fee);
+        EXPECT_EQ(link(c.fee, "グループＣＤ"), QLatin1String(c.group));
+        EXPECT_EQ(link(c.fee, "順位"), QLatin1String(c.order));
+    }
+    EXPECT_EQ(link(1, "符号区分"), QStringLiteral("2")) << "a stored link is kept whole";
+    EXPECT_EQ(link(6, "count(*)"), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeFeeTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -3,6 +3,7 @@
 // diagram drawn again from what was stored equals its stored composed picture.
 
 #include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -177,6 +178,57 @@ TEST_P(DrawingStoreTest, DiagramDrawnFromWhatWasStoredEqualsItsStoredPicture)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("基本情報／家族構成図で使用されているため削除できません"));
 }
 
+// A material that a diagram of another system places cannot be deleted: the diagrams of
+// the care-plan guideline are asked only where that system is installed, the human-body
+// diagram of the disability care plan always.
+TEST_P(DrawingStoreTest, AMaterialPlacedInAnotherSystemsDiagramIsRefusedForDeletion)
+{
+    for (const char* table : {"GUIDE.G家族構成図素材", "GUIDE.G屋内図素材", "OPTIONS.ZO910F家族構成図素材",
+                              "OPTIONS.ZO910J人体図素材"}) {
+        host.run(QStringLiteral("create table %1 (ＩＤ番号 VARCHAR2(15 CHAR), ＳＥＱ NUMBER(5), 素材ＳＥＱ NUMBER(5))")
+                     .arg(QString::fromUtf8(table)));
+        host.run(QStringLiteral("insert into %1 (ＩＤ番号, ＳＥＱ, 素材ＳＥＱ) values ('1', 1, 5)").arg(QString::fromUtf8(table)));
+    }
+    const QString guide = QStringLiteral("居宅サービス計画ガイドライン／%1で\r\n使用されているため削除できません");
+    const struct {
+        const char* kind;
+        bool installed; // the system the diagram belongs to
+        const char* refusal; // empty: allowed
+    } cases[] = {
+        {"0010", false, ""},
+        {"0010", true, "家族構成図"},
+        {"0020", false, ""},
+        {"0020", true, "屋内構成図"},
+        {"0800", false, ""},
+        {"0800", true, "障害者ケアプラン／家族構成図で使用されているため削除できません"},
+        {"0810", false, "障害者ケアプラン／人体図で使用されているため削除できません"},
+        {"0030", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.installed ? " installed" : ""));
+        host.run(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
+        if (c.installed)
+            for (const char* system : {"20, 4", "800, 90"})
+                host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (%1)")
+                             .arg(QLatin1String(system)));
+        host.messages().clear();
+        TZXSozaiM material;
+        material.SikibetuID->SetText(QLatin1String(c.kind));
+        material.SozaiSeqNo->SetNumber(5);
+        const QString refusal = QString::fromUtf8(c.refusal);
+        const int loadingShown = host.messages().busyShownCount();
+        EXPECT_EQ(material.DeleteCheck(), refusal.isEmpty());
+        EXPECT_EQ(host.messages().busyShownCount(), loadingShown + 1) << "the loading window while the check reads";
+        EXPECT_FALSE(host.messages().busyVisible());
+        if (refusal.isEmpty()) {
+            EXPECT_TRUE(host.messages().messages().empty());
+            continue;
+        }
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, refusal.startsWith(QStringLiteral("障害者")) ? refusal : guide.arg(refusal));
+    }
+}
+
 TEST_P(DrawingStoreTest, ADiagramWithoutComposedPictureStoresNone)
 {
     auto person = recipient(QStringLiteral("D2"));
@@ -184,6 +236,24 @@ TEST_P(DrawingStoreTest, ADiagramWithoutComposedPictureStoresNone)
     ASSERT_TRUE(save(*person));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.R家族構成合成IMG")), QStringLiteral("0"));
     EXPECT_TRUE(loaded(QStringLiteral("D2"))->KazokuKousei()->AS_Picture->IsNull());
+}
+
+// The material list a module's screens share: one per module, empty until loaded,
+// keeping its materials between uses.
+TEST(SharedMaterials, EachModuleHasItsOwnWhichKeepsWhatItHolds)
+{
+    TZXModuleObjects first;
+    TZXModuleObjects second;
+    TZXModuleObjects* before = ZXSetCurrentModuleObjects(&first);
+    TZXSozaiListView& view = ZXSozaiListView();
+    EXPECT_EQ(view.SozaiList->Count(), 0);
+    view.SozaiList->ZXAdd();
+    EXPECT_EQ(&ZXSozaiListView(), &view);
+    EXPECT_EQ(ZXSozaiListView().SozaiList->Count(), 1);
+    ZXSetCurrentModuleObjects(&second);
+    EXPECT_NE(&ZXSozaiListView(), &view);
+    EXPECT_EQ(ZXSozaiListView().SozaiList->Count(), 0);
+    ZXSetCurrentModuleObjects(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DrawingStoreTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -314,6 +314,83 @@ TEST_P(DataCompilationTest, ARebuildKeepsEditedNotesOfRecordsThatStillQualify)
     EXPECT_EQ(values(*fresh, *fresh->RiyosyaCareKirokuList), QStringLiteral("41:10/900=朝[元の記述]"));
 }
 
+// A rebuild that cannot read the environment, the records or the plans says so, and the
+// list it was rebuilding keeps the values (and the notes edited on them) it had.
+TEST_P(DataCompilationTest, ARebuildThatCannotReadSaysSoAndKeepsTheValues)
+{
+    record(1, 41, 5, 10, 900, QStringLiteral("朝"), QString(), QStringLiteral("元の記述"));
+    saveEnvironment({{41, 0, 0, 3, ""}});
+    auto doc = document(day(5, 10));
+    ASSERT_TRUE(doc->InitKomoku());
+    ASSERT_EQ(doc->RiyosyaCareKirokuList->Count(), 1);
+    doc->CareKiroku(*doc->RiyosyaCareKirokuList, 0)->EditTokkiJiko->SetText(QStringLiteral("書き直した記述"));
+    doc->CareKiroku(*doc->RiyosyaCareKirokuList, 0)->SakuseiKbn->SetNumber(2);
+    ASSERT_TRUE(save(*doc));
+    const QString stored = QStringLiteral("41:10/900=朝[書き直した記述]");
+
+    // The statements of the load the rebuild starts with; every later one is the rebuild's.
+    qint64 loading = 0;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        reload(*doc);
+        loading = counter.statementsSeen();
+    }
+    int failed = 0;
+    for (qint64 failing = loading + 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        auto rebuilt = std::make_unique<TZVRiyosyaDataSakusei>();
+        rebuilt->OpenKeyAssign(doc->ZXOpenKey());
+        db::testing::FaultInjector fault(host.database(), failing);
+        const bool done = rebuilt->InitKomoku();
+        if (!fault.fired()) {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(values(*rebuilt, *rebuilt->RiyosyaCareKirokuList), stored);
+            break;
+        }
+        ++failed;
+        EXPECT_FALSE(done);
+        EXPECT_EQ(values(*rebuilt, *rebuilt->RiyosyaCareKirokuList), stored);
+    }
+    EXPECT_GE(failed, 3) << "the environment, the records and the plans";
+}
+
+// A document of a day and time takes the care-record values of the whole day, while the
+// patient state of the nursing layout keeps to the records of that day and time.
+TEST_P(DataCompilationTest, ADayAndTimeDocumentTakesTheDaysCareRecordsAndThePatientStateOfItsTime)
+{
+    record(1, 41, 5, 10, 900, QStringLiteral("朝"), QString());
+    record(2, 41, 5, 10, 1400, QStringLiteral("午後"), QString());
+    record(3, 41, 5, 11, 900, QStringLiteral("翌日"), QString());
+    record(4, 40, 5, 10, 900, QString(), QStringLiteral("36.5"));
+    record(5, 40, 5, 10, 1400, QString(), QStringLiteral("37.0"));
+    {
+        TZBRiyosyaDataEnv env;
+        taskKey(*env.ZXOpenKey());
+        auto& care = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+        care.KankyoSyubetuID->SetNumber(rdkCareRecord);
+        auto& observation = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(care.RiyosyaDataSakuseiCKList->ZXAdd());
+        observation.CareKirokuKomokuID->SetNumber(41);
+        observation.SyutokuHani->SetNumber(3);
+        auto& state = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+        state.KankyoSyubetuID->SetNumber(rdkPatientState);
+        state.SyosikiKbn->SetText(QStringLiteral("1"));
+        auto& temperature = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(state.KanjyaJyotaiList->ZXAdd());
+        temperature.CareKirokuKomokuID->SetNumber(40);
+        temperature.SyutokuHani->SetNumber(3);
+        ZXS().StartTransaction();
+        ASSERT_TRUE(env.SaveToDB());
+        ZXS().EndTransaction();
+    }
+    auto doc = document(day(5, 10));
+    TZXOpenKey& key = *doc->ZXOpenKey();
+    key.ZXTimeSpanID()->SetNumber(tsDateTime);
+    key.ZXDateTime()->SetDateTime(day(5, 10) + rtl::encodeTime(9, 0, 0, 0));
+    doc->SyosikiKbn->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(doc->InitKomoku());
+    EXPECT_EQ(values(*doc, *doc->RiyosyaCareKirokuList), QStringLiteral("41:10/900=朝,41:10/1400=午後"));
+    EXPECT_EQ(values(*doc, *doc->KanjyaJyotaiList), QStringLiteral("40:10/900=36.5"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DataCompilationTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
