@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -96,13 +97,11 @@ QString TerminalSetting(const TFuncParam& AContext, TZXText* (TZXServerInfo::*AS
     return info != nullptr ? (info->*ASetting)()->Text() : QString();
 }
 
-// A pen's width in the form's pixels (96 per inch); the thinnest line the device
-// draws counts as one pixel.
+// A pen's width in the form's pixels (96 per inch); a pen thinner than a pixel (the
+// thinnest line the device draws among them) counts as one pixel.
 int PenPixels(const report::Pen& APen)
 {
-    if (APen.width <= 0)
-        return 1;
-    return static_cast<int>(std::lround(APen.width * 96.0 / 25.4));
+    return std::max(1, static_cast<int>(std::lround(APen.width * 96.0 / 25.4)));
 }
 
 void WidenRule(report::Pen& APen)

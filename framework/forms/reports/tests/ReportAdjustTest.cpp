@@ -59,6 +59,8 @@ protected:
             .setPen(report::Pen{0.5, QColor(0, 128, 0), Qt::SolidLine});
         band.add<report::Line>(QStringLiteral("linWide"), QRectF(0, 19, 30, 0), report::Line::Direction::Horizontal)
             .setPen(report::Pen{2.0, Qt::black, Qt::SolidLine});
+        band.add<report::Line>(QStringLiteral("linHair"), QRectF(0, 19.5, 30, 0), report::Line::Direction::Horizontal)
+            .setPen(report::Pen{0.1, Qt::black, Qt::SolidLine});
         QImage picture(2, 1, QImage::Format_RGB32);
         picture.setPixel(0, 0, qRgb(255, 0, 0));
         picture.setPixel(1, 0, qRgb(255, 255, 0));
@@ -122,10 +124,12 @@ TEST_F(ReportAdjustTest, TheWorkstationsAdjustmentsWidenThinSolidRulesAndTurnMin
     terminal().LineAdjust()->SetText(QStringLiteral("2"));
     terminal().FontAdjust()->SetText(QStringLiteral("2"));
     const report::Page& page = preview();
-    // Pens of 0.2 mm and 0.5 mm are 1 and 2 pixels (96 per inch): 5 pixels is
-    // 5 × 25.4 / 96 = 1.3229 mm. A dashed pen and one of 2 mm (8 pixels) stay.
+    // Pens of 0.2 mm and 0.5 mm are 1 and 2 pixels (96 per inch), one of 0.1 mm is
+    // thinner than a pixel and counts as one: 5 pixels is 5 × 25.4 / 96 = 1.3229 mm.
+    // A dashed pen and one of 2 mm (8 pixels) stay.
     EXPECT_NEAR(item(page, QStringLiteral("shpFill")).penWidth, 5 * 25.4 / 96, 1e-9);
     EXPECT_NEAR(item(page, QStringLiteral("linRule")).penWidth, 5 * 25.4 / 96, 1e-9);
+    EXPECT_NEAR(item(page, QStringLiteral("linHair")).penWidth, 5 * 25.4 / 96, 1e-9);
     EXPECT_NEAR(item(page, QStringLiteral("shpDash")).penWidth, 0.2, 1e-9);
     EXPECT_NEAR(item(page, QStringLiteral("linWide")).penWidth, 2.0, 1e-9);
     EXPECT_EQ(item(page, QStringLiteral("lblRed")).font.family(), QStringLiteral("IPAGothic"));
