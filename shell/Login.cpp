@@ -3,6 +3,7 @@
 #include "shell/HostContext.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
@@ -155,6 +156,10 @@ bool signIn(HostContext& AHost, int AUserID)
     context.inSyokuinCD = staff.IsNull() ? 0 : staff.Number();
     context.stSyokuinName = staff.IsNull() ? QString() : staff.SyokuinName();
     menu.SetUser(std::move(user));
+    // The installation's server information, which the menu object's system control
+    // carries: the recipient-business lock level and the workstation settings the
+    // modules act on. Without it the menu still opens.
+    menu.SystemCtrl()->ServerInfo()->LoadFromDB();
     // The settings of who logged in; the modules read them from the context, and their
     // load starts the idle count. Without them the menu still opens.
     AHost.loadSettings();

@@ -158,6 +158,8 @@ TZXModuleRuntime::~TZXModuleRuntime()
 
 void TZXModuleRuntime::Released()
 {
+    // What the module showed of its own goes with it.
+    FApplication->FreeStayOnTopForm();
     FEventRouter.reset();
     if (TZXStatementBuilders* current = ZXSetCurrentStatementBuilders(nullptr); current != FBuilders.get())
         ZXSetCurrentStatementBuilders(current);

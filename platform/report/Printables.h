@@ -76,6 +76,7 @@ public:
     void setFont(const QFont& font) { m_font = font; }
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+    const QColor& color() const { return m_color; }
     void setColor(const QColor& color) { m_color = color; }
 
     void layOut(const TextMetrics& metrics, const PrintContext& context,
@@ -144,6 +145,7 @@ public:
     const Pen& pen() const { return m_pen; }
     // An invalid colour leaves the inside clear.
     void setFill(const QColor& fill) { m_fill = fill; }
+    const QColor& fill() const { return m_fill; }
     void setCornerRadius(qreal radiusMm) { m_cornerRadius = radiusMm; }
 
     void layOut(const TextMetrics& metrics, const PrintContext& context,
@@ -192,6 +194,7 @@ class Image : public Printable {
 public:
     Image(QString name, const QRectF& rect, QImage image = {});
 
+    const QImage& image() const { return m_image; }
     void setImage(const QImage& image) { m_image = image; }
     void setKeepAspect(bool keep) { m_keepAspect = keep; }
 

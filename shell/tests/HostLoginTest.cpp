@@ -13,6 +13,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
@@ -332,6 +333,26 @@ TEST_P(HostLoginTest, TheHostsIdleCoverCountsFromTheLogInAndInputOnTheMenuCloses
     EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
     EXPECT_TRUE(menuShown);
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// The installation's server information is read at the log-in: the workstation
+// settings the modules act on (the report adjustments among them) are the stored ones.
+TEST_P(HostLoginTest, TheLogInReadsTheInstallationsServerInformation)
+{
+    setAdministratorPassword();
+    run(QStringLiteral("insert into GROUPWARE.SCサーバー情報 (自サーバー名, フォント調整, 罫線調整) "
+                       "values ('本部サーバー', '2', '2')"));
+    bool menuShown = false;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        menuShown = true;
+        const TZXServerInfo& info = *host->menu().SystemCtrl()->ServerInfo();
+        EXPECT_EQ(info.JiServerName()->Text(), QStringLiteral("本部サーバー"));
+        EXPECT_EQ(info.FontAdjust()->Text(), QStringLiteral("2"));
+        EXPECT_EQ(info.LineAdjust()->Text(), QStringLiteral("2"));
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(menuShown);
 }
 
 TEST_P(HostLoginTest, ARefusedUserIsToldSoAndNeverReachesTheMenu)

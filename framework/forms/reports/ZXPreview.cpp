@@ -64,7 +64,8 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
         const auto* owner = qobject_cast<const QWidget*>(AForm.parent());
         if (gFuncParam == nullptr || owner == nullptr)
             return;
-        const QString listing = gFuncParam->GetComponentInfo(ZXR().OSGetModuleName(), owner);
+        QString listing;
+        gFuncParam->ComponentListText(ZXR().OSGetModuleName(), owner, listing);
         if (!listing.isEmpty()
             && ZXR().MQuestion(QStringLiteral("サポート内のコンポーネント情報を\r\nクリップボードにコピーしてよろしいですか？")))
             QGuiApplication::clipboard()->setText(listing.trimmed());

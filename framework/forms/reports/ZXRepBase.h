@@ -26,6 +26,7 @@
 #include <vector>
 
 class TFuncParam;
+class TfrmZXRepBase;
 class TObject;
 class TZXCompoProperty;
 class TZXData;
@@ -40,6 +41,11 @@ constexpr qreal ZXPixelsToMm(qreal APixels)
     return APixels * 25.4 / 96.0;
 }
 
+// The host context's print adjustments of the form (ZXReportAdjust.h), for the
+// context of the current module call; nothing without one.
+void ZXCurrentFontConvert(TfrmZXRepBase& AForm, bool APrinting);
+void ZXCurrentColorConvert(TfrmZXRepBase& AForm);
+
 // What a report form reads of the module's surroundings.
 struct TZXReportEnvironment {
     QString ModuleName;  // the module's file name without folder and extension
@@ -50,9 +56,10 @@ struct TZXReportEnvironment {
     // Turns the customisation and the colour conversion of reports off.
     bool CustomizeOff = false;
     // The workstation's print settings for fonts and lines (APrinting: not the
-    // preview's own pass) and for colours; none: nothing is converted.
-    std::function<void(TfrmZXRepBase& AForm, bool APrinting)> FontConvert;
-    std::function<void(TfrmZXRepBase& AForm)> ColorConvert;
+    // preview's own pass) and the staff member's for colours; by default those of
+    // the host context of the current module call; none: nothing is converted.
+    std::function<void(TfrmZXRepBase& AForm, bool APrinting)> FontConvert = ZXCurrentFontConvert;
+    std::function<void(TfrmZXRepBase& AForm)> ColorConvert = ZXCurrentColorConvert;
     // The print date's clock.
     std::function<rtl::TDateTime()> Now = [] { return rtl::now(); };
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -133,6 +134,35 @@ TEST_F(IdleTimerTest, CountedMessagesCloseTheFormOthersDoNot)
     context.IdleTimerTick();
     context.IdleTimerReset(WM_PAINT);
     EXPECT_TRUE(idle->isVisible());
+}
+
+// Of the screens' input events, key presses, moves, the left and right buttons going
+// down and the wheel count; the middle button and the second press of a double click
+// are messages of their own that count for nothing.
+TEST_F(IdleTimerTest, DISABLED_OnlyTheCountedInputEventsOfTheScreensCloseTheForm)
+{
+    setInterval(QStringLiteral("60000"));
+    QWidget* idle = giveIdleForm();
+    context.IdleTimerStart();
+    const QPointF at(1, 1);
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        bool counts;
+    };
+    for (const Case& test : {Case{QEvent::MouseButtonPress, Qt::LeftButton, true},
+                             Case{QEvent::MouseButtonPress, Qt::RightButton, true},
+                             Case{QEvent::MouseButtonPress, Qt::MiddleButton, false},
+                             Case{QEvent::MouseButtonDblClick, Qt::LeftButton, false},
+                             Case{QEvent::MouseButtonRelease, Qt::LeftButton, false}}) {
+        SCOPED_TRACE(static_cast<int>(test.type) * 100 + static_cast<int>(test.button));
+        context.IdleTimerTick();
+        ASSERT_TRUE(idle->isVisible());
+        const QMouseEvent event(test.type, at, at, test.button, test.button, Qt::NoModifier);
+        context.IdleTimerInput(event);
+        EXPECT_EQ(idle->isVisible(), !test.counts);
+        idle->hide();
+    }
 }
 
 TEST_F(IdleTimerTest, KeyWithoutIdleFormShowingRestartsTheInterval)

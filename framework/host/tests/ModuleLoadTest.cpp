@@ -1,4 +1,6 @@
 #include "framework/host/ZXModuleLoad.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "framework/core/DateFormatting.h"
@@ -9,6 +11,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +58,15 @@ TEST(ModuleLoadTest, APrintFormsEntryGivesNoScreen)
     forms[0].FormClass = &QObject::staticMetaObject;  // named for the printer, made by no one
     TZXModuleRuntime runtime{std::move(forms)};
     EXPECT_EQ(runtime.CreateForm(&QObject::staticMetaObject), nullptr);
+}
+
+TEST(ModuleLoadTest, TheStayOnTopFormGoesWhenTheModuleIsUnloaded)
+{
+    TZXModuleRuntime runtime{std::vector<TZXFormEntry>{ZXForm<ui::Form>()}};
+    QPointer<ui::Form> form = runtime.Application().ShowStayOnTopForm(&ui::Form::staticMetaObject, nullptr, nullptr);
+    ASSERT_FALSE(form.isNull());
+    // The host lets the module file go: nothing the module showed stays on the screen.
+    runtime.Released();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(runtime.Application().StayOnTopForm(), nullptr);
 }

@@ -301,6 +301,9 @@ TEST_F(ReportOutputTest, F8CopiesTheSupportListingOfTheFormThatOwnsTheReport)
     owner.setObjectName(QStringLiteral("frmList"));
     auto* label = new QLabel(QStringLiteral("利用者一覧"), &owner);
     label->setObjectName(QStringLiteral("lblTitle"));
+    // A control inside an unnamed one is left out with it.
+    auto* unnamed = new QWidget(&owner);
+    (new QLabel(QStringLiteral("内側"), unnamed))->setObjectName(QStringLiteral("lblInside"));
     TSampleAutoList& form = makeForm(3);
     form.setParent(&owner);
     ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
@@ -319,6 +322,7 @@ TEST_F(ReportOutputTest, F8CopiesTheSupportListingOfTheFormThatOwnsTheReport)
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QStringLiteral("モジュール名\t"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("\tfrmList\tQLabel\tlblTitle\t\"利用者一覧\"\t")));
+    EXPECT_FALSE(copied.contains(QStringLiteral("lblInside"))) << copied.toStdString();
     EXPECT_FALSE(copied.endsWith(QStringLiteral("\r\n"))) << "trimmed";
 
     form.setParent(nullptr); // the runner owns the report form
