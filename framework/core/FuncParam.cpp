@@ -182,9 +182,12 @@ void TFuncParam::IdleTimerInput(const QEvent& AEvent)
         IdleTimerReset(WM_MOUSEMOVE, static_cast<const QMouseEvent&>(AEvent).globalPosition().toPoint());
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        IdleTimerReset(static_cast<const QMouseEvent&>(AEvent).button() == Qt::RightButton ? WM_RBUTTONDOWN
-                                                                                           : WM_LBUTTONDOWN);
+        // Only the left and right buttons' presses count: a double click's first press has
+        // counted already, the middle button is no input the count knows.
+        if (const Qt::MouseButton button = static_cast<const QMouseEvent&>(AEvent).button(); button == Qt::LeftButton)
+            IdleTimerReset(WM_LBUTTONDOWN);
+        else if (button == Qt::RightButton)
+            IdleTimerReset(WM_RBUTTONDOWN);
         break;
     case QEvent::Wheel:
         IdleTimerReset(WM_MOUSEWHEEL);

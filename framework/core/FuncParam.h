@@ -97,13 +97,6 @@ public:
     // The file name of stModulePath without folder and extension.
     QString GetModuleName() const;
 
-    // The support listing of the form's named components for the module: a header
-    // line, then per component its module, form, class and name, its caption (in
-    // double quotes for labels, memos and edits), font name and size, top, left and
-    // the context's organisation and staff member, tab-separated, lines ended by
-    // CR LF. Empty when there is nothing to list.
-    QString GetComponentInfo(const QString& AModuleName, const QWidget* AForm) const;
-
     void IncSubSessionCount() { ++inSubSessionCount; }
     // "SUB" followed by the counter.
     QString GetSubSessionName() const;

@@ -13,9 +13,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPixmap>
 #include <QPointer>
 
@@ -99,52 +96,3 @@ void TFuncParam::SetHelpButton(ui::Form* AForm)
         help->setVisible(topics > 0);
 }
 
-namespace {
-
-// The caption support reads: the text of labels, memos and edits, in double quotes.
-QString quotedCaption(const QObject& AComponent)
-{
-    QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(&AComponent))
-        text = label->text();
-    else if (const auto* edit = qobject_cast<const QLineEdit*>(&AComponent))
-        text = edit->text();
-    else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&AComponent))
-        text = memo->toPlainText();
-    else if (const auto* rich = qobject_cast<const QTextEdit*>(&AComponent))
-        text = rich->toPlainText();
-    else
-        return QString();
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-} // namespace
-
-QString TFuncParam::GetComponentInfo(const QString& AModuleName, const QWidget* AForm) const
-{
-    if (AForm == nullptr)
-        return QString();
-    const QString tab = QStringLiteral("\t");
-    QString listing;
-    for (const QWidget* component : AForm->findChildren<QWidget*>()) {
-        if (component->objectName().isEmpty() || component->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const QStringList fields{AModuleName,
-                                 AForm->objectName(),
-                                 QString::fromLatin1(component->metaObject()->className()),
-                                 component->objectName(),
-                                 quotedCaption(*component),
-                                 component->font().family(),
-                                 QString::number(component->font().pointSize()),
-                                 QString::number(component->y()),
-                                 QString::number(component->x()),
-                                 QString::number(inKikanCD),
-                                 QString::number(inSyokuinCD)};
-        listing += fields.join(tab) + QStringLiteral("\r\n");
-    }
-    if (listing.isEmpty())
-        return QString();
-    return QStringLiteral("モジュール名\tフォーム名\tクラス名\tコンポーネント名\t見出し\tフォント名\tフォントサイズ\tTop\tLeft\t"
-                          "サービス機関ＣＤ\t職員ＣＤ\r\n") +
-        listing;
-}

@@ -85,36 +85,6 @@ TEST_F(FuncParamTest, ModuleAndSubSessionNames)
     EXPECT_EQ(context.stTitle, QStringLiteral("メニュー"));
 }
 
-TEST_F(FuncParamTest, ComponentListingNamesEachNamedComponentWithItsCaptionAndPlace)
-{
-    context.inKikanCD = 12;
-    context.inSyokuinCD = 345;
-    QWidget form;
-    form.setObjectName(QStringLiteral("frmCare"));
-    auto* label = new QLabel(QStringLiteral("氏名"), &form);
-    label->setObjectName(QStringLiteral("lblName"));
-    label->move(10, 20);
-    auto* edit = new QLineEdit(QStringLiteral("介護 花子"), &form);
-    edit->setObjectName(QStringLiteral("edtName"));
-    edit->move(60, 20);
-    auto* button = new QPushButton(QStringLiteral("閉じる"), &form);
-    button->setObjectName(QStringLiteral("btnClose"));
-    new QWidget(&form); // without a name: not listed
-    const QString font = label->font().family();
-    const QString size = QString::number(label->font().pointSize());
-    EXPECT_EQ(context.GetComponentInfo(QStringLiteral("care"), &form),
-              QStringLiteral("モジュール名\tフォーム名\tクラス名\tコンポーネント名\t見出し\tフォント名\tフォントサイズ\tTop\tLeft\t"
-                             "サービス機関ＣＤ\t職員ＣＤ\r\n")
-                  + QStringLiteral("care\tfrmCare\tQLabel\tlblName\t\"氏名\"\t%1\t%2\t20\t10\t12\t345\r\n").arg(font, size)
-                  + QStringLiteral("care\tfrmCare\tQLineEdit\tedtName\t\"介護 花子\"\t%1\t%2\t20\t60\t12\t345\r\n")
-                        .arg(edit->font().family(), QString::number(edit->font().pointSize()))
-                  + QStringLiteral("care\tfrmCare\tQPushButton\tbtnClose\t\t%1\t%2\t0\t0\t12\t345\r\n")
-                        .arg(button->font().family(), QString::number(button->font().pointSize())));
-    EXPECT_EQ(context.GetComponentInfo(QStringLiteral("care"), nullptr), QString());
-    QWidget empty;
-    EXPECT_EQ(context.GetComponentInfo(QStringLiteral("care"), &empty), QString());
-}
-
 TEST_F(FuncParamTest, ShowParamFillsTheKeyFromTheContext)
 {
     host.loadSchema(QStringLiteral("BASIC"));

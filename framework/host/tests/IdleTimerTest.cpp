@@ -139,7 +139,7 @@ TEST_F(IdleTimerTest, CountedMessagesCloseTheFormOthersDoNot)
 // Of the screens' input events, key presses, moves, the left and right buttons going
 // down and the wheel count; the middle button and the second press of a double click
 // are messages of their own that count for nothing.
-TEST_F(IdleTimerTest, DISABLED_OnlyTheCountedInputEventsOfTheScreensCloseTheForm)
+TEST_F(IdleTimerTest, OnlyTheCountedInputEventsOfTheScreensCloseTheForm)
 {
     setInterval(QStringLiteral("60000"));
     QWidget* idle = giveIdleForm();
