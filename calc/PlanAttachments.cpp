@@ -228,7 +228,7 @@ private:
                 h.GendoNaiTanisu += row->GendoNaiTanisu;
             }
             if (row->GendoFlag == 0)
-                cutByType[sameTypeKey(row->SigenCD)] += row->SyuruiChokaTanisu;
+                cutByType[sameTypeKey(resourceOf(*row))] += row->SyuruiChokaTanisu;
             if (row->SoTanisu != 0) {
                 h.HiyoGokei += row->HiyoGaku;
                 h.KyufuGokei += row->KyufuGaku;
@@ -240,6 +240,13 @@ private:
             const auto cut = cutByType.find(sameTypeKey(total->SigenCD));
             total->ChokaTanisu = cut != cutByType.end() ? cut->second : 0;
         }
+    }
+
+    // The resource of a row; an office attachment's subtotal rows and the rows they cover
+    // have lost theirs, and keep their agency's.
+    int resourceOf(const Line& row) const
+    {
+        return row.SigenCD != 0 ? row.SigenCD : master_.GetSigenCD(row.KikanCD);
     }
 
     // 330 and 340, and 1330 and 1340, are one type here.
@@ -322,6 +329,10 @@ TSyukeiInfo* planOfficeFor(const TSyukeiInfo& actual, TOwnedList<TSyukeiInfo>& p
 }
 
 // Each office attachment's other-offices rows and totals take the other offices' figures.
+// The other-offices rows were summed from the other offices' performed lines before those
+// were aligned with the plan: they take the aligned figures in place of those sums (added
+// to them, the other offices would count twice). Their total units stay: aligning moves
+// units between the parts of a total, not the total.
 void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
 {
     const auto otherRow = [](TSyukeiInfo& a) -> Line* {
@@ -335,11 +346,19 @@ void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
         Line* row = otherRow(*office);
         if (row == nullptr)
             continue;
+        row->SyuruiChokaTanisu = 0;
+        row->HaibunTanisu = 0;
+        row->GendoNaiTanisu = 0;
+        row->ChokaTanisu = 0;
+        row->HiyoGaku = 0;
+        row->KyufuGaku = 0;
+        row->FutanGaku = 0;
+        row->ZengakuFutan = 0;
         for (const auto& other : offices) {
             if (other == office)
                 continue;
             const THSyukei& h = other->HSyukei;
-            row->SoTanisu += h.SyuruiGoTanisu;
+            row->HaibunTanisu += h.SyuruiGoTanisu;
             row->SyuruiChokaTanisu += h.SyuruiChoka;
             row->GendoNaiTanisu += h.GendoNaiTanisu;
             row->ChokaTanisu += h.ChokaTanisu;
@@ -418,6 +437,14 @@ void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
         }
         if (summed == nullptr)
             continue;
+        summed->GendoNaiNissu = 0;
+        summed->GendoGaiNissu = 0;
+        summed->GendoNaiTanisu = 0;
+        summed->ChokaTanisu = 0;
+        summed->HiyoGaku = 0;
+        summed->KyufuGaku = 0;
+        summed->FutanGaku = 0;
+        summed->ZengakuFutan = 0;
         for (const auto& other : offices) {
             if (other == office)
                 continue;

@@ -147,6 +147,129 @@ TEST_F(PlanAttachments, AnAgencyMissingFromTheMasterFailsTheActualAttachment)
     EXPECT_TRUE(result.empty());
 }
 
+// The other-offices row of an office attachment (no office number, a name).
+const THSyukeiMeisai* otherOfficesRow(const TSyukeiInfo& a)
+{
+    for (const auto& r : a.HSyukei.SyukeiList) {
+        if (r->JigyosyoNo.isEmpty() && !r->ServiceName.isEmpty())
+            return r.get();
+    }
+    return nullptr;
+}
+
+const TSyuruiSyukei* perType(const TSyukeiInfo& a, int sigenCD)
+{
+    for (const auto& t : a.SyuruiSyukeiList) {
+        if (t->SigenCD == sigenCD)
+            return t.get();
+    }
+    return nullptr;
+}
+
+struct OtherOfficesFigures {
+    int total, cut, allocated, within, over;
+    qint64 cost, benefit, user, full;
+    bool operator==(const OtherOfficesFigures&) const = default;
+};
+
+void PrintTo(const OtherOfficesFigures& f, std::ostream* os)
+{
+    *os << "total " << f.total << " cut " << f.cut << " allocated " << f.allocated << " within " << f.within
+        << " over " << f.over << " cost " << f.cost << " benefit " << f.benefit << " user " << f.user << " full "
+        << f.full;
+}
+
+OtherOfficesFigures figuresOf(const THSyukeiMeisai& r)
+{
+    return {r.SoTanisu, r.SyuruiChokaTanisu, r.HaibunTanisu, r.GendoNaiTanisu, r.ChokaTanisu,
+            r.HiyoGaku, r.KyufuGaku, r.FutanGaku, r.ZengakuFutan};
+}
+
+TEST_F(PlanAttachments, AMonthPerformedAsPlannedGivesEachOfficeThePlansOtherOfficesAndPerTypeFigures)
+{
+    // Visit care (110) limited to 4,000 units by its per-type limit; the benefit limit is
+    // not reached. The stored priorities put agency 20 first, so the 700 units cut
+    // (4,700 - 4,000) fall on office 2's 113333 (300) and 112222 (400), all of them:
+    //   office 1: 4,000 total, nothing cut, 4,000 allocated and within;
+    //   office 2: 700 total, 700 cut, nothing allocated or within.
+    // Every planned visit is performed, so each office's performed attachment shows what
+    // its planned attachment shows:
+    //   office 1's other-offices row (office 2): 700 total, 700 cut, nothing within, so no
+    //     cost, and the cut units charged in full: 700 x 10.00 = 7,000;
+    //   office 2's other-offices row (office 1): 4,000 total, 4,000 allocated and within,
+    //     cost 4,000 x 10.90 = 43,600, benefit 90 % = 39,240, user 4,360, no full charge;
+    //   the per-type total of 110 on both: 700 over.
+    recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+    auto limit = std::make_unique<TSyuruiGendo>();
+    limit->SigenCD = 110;
+    limit->SikyuGendo = 4000;
+    recipient.YokaigoList.front()->SyuruiGendoList.push_back(std::move(limit));
+    for (const int kikanCD : {20, 10}) {
+        auto priority = std::make_unique<TYusen>();
+        priority->KikanCD = kikanCD;
+        summary.YusenList.push_back(std::move(priority));
+    }
+    twoOfficesPlan();
+
+    const OtherOfficesFigures ofOffice2{700, 700, 0, 0, 0, 0, 0, 0, 7000};
+    const OtherOfficesFigures ofOffice1{4000, 0, 4000, 4000, 0, 43600, 39240, 4360, 0};
+    TOwnedList<TSyukeiInfo> planned;
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 0, recipient, masters.master, summary, planLines, planned, links));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    for (const TOwnedList<TSyukeiInfo>* offices : {&planned, &result}) {
+        const char* which = offices == &planned ? "planned" : "performed";
+        ASSERT_EQ(offices->size(), 2u) << which;
+        const THSyukeiMeisai* first = otherOfficesRow(*offices->at(0));
+        const THSyukeiMeisai* second = otherOfficesRow(*offices->at(1));
+        ASSERT_NE(first, nullptr) << which;
+        ASSERT_NE(second, nullptr) << which;
+        EXPECT_EQ(figuresOf(*first), ofOffice2) << which;
+        EXPECT_EQ(figuresOf(*second), ofOffice1) << which;
+        for (const auto& office : *offices) {
+            ASSERT_NE(perType(*office, 110), nullptr) << which;
+            EXPECT_EQ(perType(*office, 110)->ChokaTanisu, 700) << which;
+        }
+    }
+}
+
+TEST_F(PlanAttachments, AnOfficesOtherOfficesShortStayRowCountsTheOtherOfficesDaysOnce)
+{
+    // Office 1 visits on three days; agency 30 (office 3) gives five days of short stay
+    // (211111, 800 units a day) within the 30 allowed days. Office 1's attachment sums
+    // office 3's stay into its other-offices row, performed as planned:
+    //   5 days within, 5 x 800 = 4,000 units, cost 4,000 x 10.72 = 42,880,
+    //   benefit 90 % = 38,592, user 4,288.
+    recipient.YokaigoList.front()->TankiGendo = 30;
+    for (int day = 1; day <= 3; ++day)
+        plan(day, 10, "111111", 400);
+    for (int day = 10; day <= 14; ++day) {
+        TTimeData& stay = plan(day, 30, "211111", 800);
+        stay.SigenCD = 320;
+        stay.SyuruiCD = 1;
+    }
+    TOwnedList<TSyukeiInfo> planned;
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 0, recipient, masters.master, summary, planLines, planned, links));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    for (const TOwnedList<TSyukeiInfo>* offices : {&planned, &result}) {
+        const char* which = offices == &planned ? "planned" : "performed";
+        ASSERT_EQ(offices->size(), 2u) << which;
+        const TSyukeiInfo& office1 = *offices->at(0);
+        ASSERT_FALSE(office1.HSyukei.SyukeiList.empty()) << which;
+        EXPECT_EQ(office1.HSyukei.SyukeiList.front()->JigyosyoNo, QStringLiteral("1370000001")) << which;
+        ASSERT_EQ(office1.TSyukei.MeisaiList.size(), 1u) << which;
+        const TTSyukeiMeisai& summed = *office1.TSyukei.MeisaiList.front();
+        EXPECT_EQ(summed.ServiceName, QStringLiteral("他事業所合計")) << which;
+        EXPECT_EQ(summed.GendoNaiNissu, 5) << which;
+        EXPECT_EQ(summed.GendoGaiNissu, 0) << which;
+        EXPECT_EQ(summed.GendoNaiTanisu, 4000) << which;
+        EXPECT_EQ(summed.HiyoGaku, 42880) << which;
+        EXPECT_EQ(summed.KyufuGaku, 38592) << which;
+        EXPECT_EQ(summed.FutanGaku, 4288) << which;
+    }
+}
+
 struct AlignCase {
     const char* name;
     bool taisyoMonth;
