@@ -1010,10 +1010,13 @@ bool RecipientLoad::loadReductions()
             ->SetRitu(QStringLiteral("利用者減免給付"), rate, first_, 1,
                       date(rows, QStringLiteral("減免開始年月日")),
                       date(rows, QStringLiteral("減免終了年月日")));
-        // The latest row gives the month's rate; the burden-ratio certificate goes first.
-        riyosya_.KyufuRitu = rows.field(QStringLiteral("負担割合証給付率")).isNull()
-                                 ? rate
-                                 : number(rows, QStringLiteral("負担割合証給付率"));
+        // The latest row gives the month's rate; the burden-ratio certificate goes first. A
+        // row that names neither rate gives none: a benefit rate of 0 would charge the
+        // recipient the whole cost.
+        if (!rows.field(QStringLiteral("負担割合証給付率")).isNull())
+            riyosya_.KyufuRitu = number(rows, QStringLiteral("負担割合証給付率"));
+        else if (!rows.field(QStringLiteral("減免給付率")).isNull())
+            riyosya_.KyufuRitu = rate;
     }
     riyosya_.FindRituTable(QStringLiteral("保険給付率"))
         ->SetRitu(QStringLiteral("保険給付率"), 90, first_, 3, first_, last_);
