@@ -98,6 +98,23 @@ public:
         alignShortStays(actual, plan);
     }
 
+    // An office attachment without a plan to align with keeps its own rows' split; its
+    // other-offices row and its totals are made ready for the other offices' figures as an
+    // aligned attachment's are (the row's split and amounts cleared, the totals its own).
+    void standAlone(TSyukeiInfo& actual) const
+    {
+        for (auto& row : actual.HSyukei.SyukeiList) {
+            if (!row->JigyosyoNo.isEmpty())
+                continue;
+            row->SyuruiChokaTanisu = 0;
+            row->HaibunTanisu = 0;
+            row->ChokaTanisu = 0;
+            row->GendoNaiTanisu = 0;
+            clearAmounts(*row);
+        }
+        recomputeHomeTotals(actual);
+    }
+
 private:
     int typeOf(const Line& row) const
     {
@@ -555,6 +572,8 @@ bool makeActual(db::Query& query, int mode, TRiyosyaInfo& recipient, TMasterInfo
             continue;
         if (TSyukeiInfo* plan = planOfficeFor(*office, plans))
             aligner.align(*office, *plan);
+        else
+            aligner.standAlone(*office);
     }
     addCrossOfficeValues(result);
     return true;

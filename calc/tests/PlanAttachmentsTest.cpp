@@ -270,6 +270,48 @@ TEST_F(PlanAttachments, AnOfficesOtherOfficesShortStayRowCountsTheOtherOfficesDa
     }
 }
 
+TEST_F(PlanAttachments, AnOfficePerformedWithoutAPlanCountsEveryOfficeOnceInTheTotals)
+{
+    // A month whose performed lines are taken too (the switch is off): office 1 (agency 10)
+    // planned and performed three visits of 111111 (400 units); office 2 (agency 20)
+    // performed one visit of 113333 (300 units) that no plan holds. 1,500 units stay within
+    // the 4,200 limit:
+    //   office 1: 1,200 x 10.90 = 13,080, benefit 90 % = 11,772, user 1,308;
+    //   office 2:   300 x 10.00 =  3,000, benefit 2,700, user 300.
+    // Each office attachment's totals are its own figures and the other office's:
+    //   cost 16,080, benefit 14,472, user 1,608.
+    for (int day = 1; day <= 3; ++day)
+        plan(day, 10, "111111", 400);
+    auto performed = std::make_unique<TTimeData>();
+    performed->Date = june(5);
+    performed->SigenCD = 110;
+    performed->SyuruiCD = 1;
+    performed->KikanCD = 20;
+    performed->MemoList.add(QStringLiteral("113333"));
+    performed->MemoList.add(QStringLiteral("300"));
+    performed->JisiDate = june(5);
+    performed->JisiSyuruiCD = 1;
+    performed->JisiJyokyo = 2;
+    actualLines.push_back(std::move(performed));
+    ASSERT_TRUE(masters.master.IsTaisyoMonth(masters.master.TukiDate));
+
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    ASSERT_EQ(result.size(), 2u);
+    for (const auto& office : result) {
+        const THSyukei& h = office->HSyukei;
+        ASSERT_FALSE(h.SyukeiList.empty());
+        const QString number = h.SyukeiList.front()->JigyosyoNo;
+        EXPECT_EQ(h.HiyoGokei, 16080) << qPrintable(number);
+        EXPECT_EQ(h.KyufuGokei, 14472) << qPrintable(number);
+        EXPECT_EQ(h.FutanGokei, 1608) << qPrintable(number);
+        EXPECT_EQ(h.GendoNaiTanisu, 1500) << qPrintable(number);
+        const THSyukeiMeisai* other = otherOfficesRow(*office);
+        ASSERT_NE(other, nullptr) << qPrintable(number);
+        EXPECT_EQ(other->HiyoGaku, number == QLatin1String("1370000001") ? 3000 : 13080) << qPrintable(number);
+    }
+}
+
 struct AlignCase {
     const char* name;
     bool taisyoMonth;
