@@ -259,11 +259,14 @@ private:
         }
     }
 
-    // The resource of a row; an office attachment's subtotal rows and the rows they cover
-    // have lost theirs, and keep their agency's.
+    // The type of a row: the resource of its agency, as the rows are matched with the plan's
+    // (an office attachment's subtotal rows and the rows they cover have lost their own
+    // resource, and the second way of showing rows outside the limit gives every row of an
+    // office attachment the first row's); the row's own for a row without an agency.
     int resourceOf(const Line& row) const
     {
-        return row.SigenCD != 0 ? row.SigenCD : master_.GetSigenCD(row.KikanCD);
+        const int agencyResource = master_.GetSigenCD(row.KikanCD);
+        return agencyResource > 0 ? agencyResource : row.SigenCD;
     }
 
     // 330 and 340, and 1330 and 1340, are one type here.
