@@ -312,6 +312,53 @@ TEST_F(PlanAttachments, AnOfficePerformedWithoutAPlanCountsEveryOfficeOnceInTheT
     }
 }
 
+TEST_F(PlanAttachments, PerformedShortStayDaysBeyondThePlansAreDaysBeyondTheAllowance)
+{
+    // Planned: three days of short stay (211111, 800 units a day), all within the 30 allowed
+    // days. Performed (the switch is off, so lines performed only are taken): two days more,
+    // five within the allowance. Aligned with the plan, the row keeps the plan's three days
+    // within and the other two go beyond:
+    //   within 3 x 800 = 2,400 units, cost 2,400 x 10.72 = 25,728, benefit 90 % = 23,155
+    //   (23,155.2 truncated), user 2,573; beyond 2 x 800 = 1,600 units, full charge
+    //   1,600 x 10.72 = 17,152.
+    recipient.YokaigoList.front()->TankiGendo = 30;
+    for (int day = 10; day <= 12; ++day) {
+        TTimeData& stay = plan(day, 30, "211111", 800);
+        stay.SigenCD = 320;
+    }
+    for (int day = 13; day <= 14; ++day) {
+        auto performed = std::make_unique<TTimeData>();
+        performed->Date = june(day);
+        performed->SigenCD = 320;
+        performed->SyuruiCD = 1;
+        performed->KikanCD = 30;
+        performed->MemoList.add(QStringLiteral("211111"));
+        performed->MemoList.add(QStringLiteral("800"));
+        performed->JisiDate = june(day);
+        performed->JisiSyuruiCD = 1;
+        performed->JisiJyokyo = 2;
+        actualLines.push_back(std::move(performed));
+    }
+    ASSERT_TRUE(masters.master.IsTaisyoMonth(masters.master.TukiDate));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 1, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    ASSERT_EQ(result.size(), 1u);
+    ASSERT_EQ(result.front()->TSyukei.MeisaiList.size(), 1u);
+    const TTSyukeiMeisai& stay = *result.front()->TSyukei.MeisaiList.front();
+    EXPECT_EQ(stay.ServiceCD, QStringLiteral("211111"));
+    EXPECT_EQ(stay.GendoNaiNissu, 3);
+    EXPECT_EQ(stay.GendoGaiNissu, 2);
+    EXPECT_EQ(stay.GendoNaiTanisu, 2400);
+    EXPECT_EQ(stay.ChokaTanisu, 1600);
+    EXPECT_EQ(stay.HiyoGaku, 25728);
+    EXPECT_EQ(stay.KyufuGaku, 23155);
+    EXPECT_EQ(stay.FutanGaku, 2573);
+    EXPECT_EQ(stay.ZengakuFutan, 17152);
+    // The month's days are the plan's.
+    EXPECT_EQ(result.front()->TSyukei.GendoNaiNissu, 3);
+    EXPECT_EQ(result.front()->TSyukei.GendoGaiNissu, 0);
+}
+
 struct AlignCase {
     const char* name;
     bool taisyoMonth;
