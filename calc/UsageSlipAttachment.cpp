@@ -633,7 +633,9 @@ private:
         auto row = std::make_unique<Line>();
         row->GyoKbn = 1;
         row->HokenTaisyoKbn = line.HokenTaisyoKbn;
-        row->GendoFlag = line.HokenTaisyoKbn == 1 ? 0 : 1;
+        // Numbered in order like a row inside the limit: it stays after the lines it sums,
+        // of whatever insurance class.
+        row->GendoFlag = 0;
         row->JigyosyoNo = base.JigyosyoNo;
         row->SigenCD = base.SigenCD;
         row->ServiceCD = base.ServiceCD.left(2) + QStringLiteral("9999");

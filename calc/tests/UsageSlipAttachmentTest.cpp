@@ -278,6 +278,23 @@ TEST_F(UsageSlipAttachment, ALineOutsideInsuranceShowsOnlyItsFullCharge)
 }
 
 
+TEST_F(UsageSlipAttachment, TheSubtotalOfLinesOutsideInsuranceFollowsThem)
+{
+    // Two lines of office 2 outside insurance make a group of their own with a subtotal,
+    // which closes the group as the subtotal of insured lines does.
+    addLine(3, 110, 10, "111111", 400);
+    addLine(4, 110, 20, "112222", 400).HokenTaisyo = 2;
+    addLine(5, 110, 20, "113333", 300).HokenTaisyo = 2;
+    recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+    makeAttachment();
+
+    QStringList names;
+    for (const auto& row : attachment.HSyukei.SyukeiList)
+        names << row->ServiceName;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("111111"), QString(), QStringLiteral("30日超112222"),
+                                  QStringLiteral("30日超113333"), QStringLiteral("30日超訪問介護合計")}));
+}
+
 // ---- Services outside the benefit limit ----------------------------------------------------
 
 class OutsideTheLimit : public UsageSlipAttachment {
