@@ -655,8 +655,11 @@ private:
         split.HiyoGaku = yenOf(within, sum.Tanka);
         split.KyufuGaku = percentTruncated(split.HiyoGaku, sum.KyufuRitu);
         split.FutanGaku = split.HiyoGaku - split.KyufuGaku;
-        split.ZengakuFutan = line.HokenTaisyoKbn == 1 ? yenOf(over, sum.Tanka)
-                                                      : yenOf(within, sum.Tanka);
+        // Insurance covers none of a group of another class: the recipient pays all its
+        // units, also those of its lines moved over the limit (as on a line of its own).
+        split.ZengakuFutan = line.HokenTaisyoKbn == 1
+                                 ? yenOf(over, sum.Tanka)
+                                 : yenOf(qint64(sum.GendoNaiTanisu) + sum.ChokaTanisu, sum.Tanka);
         row->SoTanisu = sum.SoTanisu;
         applySplit(*row, split);
         return row;
