@@ -98,6 +98,23 @@ public:
         alignShortStays(actual, plan);
     }
 
+    // An office attachment without a plan to align with keeps its own rows' split; its
+    // other-offices row and its totals are made ready for the other offices' figures as an
+    // aligned attachment's are (the row's split and amounts cleared, the totals its own).
+    void standAlone(TSyukeiInfo& actual) const
+    {
+        for (auto& row : actual.HSyukei.SyukeiList) {
+            if (!row->JigyosyoNo.isEmpty())
+                continue;
+            row->SyuruiChokaTanisu = 0;
+            row->HaibunTanisu = 0;
+            row->ChokaTanisu = 0;
+            row->GendoNaiTanisu = 0;
+            clearAmounts(*row);
+        }
+        recomputeHomeTotals(actual);
+    }
+
 private:
     int typeOf(const Line& row) const
     {
@@ -228,7 +245,7 @@ private:
                 h.GendoNaiTanisu += row->GendoNaiTanisu;
             }
             if (row->GendoFlag == 0)
-                cutByType[sameTypeKey(row->SigenCD)] += row->SyuruiChokaTanisu;
+                cutByType[sameTypeKey(resourceOf(*row))] += row->SyuruiChokaTanisu;
             if (row->SoTanisu != 0) {
                 h.HiyoGokei += row->HiyoGaku;
                 h.KyufuGokei += row->KyufuGaku;
@@ -240,6 +257,16 @@ private:
             const auto cut = cutByType.find(sameTypeKey(total->SigenCD));
             total->ChokaTanisu = cut != cutByType.end() ? cut->second : 0;
         }
+    }
+
+    // The type of a row: the resource of its agency, as the rows are matched with the plan's
+    // (an office attachment's subtotal rows and the rows they cover have lost their own
+    // resource, and the second way of showing rows outside the limit gives every row of an
+    // office attachment the first row's); the row's own for a row without an agency.
+    int resourceOf(const Line& row) const
+    {
+        const int agencyResource = master_.GetSigenCD(row.KikanCD);
+        return agencyResource > 0 ? agencyResource : row.SigenCD;
     }
 
     // 330 and 340, and 1330 and 1340, are one type here.
@@ -322,6 +349,10 @@ TSyukeiInfo* planOfficeFor(const TSyukeiInfo& actual, TOwnedList<TSyukeiInfo>& p
 }
 
 // Each office attachment's other-offices rows and totals take the other offices' figures.
+// The other-offices rows were summed from the other offices' performed lines before those
+// were aligned with the plan: they take the aligned figures in place of those sums (added
+// to them, the other offices would count twice). Their total units stay: aligning moves
+// units between the parts of a total, not the total.
 void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
 {
     const auto otherRow = [](TSyukeiInfo& a) -> Line* {
@@ -335,11 +366,19 @@ void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
         Line* row = otherRow(*office);
         if (row == nullptr)
             continue;
+        row->SyuruiChokaTanisu = 0;
+        row->HaibunTanisu = 0;
+        row->GendoNaiTanisu = 0;
+        row->ChokaTanisu = 0;
+        row->HiyoGaku = 0;
+        row->KyufuGaku = 0;
+        row->FutanGaku = 0;
+        row->ZengakuFutan = 0;
         for (const auto& other : offices) {
             if (other == office)
                 continue;
             const THSyukei& h = other->HSyukei;
-            row->SoTanisu += h.SyuruiGoTanisu;
+            row->HaibunTanisu += h.SyuruiGoTanisu;
             row->SyuruiChokaTanisu += h.SyuruiChoka;
             row->GendoNaiTanisu += h.GendoNaiTanisu;
             row->ChokaTanisu += h.ChokaTanisu;
@@ -418,6 +457,14 @@ void addCrossOfficeValues(TOwnedList<TSyukeiInfo>& offices)
         }
         if (summed == nullptr)
             continue;
+        summed->GendoNaiNissu = 0;
+        summed->GendoGaiNissu = 0;
+        summed->GendoNaiTanisu = 0;
+        summed->ChokaTanisu = 0;
+        summed->HiyoGaku = 0;
+        summed->KyufuGaku = 0;
+        summed->FutanGaku = 0;
+        summed->ZengakuFutan = 0;
         for (const auto& other : offices) {
             if (other == office)
                 continue;
@@ -528,6 +575,8 @@ bool makeActual(db::Query& query, int mode, TRiyosyaInfo& recipient, TMasterInfo
             continue;
         if (TSyukeiInfo* plan = planOfficeFor(*office, plans))
             aligner.align(*office, *plan);
+        else
+            aligner.standAlone(*office);
     }
     addCrossOfficeValues(result);
     return true;

@@ -319,6 +319,9 @@ public:
     // The step's rows for the recipient. `parameters` are the step's own values beside the
     // recipient and the month's first and last days.
     virtual RowCursor rows(Step step, const std::vector<StatementParameter>& parameters) = 0;
+    // The recipient's certifications in force in part of the month (the choice's rows for
+    // the month, whatever period the record names).
+    virtual RowCursor monthChoiceRows() = 0;
     // Whether BASIC.ＺＸシステム情報 holds the row that turns address exceptions on.
     virtual bool addressExceptionsOn() = 0;
     // The day the rows were read.
@@ -402,6 +405,8 @@ public:
         current_ = StatementRows(databaseOf(query_), oneRecipientSql(statementOf(step)), all);
         return RowCursor(current_);
     }
+
+    RowCursor monthChoiceRows() override { return rows(Step::Choice, {}); }
 
     bool addressExceptionsOn() override
     {
@@ -525,6 +530,7 @@ public:
         }
         return read_.rowsOf(step, recipient_);
     }
+    RowCursor monthChoiceRows() override { return read_.rowsOf(Step::Choice, recipient_); }
     bool addressExceptionsOn() override { return read_.addressExceptionsOn; }
     rtl::TDateTime readDate() override { return read_.readDate; }
 
@@ -608,6 +614,8 @@ private:
     const rtl::TDateTime last_;
     const int month_;
     rtl::TDateTime cardDate_ = 0;
+    // The certification whose pair is read when the record names none (NinteiSeqNo -1).
+    int chosenSeqNo_ = -1;
     bool failed_ = false;
 };
 
@@ -620,6 +628,13 @@ void RecipientLoad::chooseCertification()
                           {{QStringLiteral("First"), db::Value::dateTime(period ? riyosya_.TaisyoFrom : first_)},
                            {QStringLiteral("Last"), db::Value::dateTime(period ? riyosya_.TaisyoTo : last_)}});
     riyosya_.NinteiSeqNo = rows.eof() ? -1 : number(rows, QStringLiteral("ＳＥＱＮＯ"));
+    if (!period || riyosya_.NinteiSeqNo != -1)
+        return;
+    // Nothing in force in the period: the month's certifications are read, from the pair of
+    // the highest-numbered one in force in part of the month, and the one in force in the
+    // month is taken among them.
+    for (RowCursor month = source_.monthChoiceRows(); !month.eof(); month.next())
+        chosenSeqNo_ = std::max(chosenSeqNo_, number(month, QStringLiteral("ＳＥＱＮＯ")));
 }
 
 bool RecipientLoad::loadRecipient()
@@ -773,7 +788,8 @@ bool RecipientLoad::loadQualifications()
 
 bool RecipientLoad::loadCertifications()
 {
-    const db::Value seqNo = db::Value::integer(riyosya_.NinteiSeqNo);
+    const int chosen = riyosya_.NinteiSeqNo != -1 ? riyosya_.NinteiSeqNo : chosenSeqNo_;
+    const db::Value seqNo = db::Value::integer(chosen);
     RowCursor read = this->read(Step::Certifications, {{QStringLiteral("RiyoID2"), textValue(id_)},
                                                        {QStringLiteral("SeqNo"), seqNo},
                                                        {QStringLiteral("SeqNo2"), seqNo}});
@@ -781,7 +797,7 @@ bool RecipientLoad::loadCertifications()
     // set pairs nothing).
     std::optional<int> pairFlag;
     for (RowCursor probe = read; !probe.eof(); probe.next()) {
-        if (number(probe, QStringLiteral("ＳＥＱＮＯ")) == riyosya_.NinteiSeqNo
+        if (number(probe, QStringLiteral("ＳＥＱＮＯ")) == chosen
             && !probe.field(QStringLiteral("ペアフラグ")).isNull())
             pairFlag = number(probe, QStringLiteral("ペアフラグ"));
     }
@@ -789,7 +805,7 @@ bool RecipientLoad::loadCertifications()
     for (; !read.eof(); read.next()) {
         const int rowSeqNo = number(read, QStringLiteral("ＳＥＱＮＯ"));
         const carecalc::RowField rowPair = read.field(QStringLiteral("ペアフラグ"));
-        if (rowSeqNo != riyosya_.NinteiSeqNo
+        if (rowSeqNo != chosen
             && (!pairFlag || rowPair.isNull() || number(read, QStringLiteral("ペアフラグ")) != *pairFlag))
             continue;
         CertificationRow row;
@@ -1010,10 +1026,13 @@ bool RecipientLoad::loadReductions()
             ->SetRitu(QStringLiteral("利用者減免給付"), rate, first_, 1,
                       date(rows, QStringLiteral("減免開始年月日")),
                       date(rows, QStringLiteral("減免終了年月日")));
-        // The latest row gives the month's rate; the burden-ratio certificate goes first.
-        riyosya_.KyufuRitu = rows.field(QStringLiteral("負担割合証給付率")).isNull()
-                                 ? rate
-                                 : number(rows, QStringLiteral("負担割合証給付率"));
+        // The latest row gives the month's rate; the burden-ratio certificate goes first. A
+        // row that names neither rate gives none: a benefit rate of 0 would charge the
+        // recipient the whole cost.
+        if (!rows.field(QStringLiteral("負担割合証給付率")).isNull())
+            riyosya_.KyufuRitu = number(rows, QStringLiteral("負担割合証給付率"));
+        else if (!rows.field(QStringLiteral("減免給付率")).isNull())
+            riyosya_.KyufuRitu = rate;
     }
     riyosya_.FindRituTable(QStringLiteral("保険給付率"))
         ->SetRitu(QStringLiteral("保険給付率"), 90, first_, 3, first_, last_);

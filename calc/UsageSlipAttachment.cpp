@@ -633,7 +633,9 @@ private:
         auto row = std::make_unique<Line>();
         row->GyoKbn = 1;
         row->HokenTaisyoKbn = line.HokenTaisyoKbn;
-        row->GendoFlag = line.HokenTaisyoKbn == 1 ? 0 : 1;
+        // Numbered in order like a row inside the limit: it stays after the lines it sums,
+        // of whatever insurance class.
+        row->GendoFlag = 0;
         row->JigyosyoNo = base.JigyosyoNo;
         row->SigenCD = base.SigenCD;
         row->ServiceCD = base.ServiceCD.left(2) + QStringLiteral("9999");
@@ -653,8 +655,11 @@ private:
         split.HiyoGaku = yenOf(within, sum.Tanka);
         split.KyufuGaku = percentTruncated(split.HiyoGaku, sum.KyufuRitu);
         split.FutanGaku = split.HiyoGaku - split.KyufuGaku;
-        split.ZengakuFutan = line.HokenTaisyoKbn == 1 ? yenOf(over, sum.Tanka)
-                                                      : yenOf(within, sum.Tanka);
+        // Insurance covers none of a group of another class: the recipient pays all its
+        // units, also those of its lines moved over the limit (as on a line of its own).
+        split.ZengakuFutan = line.HokenTaisyoKbn == 1
+                                 ? yenOf(over, sum.Tanka)
+                                 : yenOf(qint64(sum.GendoNaiTanisu) + sum.ChokaTanisu, sum.Tanka);
         row->SoTanisu = sum.SoTanisu;
         applySplit(*row, split);
         return row;

@@ -147,6 +147,218 @@ TEST_F(PlanAttachments, AnAgencyMissingFromTheMasterFailsTheActualAttachment)
     EXPECT_TRUE(result.empty());
 }
 
+// The other-offices row of an office attachment (no office number, a name).
+const THSyukeiMeisai* otherOfficesRow(const TSyukeiInfo& a)
+{
+    for (const auto& r : a.HSyukei.SyukeiList) {
+        if (r->JigyosyoNo.isEmpty() && !r->ServiceName.isEmpty())
+            return r.get();
+    }
+    return nullptr;
+}
+
+const TSyuruiSyukei* perType(const TSyukeiInfo& a, int sigenCD)
+{
+    for (const auto& t : a.SyuruiSyukeiList) {
+        if (t->SigenCD == sigenCD)
+            return t.get();
+    }
+    return nullptr;
+}
+
+struct OtherOfficesFigures {
+    int total, cut, allocated, within, over;
+    qint64 cost, benefit, user, full;
+    bool operator==(const OtherOfficesFigures&) const = default;
+};
+
+void PrintTo(const OtherOfficesFigures& f, std::ostream* os)
+{
+    *os << "total " << f.total << " cut " << f.cut << " allocated " << f.allocated << " within " << f.within
+        << " over " << f.over << " cost " << f.cost << " benefit " << f.benefit << " user " << f.user << " full "
+        << f.full;
+}
+
+OtherOfficesFigures figuresOf(const THSyukeiMeisai& r)
+{
+    return {r.SoTanisu, r.SyuruiChokaTanisu, r.HaibunTanisu, r.GendoNaiTanisu, r.ChokaTanisu,
+            r.HiyoGaku, r.KyufuGaku, r.FutanGaku, r.ZengakuFutan};
+}
+
+TEST_F(PlanAttachments, AMonthPerformedAsPlannedGivesEachOfficeThePlansOtherOfficesAndPerTypeFigures)
+{
+    // Visit care (110) limited to 4,000 units by its per-type limit; the benefit limit is
+    // not reached. The stored priorities put agency 20 first, so the 700 units cut
+    // (4,700 - 4,000) fall on office 2's 113333 (300) and 112222 (400), all of them:
+    //   office 1: 4,000 total, nothing cut, 4,000 allocated and within;
+    //   office 2: 700 total, 700 cut, nothing allocated or within.
+    // Every planned visit is performed, so each office's performed attachment shows what
+    // its planned attachment shows:
+    //   office 1's other-offices row (office 2): 700 total, 700 cut, nothing within, so no
+    //     cost, and the cut units charged in full: 700 x 10.00 = 7,000;
+    //   office 2's other-offices row (office 1): 4,000 total, 4,000 allocated and within,
+    //     cost 4,000 x 10.90 = 43,600, benefit 90 % = 39,240, user 4,360, no full charge;
+    //   the per-type total of 110 on both: 700 over.
+    recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+    auto limit = std::make_unique<TSyuruiGendo>();
+    limit->SigenCD = 110;
+    limit->SikyuGendo = 4000;
+    recipient.YokaigoList.front()->SyuruiGendoList.push_back(std::move(limit));
+    for (const int kikanCD : {20, 10}) {
+        auto priority = std::make_unique<TYusen>();
+        priority->KikanCD = kikanCD;
+        summary.YusenList.push_back(std::move(priority));
+    }
+    twoOfficesPlan();
+
+    const OtherOfficesFigures ofOffice2{700, 700, 0, 0, 0, 0, 0, 0, 7000};
+    const OtherOfficesFigures ofOffice1{4000, 0, 4000, 4000, 0, 43600, 39240, 4360, 0};
+    TOwnedList<TSyukeiInfo> planned;
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 0, recipient, masters.master, summary, planLines, planned, links));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    for (const TOwnedList<TSyukeiInfo>* offices : {&planned, &result}) {
+        const char* which = offices == &planned ? "planned" : "performed";
+        ASSERT_EQ(offices->size(), 2u) << which;
+        const THSyukeiMeisai* first = otherOfficesRow(*offices->at(0));
+        const THSyukeiMeisai* second = otherOfficesRow(*offices->at(1));
+        ASSERT_NE(first, nullptr) << which;
+        ASSERT_NE(second, nullptr) << which;
+        EXPECT_EQ(figuresOf(*first), ofOffice2) << which;
+        EXPECT_EQ(figuresOf(*second), ofOffice1) << which;
+        for (const auto& office : *offices) {
+            ASSERT_NE(perType(*office, 110), nullptr) << which;
+            EXPECT_EQ(perType(*office, 110)->ChokaTanisu, 700) << which;
+        }
+    }
+}
+
+TEST_F(PlanAttachments, AnOfficesOtherOfficesShortStayRowCountsTheOtherOfficesDaysOnce)
+{
+    // Office 1 visits on three days; agency 30 (office 3) gives five days of short stay
+    // (211111, 800 units a day) within the 30 allowed days. Office 1's attachment sums
+    // office 3's stay into its other-offices row, performed as planned:
+    //   5 days within, 5 x 800 = 4,000 units, cost 4,000 x 10.72 = 42,880,
+    //   benefit 90 % = 38,592, user 4,288.
+    recipient.YokaigoList.front()->TankiGendo = 30;
+    for (int day = 1; day <= 3; ++day)
+        plan(day, 10, "111111", 400);
+    for (int day = 10; day <= 14; ++day) {
+        TTimeData& stay = plan(day, 30, "211111", 800);
+        stay.SigenCD = 320;
+        stay.SyuruiCD = 1;
+    }
+    TOwnedList<TSyukeiInfo> planned;
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 0, recipient, masters.master, summary, planLines, planned, links));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    for (const TOwnedList<TSyukeiInfo>* offices : {&planned, &result}) {
+        const char* which = offices == &planned ? "planned" : "performed";
+        ASSERT_EQ(offices->size(), 2u) << which;
+        const TSyukeiInfo& office1 = *offices->at(0);
+        ASSERT_FALSE(office1.HSyukei.SyukeiList.empty()) << which;
+        EXPECT_EQ(office1.HSyukei.SyukeiList.front()->JigyosyoNo, QStringLiteral("1370000001")) << which;
+        ASSERT_EQ(office1.TSyukei.MeisaiList.size(), 1u) << which;
+        const TTSyukeiMeisai& summed = *office1.TSyukei.MeisaiList.front();
+        EXPECT_EQ(summed.ServiceName, QStringLiteral("他事業所合計")) << which;
+        EXPECT_EQ(summed.GendoNaiNissu, 5) << which;
+        EXPECT_EQ(summed.GendoGaiNissu, 0) << which;
+        EXPECT_EQ(summed.GendoNaiTanisu, 4000) << which;
+        EXPECT_EQ(summed.HiyoGaku, 42880) << which;
+        EXPECT_EQ(summed.KyufuGaku, 38592) << which;
+        EXPECT_EQ(summed.FutanGaku, 4288) << which;
+    }
+}
+
+TEST_F(PlanAttachments, AnOfficePerformedWithoutAPlanCountsEveryOfficeOnceInTheTotals)
+{
+    // A month whose performed lines are taken too (the switch is off): office 1 (agency 10)
+    // planned and performed three visits of 111111 (400 units); office 2 (agency 20)
+    // performed one visit of 113333 (300 units) that no plan holds. 1,500 units stay within
+    // the 4,200 limit:
+    //   office 1: 1,200 x 10.90 = 13,080, benefit 90 % = 11,772, user 1,308;
+    //   office 2:   300 x 10.00 =  3,000, benefit 2,700, user 300.
+    // Each office attachment's totals are its own figures and the other office's:
+    //   cost 16,080, benefit 14,472, user 1,608.
+    for (int day = 1; day <= 3; ++day)
+        plan(day, 10, "111111", 400);
+    auto performed = std::make_unique<TTimeData>();
+    performed->Date = june(5);
+    performed->SigenCD = 110;
+    performed->SyuruiCD = 1;
+    performed->KikanCD = 20;
+    performed->MemoList.add(QStringLiteral("113333"));
+    performed->MemoList.add(QStringLiteral("300"));
+    performed->JisiDate = june(5);
+    performed->JisiSyuruiCD = 1;
+    performed->JisiJyokyo = 2;
+    actualLines.push_back(std::move(performed));
+    ASSERT_TRUE(masters.master.IsTaisyoMonth(masters.master.TukiDate));
+
+    ASSERT_TRUE(fMakeBetuJisseki(query, 0, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    ASSERT_EQ(result.size(), 2u);
+    for (const auto& office : result) {
+        const THSyukei& h = office->HSyukei;
+        ASSERT_FALSE(h.SyukeiList.empty());
+        const QString number = h.SyukeiList.front()->JigyosyoNo;
+        EXPECT_EQ(h.HiyoGokei, 16080) << qPrintable(number);
+        EXPECT_EQ(h.KyufuGokei, 14472) << qPrintable(number);
+        EXPECT_EQ(h.FutanGokei, 1608) << qPrintable(number);
+        EXPECT_EQ(h.GendoNaiTanisu, 1500) << qPrintable(number);
+        const THSyukeiMeisai* other = otherOfficesRow(*office);
+        ASSERT_NE(other, nullptr) << qPrintable(number);
+        EXPECT_EQ(other->HiyoGaku, number == QLatin1String("1370000001") ? 3000 : 13080) << qPrintable(number);
+    }
+}
+
+TEST_F(PlanAttachments, PerformedShortStayDaysBeyondThePlansAreDaysBeyondTheAllowance)
+{
+    // Planned: three days of short stay (211111, 800 units a day), all within the 30 allowed
+    // days. Performed (the switch is off, so lines performed only are taken): two days more,
+    // five within the allowance. Aligned with the plan, the row keeps the plan's three days
+    // within and the other two go beyond:
+    //   within 3 x 800 = 2,400 units, cost 2,400 x 10.72 = 25,728, benefit 90 % = 23,155
+    //   (23,155.2 truncated), user 2,573; beyond 2 x 800 = 1,600 units, full charge
+    //   1,600 x 10.72 = 17,152.
+    recipient.YokaigoList.front()->TankiGendo = 30;
+    for (int day = 10; day <= 12; ++day) {
+        TTimeData& stay = plan(day, 30, "211111", 800);
+        stay.SigenCD = 320;
+    }
+    for (int day = 13; day <= 14; ++day) {
+        auto performed = std::make_unique<TTimeData>();
+        performed->Date = june(day);
+        performed->SigenCD = 320;
+        performed->SyuruiCD = 1;
+        performed->KikanCD = 30;
+        performed->MemoList.add(QStringLiteral("211111"));
+        performed->MemoList.add(QStringLiteral("800"));
+        performed->JisiDate = june(day);
+        performed->JisiSyuruiCD = 1;
+        performed->JisiJyokyo = 2;
+        actualLines.push_back(std::move(performed));
+    }
+    ASSERT_TRUE(masters.master.IsTaisyoMonth(masters.master.TukiDate));
+    ASSERT_TRUE(fMakeBetuJisseki(query, 1, recipient, masters.master, summary, planLines, actualLines, june(1),
+                                 june(30), result, links));
+    ASSERT_EQ(result.size(), 1u);
+    ASSERT_EQ(result.front()->TSyukei.MeisaiList.size(), 1u);
+    const TTSyukeiMeisai& stay = *result.front()->TSyukei.MeisaiList.front();
+    EXPECT_EQ(stay.ServiceCD, QStringLiteral("211111"));
+    EXPECT_EQ(stay.GendoNaiNissu, 3);
+    EXPECT_EQ(stay.GendoGaiNissu, 2);
+    EXPECT_EQ(stay.GendoNaiTanisu, 2400);
+    EXPECT_EQ(stay.ChokaTanisu, 1600);
+    EXPECT_EQ(stay.HiyoGaku, 25728);
+    EXPECT_EQ(stay.KyufuGaku, 23155);
+    EXPECT_EQ(stay.FutanGaku, 2573);
+    EXPECT_EQ(stay.ZengakuFutan, 17152);
+    // The month's days are the plan's.
+    EXPECT_EQ(result.front()->TSyukei.GendoNaiNissu, 3);
+    EXPECT_EQ(result.front()->TSyukei.GendoGaiNissu, 0);
+}
+
 struct AlignCase {
     const char* name;
     bool taisyoMonth;

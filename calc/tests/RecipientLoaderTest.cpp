@@ -58,6 +58,23 @@ const char* const TestRecipientRows[] = {
     " values ('9000001********', to_date('2005/01/01'), null, 25, 'K-1', '2', '1')",
     "insert into BASIC.計画単位数 (ＩＤ番号, 提供年月, 事業所ＣＤ, 社会資源ＣＤ, 計画単位数)"
     " values ('9000001********', 202406, 1, 110, 12000)",
+    // A second recipient, certified throughout, whose reductions of June 2024 name rates
+    // only in part: 80 % on the certificate from 06-01, then a row from 06-16 without any.
+    "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('9000002********', '試験', '花子')",
+    "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+    " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額)"
+    " values ('9000002********', 1, to_date('2023/03/20'), '0', 1, 3, to_date('2023/04/01'),"
+    " null, to_date('2023/04/01'), 16765)",
+    "insert into BASIC.利用者減免給付 (ＩＤ番号, 減免開始年月日, 減免終了年月日, 減免給付率, 負担割合証給付率)"
+    " values ('9000002********', to_date('2024/06/01'), to_date('2024/06/15'), null, 80)",
+    "insert into BASIC.利用者減免給付 (ＩＤ番号, 減免開始年月日, 減免終了年月日, 減免給付率, 負担割合証給付率)"
+    " values ('9000002********', to_date('2024/07/01'), null, null, null)",
+    // A third recipient whose only certification ends on 2024-06-15.
+    "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('9000003********', '試験', '次郎')",
+    "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+    " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額)"
+    " values ('9000003********', 1, to_date('2023/03/20'), '0', 1, 3, to_date('2023/04/01'),"
+    " to_date('2024/06/15'), to_date('2023/04/01'), 16765)",
 };
 
 class RecipientLoader : public ::testing::Test {
@@ -303,6 +320,57 @@ TEST_F(RecipientLoader, RestrictionInForceOnTheFirstDayGivesTheMonthsRate)
     EXPECT_EQ(riyosya.KyufuSeigenNaiyo, QStringLiteral("保険料滞納"));
     EXPECT_EQ(riyosya.KyufuRitu, 90);
     EXPECT_EQ(riyosya.GetDayValue(day(2024, 7, 1)), 60);
+}
+
+TEST_F(RecipientLoader, AReductionRowWithoutRatesLeavesTheBenefitRate)
+{
+    // June: the certificate's 80 % is the month's rate (the reduction rate is not set, so
+    // the days keep the default 90).
+    ASSERT_TRUE(load("9000002", day(2024, 6, 1)));
+    EXPECT_EQ(riyosya.KyufuRitu, 80);
+    EXPECT_EQ(riyosya.GetDayValue(day(2024, 6, 10)), 90);
+    // July: the month's only row names no rate: the rate stays the 90 of a month without a
+    // reduction, not 0 (which would leave the whole cost to the recipient).
+    TRiyosyaInfo july;
+    july.NinteiSeqNo = -1;
+    db::Query query(*database);
+    ASSERT_TRUE(fGetRiyosyaInfo(query, stored("9000002"), july, day(2024, 7, 1), 0, 110));
+    EXPECT_EQ(july.KyufuRitu, 90);
+    EXPECT_EQ(july.GetDayValue(day(2024, 7, 10)), 90);
+}
+
+TEST_F(RecipientLoader, APeriodWithoutACertificationTakesTheOneInForceInTheMonth)
+{
+    // The period from the 20th to the 30th of June has no certification in force; the one
+    // that ends on the 15th is in force in the month and is taken, for the whole month.
+    const auto expectJune = [](const TRiyosyaInfo& r) {
+        EXPECT_EQ(r.NinteiSeqNo, 1);
+        EXPECT_EQ(r.HomonTusyoGendo, 16765);
+        EXPECT_EQ(cardsOf(r), (std::vector<Card>{{3, day(2024, 6, 1), day(2024, 6, 30), 1}}));
+    };
+    riyosya.TaisyoFrom = day(2024, 6, 20);
+    riyosya.TaisyoTo = day(2024, 6, 30);
+    ASSERT_TRUE(load("9000003", day(2024, 6, 20), -2));
+    expectJune(riyosya);
+
+    // The same from the rows a run read ahead for the month.
+    db::Query query(*database);
+    carecalc::RecipientMonthBatch batch(query, day(2024, 6, 20), 110);
+    ASSERT_TRUE(batch.read({stored("9000003")}));
+    TRiyosyaInfo ahead;
+    ahead.NinteiSeqNo = -2;
+    ahead.TaisyoFrom = day(2024, 6, 20);
+    ahead.TaisyoTo = day(2024, 6, 30);
+    ASSERT_TRUE(batch.serves(stored("9000003"), ahead, day(2024, 6, 20)));
+    ASSERT_TRUE(batch.load(stored("9000003"), ahead));
+    expectJune(ahead);
+
+    // A month the certification does not reach stays without one.
+    TRiyosyaInfo july;
+    july.NinteiSeqNo = -2;
+    july.TaisyoFrom = day(2024, 7, 1);
+    july.TaisyoTo = day(2024, 7, 31);
+    EXPECT_FALSE(fGetRiyosyaInfo(query, stored("9000003"), july, day(2024, 7, 1), 0, 110));
 }
 
 TEST_F(RecipientLoader, OutsourcedServicesTakeTheOutsourcingLimit)

@@ -278,6 +278,49 @@ TEST_F(UsageSlipAttachment, ALineOutsideInsuranceShowsOnlyItsFullCharge)
 }
 
 
+TEST_F(UsageSlipAttachment, TheSubtotalOfLinesOutsideInsuranceFollowsThem)
+{
+    // Two lines of office 2 outside insurance make a group of their own with a subtotal,
+    // which closes the group as the subtotal of insured lines does.
+    addLine(3, 110, 10, "111111", 400);
+    addLine(4, 110, 20, "112222", 400).HokenTaisyo = 2;
+    addLine(5, 110, 20, "113333", 300).HokenTaisyo = 2;
+    recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+    makeAttachment();
+
+    QStringList names;
+    for (const auto& row : attachment.HSyukei.SyukeiList)
+        names << row->ServiceName;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("111111"), QString(), QStringLiteral("30日超112222"),
+                                  QStringLiteral("30日超113333"), QStringLiteral("30日超訪問介護合計")}));
+}
+
+TEST_F(UsageSlipAttachment, TheSubtotalOfLinesOutsideInsuranceChargesAllTheirUnitsInFull)
+{
+    // Office 2 has only lines outside insurance, 112222 (400) and 113333 (300) at 10.00 yen:
+    // with nothing of the office within the limit their units are all over it, and the
+    // recipient pays every one of them: 700 x 10.00 = 7,000 on the group's subtotal row (the
+    // two service rows share their detail group and show no amounts), which is the month's
+    // only full charge. Office 1's 111111: 400 x 10.90 = 4,360, benefit 3,924, user 436.
+    addLine(3, 110, 10, "111111", 400);
+    addLine(4, 110, 20, "112222", 400).HokenTaisyo = 2;
+    addLine(5, 110, 20, "113333", 300).HokenTaisyo = 2;
+    recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+    makeAttachment();
+
+    const auto& rows = attachment.HSyukei.SyukeiList;
+    ASSERT_EQ(rows.size(), 5u);
+    const THSyukeiMeisai& subtotal = *rows[4];
+    ASSERT_EQ(subtotal.GyoKbn, 1);
+    EXPECT_EQ(subtotal.SoTanisu, 700);
+    EXPECT_EQ(subtotal.ZengakuFutan, 7000);
+    EXPECT_EQ(subtotal.HiyoGaku, 0);
+    expectTotals(attachment, 4360, 3924, 436, 7000);
+    // Office 2's own attachment shows the same charge.
+    ASSERT_EQ(offices.size(), 2u);
+    EXPECT_EQ(offices[1]->HSyukei.ZengakuGokei, 7000);
+}
+
 // ---- Services outside the benefit limit ----------------------------------------------------
 
 class OutsideTheLimit : public UsageSlipAttachment {
