@@ -464,26 +464,38 @@ TEST_P(RecipientRecordTest, ARecipientWithoutMasterRowLoadsItsChildRows)
     EXPECT_EQ(TZVRiyosyaTecyo::GetTecyoKindName(handbook->TecyoID()->Number()), QStringLiteral("精神障害者保健福祉手帳"));
 }
 
-TEST_P(RecipientRecordTest, AFailingMasterReadFailsTheLoadWhileLaterReadsDoNot)
+// A load is a copy the next save writes back whole (it deletes every row of the
+// recipient first): a part that could not be read must fail the load, or the save
+// would wipe the photo, the family, the diseases, the diagram, the handbooks or the
+// accounts it never saw.
+TEST_P(RecipientRecordTest, ALoadThatCouldNotReadEveryPartFails)
 {
     auto full = record();
     fillEverything(*full);
     ASSERT_TRUE(save(*full));
-    // The stored version's reads (the master row and the child rows, noted for the save)
-    // and the master read fail the load.
-    for (const int statement : {1, 2, 3}) {
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
         db::testing::FaultInjector fault(host->database(), statement);
-        EXPECT_FALSE(record()->LoadFromDB()) << statement;
-        EXPECT_TRUE(fault.fired());
+        auto back = record();
+        const bool loadedOk = back->LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loadedOk);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loadedOk);
     }
-    // The photo's read fails: the rest of the record is there all the same.
-    db::testing::FaultInjector fault(host->database(), 4);
-    auto back = record();
-    EXPECT_TRUE(back->LoadFromDB());
-    EXPECT_TRUE(fault.fired());
-    EXPECT_TRUE(back->FaceImage()->Picture()->IsNull());
+    // The version, the master row, the photo, four child tables and the diagram's three.
+    EXPECT_GE(failures, 10);
+    // The whole record is there once nothing fails.
+    auto back = loaded();
+    EXPECT_FALSE(back->FaceImage()->Picture()->IsNull());
     EXPECT_EQ(back->KazokuList()->Count(), 2);
+    EXPECT_EQ(back->ShippeiJyoukyouList()->Count(), 2);
+    EXPECT_EQ(back->RiyosyaTecyoList()->Count(), 2);
     EXPECT_EQ(back->RiyosyaKozaList()->Count(), 2);
+    EXPECT_EQ(back->KazokuKousei()->SozaiList->Count(), 1);
 }
 
 TEST_P(RecipientRecordTest, ANewLinkCodeIsAboveBothRecipientsAndStaff)
