@@ -683,6 +683,9 @@ bool TZVRiyosya::SaveToDB()
 {
     if (!TZXPerson::SaveToDB())
         return false;
+    // The base save has taken the link code; it stays empty when its reads failed.
+    if (FLinkCD->IsNull())
+        return false;
     if (!InsertMaster())
         return false;
     FFaceImage->OpenKeyAssign(ZXOpenKey());
@@ -734,12 +737,15 @@ bool TZVRiyosya::DeleteCheck()
 
 int TZVRiyosya::GetNewLinkCD() const
 {
+    // A number space that could not be read in full gives no number: any guess could be
+    // a code a recipient or a staff member holds already.
+    constexpr int kNoNumber = -1;
     int result = 1;
     {
         Statement sql(rmSelect, kMasterTable);
         sql.AddField(QStringLiteral("max(連携CD) 最大連携CD"));
         if (!sql.Ok())
-            return result;
+            return kNoNumber;
         result = sql.LoadInteger(QStringLiteral("最大連携CD")) + 1;
         sql.Fin();
     }
@@ -754,7 +760,7 @@ int TZVRiyosya::GetNewLinkCD() const
     sql.AddOrderBy(QStringLiteral("連携用職員番号 desc"));
     sql.Run();
     if (sql.Error())
-        return result;
+        return kNoNumber;
     qint64 largestStaff = 0;
     bool anyStaff = false;
     for (; !sql.GetEOF(); sql.Next()) {

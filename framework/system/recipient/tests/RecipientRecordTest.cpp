@@ -533,6 +533,23 @@ TEST_P(RecipientRecordTest, ANewLinkCodeIsAboveBothRecipientsAndStaff)
     }
 }
 
+// A new recipient takes its link code on save from the largest of the recipients' and
+// the staff members' link numbers: when either cannot be read, the save fails rather
+// than store a code that may be taken already.
+TEST_P(RecipientRecordTest, ANewRecipientsSaveFailsWhenItsLinkCodeCannotBeTaken)
+{
+    host->run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 連携用職員番号) values (1, '5000')"));
+    auto fresh = record();
+    fresh->PersonName()->SetSei(QStringLiteral("新規"));
+    const int failures = db::testing::expectAtomic(host->database(), [&] {
+        fresh->LinkCD()->Clear();
+        return save(*fresh);
+    });
+    EXPECT_GE(failures, 4);
+    EXPECT_EQ(column(QStringLiteral("select 連携CD from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(storedId())),
+              QStringLiteral("5001"));
+}
+
 TEST_P(RecipientRecordTest, ARecipientWithEventRecordsCannotBeDeleted)
 {
     auto recipient = record();
