@@ -14,6 +14,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,30 @@ TEST_P(AccessStoreTest, AGroupSavesAndLoadsWithItsRightsAndMembers)
     EXPECT_EQ(rowsOf(120), 1 + 5 + 2);
 }
 
+// A group whose rows could not all be read is not loaded: read in part it would grant
+// what a new group grants (full control) or lack its entries, and a save of it would
+// rewrite the group without them.
+TEST_P(AccessStoreTest, AGroupThatCouldNotBeReadInFullDoesNotLoad)
+{
+    storedGroup(120);
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        db::testing::FaultInjector fault(host->database(), statement);
+        TZXAccessGroup group;
+        group.AccessGroupID()->SetNumber(120);
+        const bool loaded = group.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(group.RoleList()->Count(), 5);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loaded);
+    }
+    EXPECT_EQ(failures, 3);
+}
+
 TEST_P(AccessStoreTest, GroupsOfTheSystemAreNeverDeleted)
 {
     auto system = storedGroup(99);
@@ -269,6 +294,29 @@ TEST_P(AccessLogTest, ARowRecordsTheOperationTheUserAndTheWorkstation)
     EXPECT_TRUE(ctrl->CurrentLog()->Note()->IsNull()) << "the note is cleared after each row";
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SCアクセスログ where ログ日時 is null")),
               QStringLiteral("0"));
+}
+
+// Settings that could not be read are not taken for "logging off": the controller does
+// not load, and no save of it overwrites the stored settings.
+TEST_P(AccessLogTest, SettingsThatCouldNotBeReadDoNotLoad)
+{
+    settings(QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("5,6"));
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        db::testing::FaultInjector fault(host->database(), statement);
+        TZXSecurityCtrl ctrl;
+        const bool loaded = ctrl.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loaded);
+            EXPECT_TRUE(ctrl.LogEnabled()->Value());
+            EXPECT_EQ(ctrl.RetentionDays()->Number(), 30);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loaded);
+    }
+    EXPECT_GE(failures, 2);
 }
 
 TEST_P(AccessLogTest, KindsOutsideTheirRangeLeaveTheirColumnsEmpty)
