@@ -3,6 +3,7 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -260,8 +261,12 @@ bool TZXEventRecListView::LoadFromDB()
     }
     sql.Fin();
 
-    if (FSystemCtrl != nullptr && isSet(key.ZXSubjectID()) && key.ZXSubjectID()->Number() == skRecipient)
-        FSystemCtrl->LockRiyosyaGyomu(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
+    // The session's control object is the host's unless the caller gave one.
+    TZXSystemCtrl* systemCtrl = FSystemCtrl;
+    if (systemCtrl == nullptr && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        systemCtrl = gFuncParam->clMenu->SystemCtrl();
+    if (systemCtrl != nullptr && isSet(key.ZXSubjectID()) && key.ZXSubjectID()->Number() == skRecipient)
+        systemCtrl->LockRiyosyaGyomu(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
                                       key.ZXUnyoGyomuID()->Number(), key.ZXUserID()->Number(), key.ZXRiyosyaID()->Text());
     return true;
 }

@@ -74,8 +74,8 @@ public:
     // The current user's responsibility ranges as (operation group, project) pairs, for
     // the range restriction.
     void SetTantoRanges(const QList<QPair<int, int>>& ARanges) { FTantoRanges = ARanges; }
-    // The exclusive-control object that takes the recipient-business lock; none: no
-    // lock is taken.
+    // The exclusive-control object that takes the recipient-business lock; none: the
+    // host's (its menu object's), and no lock without a host.
     void SetSystemCtrl(TZXSystemCtrl* ASystemCtrl) { FSystemCtrl = ASystemCtrl; }
 
     // Fills the list on the host's connection. False at a database error (the list

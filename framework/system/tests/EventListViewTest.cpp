@@ -5,6 +5,8 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/system/TessivaneAppEx.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXEventRecListView.h"
@@ -256,6 +258,28 @@ TEST_P(EventListViewTest, ListingARecipientTakesTheLockAndWarnsOfAnotherHolder)
     EXPECT_EQ(listOn(b, 102), QStringLiteral("1")) << "the list is still returned";
     ASSERT_EQ(host->messages().messages().size(), 1u);
     EXPECT_TRUE(host->messages().lastMessage().text.startsWith(QStringLiteral("山田さんが")));
+}
+
+// A screen that lists a recipient's events gives the list no control object of its own:
+// the lock is taken through the host's, so that the program takes it at all.
+TEST_P(EventListViewTest, ListingARecipientTakesTheLockThroughTheHostsControl)
+{
+    host->run(QStringLiteral("insert into GROUPWARE.SCサーバー情報 (排他制御レベル) values ('1')"));
+    event(1, 2, QStringLiteral("R1"), day(4, 1), QStringLiteral("SYSDATE"));
+    const testhost::SignedIn signedIn(*host, 101, 501);
+    TZXSystemCtrl* hostCtrl = host->context().clMenu->SystemCtrl();
+    ASSERT_NE(hostCtrl, nullptr);
+    ASSERT_TRUE(hostCtrl->ServerInfo()->LoadFromDB());
+    auto list = view();
+    TZXOpenKey& key = *list->ZXOpenKey();
+    key.ZXUnyoProjectID()->SetNumber(2);
+    key.ZXUnyoGyomuID()->SetNumber(3);
+    key.ZXSubjectID()->SetNumber(skRecipient);
+    key.ZXRiyosyaID()->SetText(QStringLiteral("R1"));
+    key.ZXUserID()->SetNumber(101);
+    EXPECT_EQ(load(*list), QStringLiteral("1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select ユーザーID from GROUPWARE.SC利用者業務排他 where 利用者ID = 'R1'")),
+              QStringLiteral("101"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventListViewTest, db::testing::testEngines(), db::testing::engineTestName);
