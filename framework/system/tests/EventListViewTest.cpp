@@ -6,6 +6,8 @@
 #include "SystemTestSupport.h"
 
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXEventRec.h"
@@ -162,6 +164,22 @@ TEST_P(EventListViewTest, TheRangeRestrictionShowsOpenProjectsAndTheUsersRanges)
     list->RangeRestriction()->SetValue(true);
     EXPECT_EQ(load(*list), QStringLiteral("1")) << "a user without ranges sees operation-type-10 projects only";
     list->SetTantoRanges({{1, 5}});
+    EXPECT_EQ(load(*list), QStringLiteral("2 1"));
+}
+
+// A screen that asks for the range restriction gives no ranges: they are the signed-in
+// user's.
+TEST_P(EventListViewTest, TheRangeRestrictionTakesTheSignedInUsersRanges)
+{
+    event(1, 2, QStringLiteral("R1"), day(4, 1), QStringLiteral("SYSDATE"));
+    event(2, 5, QStringLiteral("R1"), day(4, 2), QStringLiteral("SYSDATE"));
+    event(3, 6, QStringLiteral("R1"), day(4, 3), QStringLiteral("SYSDATE"));
+    const testhost::SignedIn signedIn(*host, 101, 501);
+    auto* range = static_cast<TZXTantoRange*>(host->context().clMenu->User()->TantoRangeList()->ZXAdd());
+    range->UnyoGroupID()->SetNumber(1);
+    range->UnyoProjectID()->SetNumber(5);
+    auto list = view();
+    list->RangeRestriction()->SetValue(true);
     EXPECT_EQ(load(*list), QStringLiteral("2 1"));
 }
 
