@@ -740,6 +740,10 @@ int TZVRiyosya::GetNewLinkCD() const
     // A number space that could not be read in full gives no number: any guess could be
     // a code a recipient or a staff member holds already.
     constexpr int kNoNumber = -1;
+    // Two saves that number at once take their codes one after the other: the
+    // numbering row's lock is held until the caller's transaction ends.
+    if (!TZXLockingSQL::LockNumbering(host()))
+        return kNoNumber;
     int result = 1;
     {
         Statement sql(rmSelect, kMasterTable);

@@ -759,6 +759,31 @@ TEST_P(RecipientRecordTest, TwoWorkstationsSavingOneRecipientAtOnceNeverMeetARaw
     EXPECT_EQ(totalRows(), fullRows) << "the refused save wrote nothing, the stored one wrote every row";
 }
 
+// Two workstations that save a new recipient each at once take their link codes one
+// after the other: the codes differ.
+TEST_P(RecipientRecordTest, NewRecipientsSavedAtOnceGetDifferentLinkCodes)
+{
+    host->run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 連携CD) values ('Z', 120)"));
+    const db::ConnectionParameters shared = host->parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        TZVRiyosya fresh;
+        fresh.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(station == 0 ? QStringLiteral("N-1") : QStringLiteral("N-2"));
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = fresh.SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        return saved ? 0 : 1;
+    });
+    EXPECT_EQ(outcomes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(column(QStringLiteral("select count(distinct 連携CD) from BASIC.要介護者マスタ where ＩＤ番号 <> 'Z'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(column(QStringLiteral("select max(連携CD) from BASIC.要介護者マスタ")), QStringLiteral("122"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientRecordTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
