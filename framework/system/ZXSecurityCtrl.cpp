@@ -256,13 +256,30 @@ bool TZXAccessGroup::LoadFromDB()
 
 bool TZXAccessGroup::SaveToDB()
 {
+    const TZXSystemConnection connection = host();
+    // The group's place in the group list belongs to the installation, not to the
+    // group: the row written anew keeps the order the stored row had.
+    TZXNumber order;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(connection, rmSelect);
+        sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
+        sql.AddField(QStringLiteral("順番"));
+        sql.AddWhereEqual(QStringLiteral("アクセスグループID"), FAccessGroupID);
+        sql.Run();
+        if (sql.Error())
+            return false;
+        if (!sql.GetEOF())
+            sql.LoadClass(QStringLiteral("順番"), &order);
+        sql.Fin();
+    }
     if (!TZXBasic::SaveToDB())
         return false;
-    const TZXSystemConnection connection = host();
     TZXLockingSQL sql;
     sql.IniOn(connection, rmInsert);
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
     sql.SaveClass(QStringLiteral("アクセスグループID"), FAccessGroupID);
+    sql.SaveClass(QStringLiteral("順番"), &order);
     sql.SaveClass(QStringLiteral("アクセスグループ名"), FAccessGroupName);
     sql.SaveUpdateInfoEx(FUpdateInfoEx, this, ZXOpenKey()->ZXUserID()->Number());
     saveFlags(sql, *FDefaultRole);

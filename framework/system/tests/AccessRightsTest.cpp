@@ -202,6 +202,22 @@ TEST_P(AccessStoreTest, AGroupThatCouldNotBeReadInFullDoesNotLoad)
     EXPECT_EQ(failures, 3);
 }
 
+// The group list's order is kept by the installation, not by the group: a save of the
+// group (which writes its row anew) keeps the order the row had.
+TEST_P(AccessStoreTest, ASavedGroupKeepsItsPlaceInTheGroupList)
+{
+    storedGroup(120);
+    host->run(QStringLiteral("update GROUPWARE.SCアクセスグループ set 順番 = 3 where アクセスグループID = 120"));
+    TZXAccessGroup loaded;
+    loaded.AccessGroupID()->SetNumber(120);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    loaded.AccessGroupName()->SetText(QStringLiteral("看護職員"));
+    saveGroup(loaded);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 順番 || ' ' || アクセスグループ名 from GROUPWARE.SCアクセスグループ "
+                                          "where アクセスグループID = 120")),
+              QStringLiteral("3 看護職員"));
+}
+
 TEST_P(AccessStoreTest, GroupsOfTheSystemAreNeverDeleted)
 {
     auto system = storedGroup(99);
