@@ -477,8 +477,22 @@ bool TZXSecurityCtrl::SaveToDB()
 {
     if (!TZXBasic::SaveToDB())
         return false;
+    // The settings are one row; an installation without it gets it from this save
+    // rather than an update that stores nothing.
+    bool rowExists = false;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(host(), rmSelect);
+        sql.AddTable(QStringLiteral("GROUPWARE.SCアクセス管理"));
+        sql.AddField(QStringLiteral("count(*) 件数"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        rowExists = sql.LoadInteger(QStringLiteral("件数")) > 0;
+        sql.Fin();
+    }
     TZXLockingSQL sql;
-    sql.IniOn(host(), rmUpdate);
+    sql.IniOn(host(), rowExists ? rmUpdate : rmInsert);
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセス管理"));
     sql.SaveClass(QStringLiteral("アクセスグループID"), FAccessGroupID);
     sql.SaveBoolean(QStringLiteral("ログ有無"), FLogEnabled, kNo, kYes);

@@ -335,6 +335,34 @@ TEST_P(AccessLogTest, SettingsThatCouldNotBeReadDoNotLoad)
     EXPECT_GE(failures, 2);
 }
 
+// An installation without its settings row gets one from the first save of the
+// settings, instead of a save told as done that stored nothing.
+TEST_P(AccessLogTest, SavingTheSettingsWithoutTheirRowStoresThem)
+{
+    host->run(QStringLiteral("delete from GROUPWARE.SCアクセス管理"));
+    TZXSecurityCtrl ctrl;
+    ASSERT_TRUE(ctrl.LoadFromDB());
+    ctrl.LogEnabled()->SetValue(true);
+    ctrl.RetentionDays()->SetNumber(30);
+    ctrl.AccessGroupID()->SetNumber(7);
+    host->database().startTransaction();
+    const bool saved = ctrl.SaveToDB();
+    host->database().commit();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) || ' ' || max(ログ有無) || ' ' || max(ログ保存日数) || ' ' || "
+                                          "max(アクセスグループID) from GROUPWARE.SCアクセス管理")),
+              QStringLiteral("1 2 30 7"));
+    // A second save changes the row it made.
+    TZXSecurityCtrl again;
+    ASSERT_TRUE(again.LoadFromDB());
+    again.RetentionDays()->SetNumber(60);
+    host->database().startTransaction();
+    ASSERT_TRUE(again.SaveToDB());
+    host->database().commit();
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) || ' ' || max(ログ保存日数) from GROUPWARE.SCアクセス管理")),
+              QStringLiteral("1 60"));
+}
+
 TEST_P(AccessLogTest, KindsOutsideTheirRangeLeaveTheirColumnsEmpty)
 {
     auto ctrl = security();
