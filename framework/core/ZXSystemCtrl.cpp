@@ -308,7 +308,10 @@ bool TZXServerInfo::LoadFromDB()
     sql.IniOn(FConnection, rmSelect);
     sql.AddTable(QStringLiteral("GROUPWARE.SCサーバー情報"));
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF()) {
+    // A row that could not be read is not a row of empty settings (the lock off).
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF()) {
         const auto text = [&sql](const char* column, TZXText* value) {
             sql.LoadClass(QString::fromUtf8(column), value);
         };

@@ -3,7 +3,10 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -105,6 +108,26 @@ std::optional<QString> TZXEventRecListView::SourceText() const
     return QLatin1Char('(') + text + QLatin1Char(')');
 }
 
+namespace {
+
+// The (operation group, project) pairs of the signed-in user's responsibility ranges.
+QList<QPair<int, int>> currentUsersRanges()
+{
+    QList<QPair<int, int>> ranges;
+    const TZXUser* user = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
+    if (user == nullptr)
+        return ranges;
+    const TZXList& list = *user->TantoRangeList();
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto* range = zx::zx_cast<TZXTantoRange>(list.Items(index));
+        if (range != nullptr && !range->UnyoGroupID()->IsNull() && !range->UnyoProjectID()->IsNull())
+            ranges.append({range->UnyoGroupID()->Number(), range->UnyoProjectID()->Number()});
+    }
+    return ranges;
+}
+
+} // namespace
+
 bool TZXEventRecListView::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
@@ -180,11 +203,12 @@ bool TZXEventRecListView::LoadFromDB()
         QString condition = QStringLiteral("(exists (select * from GROUPWARE.UG運用事業 C where C.運用グループID = "
                                            "A.運用グループID and C.運用事業ID = A.運用事業ID and C.運用種別ID = :公開種別))");
         sql.AddWhereParam(QStringLiteral("公開種別"), values.Number(kOpenUnyoType));
-        for (int index = 0; index < FTantoRanges.size(); ++index) {
+        const QList<QPair<int, int>> ranges = FTantoRanges ? *FTantoRanges : currentUsersRanges();
+        for (int index = 0; index < ranges.size(); ++index) {
             const QString group = QStringLiteral("範囲G%1").arg(index);
             const QString project = QStringLiteral("範囲P%1").arg(index);
-            sql.AddWhereParam(group, values.Number(FTantoRanges[index].first));
-            sql.AddWhereParam(project, values.Number(FTantoRanges[index].second));
+            sql.AddWhereParam(group, values.Number(ranges[index].first));
+            sql.AddWhereParam(project, values.Number(ranges[index].second));
             condition += QStringLiteral(" or ((A.運用グループID = :%1) and  (A.運用事業ID = :%2))").arg(group, project);
         }
         sql.AddWhereString(QLatin1Char('(') + condition + QLatin1Char(')'));
@@ -260,8 +284,12 @@ bool TZXEventRecListView::LoadFromDB()
     }
     sql.Fin();
 
-    if (FSystemCtrl != nullptr && isSet(key.ZXSubjectID()) && key.ZXSubjectID()->Number() == skRecipient)
-        FSystemCtrl->LockRiyosyaGyomu(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
+    // The session's control object is the host's unless the caller gave one.
+    TZXSystemCtrl* systemCtrl = FSystemCtrl;
+    if (systemCtrl == nullptr && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        systemCtrl = gFuncParam->clMenu->SystemCtrl();
+    if (systemCtrl != nullptr && isSet(key.ZXSubjectID()) && key.ZXSubjectID()->Number() == skRecipient)
+        systemCtrl->LockRiyosyaGyomu(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
                                       key.ZXUnyoGyomuID()->Number(), key.ZXUserID()->Number(), key.ZXRiyosyaID()->Text());
     return true;
 }

@@ -71,11 +71,11 @@ public:
     TZXText* ProgramUIDFilter() const { return FProgramUIDFilter; }
     TZXText* GyomuUIDFilter() const { return FGyomuUIDFilter; }
 
-    // The current user's responsibility ranges as (operation group, project) pairs, for
-    // the range restriction.
+    // The responsibility ranges as (operation group, project) pairs for the range
+    // restriction; unless set, those of the host's current user.
     void SetTantoRanges(const QList<QPair<int, int>>& ARanges) { FTantoRanges = ARanges; }
-    // The exclusive-control object that takes the recipient-business lock; none: no
-    // lock is taken.
+    // The exclusive-control object that takes the recipient-business lock; none: the
+    // host's (its menu object's), and no lock without a host.
     void SetSystemCtrl(TZXSystemCtrl* ASystemCtrl) { FSystemCtrl = ASystemCtrl; }
 
     // Fills the list on the host's connection. False at a database error (the list
@@ -106,6 +106,7 @@ private:
     TZXUpdateInfoEx* FReferenceStamp;
     TZXText* FProgramUIDFilter;
     TZXText* FGyomuUIDFilter;
-    QList<QPair<int, int>> FTantoRanges;
+    // Set by the caller, or else the current user's responsibility ranges at each load.
+    std::optional<QList<QPair<int, int>>> FTantoRanges;
     TZXSystemCtrl* FSystemCtrl = nullptr;
 };

@@ -202,7 +202,11 @@ bool TZXAccessGroup::LoadFromDB()
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
     sql.AddWhereEqual(QStringLiteral("アクセスグループID"), FAccessGroupID);
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF()) {
+    // A group read in part would grant what a new group grants, or lack entries a save
+    // would then drop: any read that fails (its error shown) fails the load.
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF()) {
         sql.LoadClass(QStringLiteral("アクセスグループ名"), FAccessGroupName);
         sql.LoadUpdateInfoEx(FUpdateInfoEx);
         FDefaultRole->Level()->SetNumber(0);
@@ -215,7 +219,9 @@ bool TZXAccessGroup::LoadFromDB()
     sql.AddWhereEqual(QStringLiteral("アクセスグループID"), FAccessGroupID);
     sql.AddOrderBy(QStringLiteral("階層レベル,運用グループID,運用事業ID,運用業務ID"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         auto* role = static_cast<TZXAccessRole*>(FRoleList->ZXAdd());
         sql.LoadClass(QStringLiteral("権限ID"), role->RoleID());
         sql.LoadClass(QStringLiteral("階層レベル"), role->Level());
@@ -235,7 +241,9 @@ bool TZXAccessGroup::LoadFromDB()
     sql.AddWhereString(QStringLiteral("A.ユーザーID = B.ユーザーID"));
     sql.AddOrderBy(QStringLiteral("B.ユーザー名"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         auto* user = static_cast<TZXUser*>(FMemberList->ZXAdd());
         sql.LoadClass(QStringLiteral("ユーザーID"), user->UserID());
         sql.LoadClass(QStringLiteral("ユーザー名"), user->UserName());
@@ -248,13 +256,30 @@ bool TZXAccessGroup::LoadFromDB()
 
 bool TZXAccessGroup::SaveToDB()
 {
+    const TZXSystemConnection connection = host();
+    // The group's place in the group list belongs to the installation, not to the
+    // group: the row written anew keeps the order the stored row had.
+    TZXNumber order;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(connection, rmSelect);
+        sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
+        sql.AddField(QStringLiteral("順番"));
+        sql.AddWhereEqual(QStringLiteral("アクセスグループID"), FAccessGroupID);
+        sql.Run();
+        if (sql.Error())
+            return false;
+        if (!sql.GetEOF())
+            sql.LoadClass(QStringLiteral("順番"), &order);
+        sql.Fin();
+    }
     if (!TZXBasic::SaveToDB())
         return false;
-    const TZXSystemConnection connection = host();
     TZXLockingSQL sql;
     sql.IniOn(connection, rmInsert);
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
     sql.SaveClass(QStringLiteral("アクセスグループID"), FAccessGroupID);
+    sql.SaveClass(QStringLiteral("順番"), &order);
     sql.SaveClass(QStringLiteral("アクセスグループ名"), FAccessGroupName);
     sql.SaveUpdateInfoEx(FUpdateInfoEx, this, ZXOpenKey()->ZXUserID()->Number());
     saveFlags(sql, *FDefaultRole);
@@ -420,7 +445,10 @@ bool TZXSecurityCtrl::LoadFromDB()
     sql.IniOn(connection, rmSelect);
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセス管理"));
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF()) {
+    // Settings that could not be read are not "logging off", nor the groups "none".
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF()) {
         sql.LoadClass(QStringLiteral("アクセスグループID"), FAccessGroupID);
         sql.LoadBoolean(QStringLiteral("ログ有無"), FLogEnabled, kYes);
         sql.LoadClass(QStringLiteral("ログ保存日数"), FRetentionDays);
@@ -433,7 +461,9 @@ bool TZXSecurityCtrl::LoadFromDB()
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスグループ"));
     sql.AddOrderBy(QStringLiteral("順番"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         auto* group = static_cast<TZXAccessGroup*>(FAccessGroupList->ZXAdd());
         sql.LoadClass(QStringLiteral("アクセスグループID"), group->AccessGroupID());
         sql.LoadClass(QStringLiteral("アクセスグループ名"), group->AccessGroupName());
@@ -447,8 +477,22 @@ bool TZXSecurityCtrl::SaveToDB()
 {
     if (!TZXBasic::SaveToDB())
         return false;
+    // The settings are one row; an installation without it gets it from this save
+    // rather than an update that stores nothing.
+    bool rowExists = false;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(host(), rmSelect);
+        sql.AddTable(QStringLiteral("GROUPWARE.SCアクセス管理"));
+        sql.AddField(QStringLiteral("count(*) 件数"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        rowExists = sql.LoadInteger(QStringLiteral("件数")) > 0;
+        sql.Fin();
+    }
     TZXLockingSQL sql;
-    sql.IniOn(host(), rmUpdate);
+    sql.IniOn(host(), rowExists ? rmUpdate : rmInsert);
     sql.AddTable(QStringLiteral("GROUPWARE.SCアクセス管理"));
     sql.SaveClass(QStringLiteral("アクセスグループID"), FAccessGroupID);
     sql.SaveBoolean(QStringLiteral("ログ有無"), FLogEnabled, kNo, kYes);

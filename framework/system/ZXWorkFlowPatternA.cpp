@@ -74,8 +74,8 @@ TZXWorkFlowPattern* appendEntry(const TZXWorkFlowPatternRec& pattern, const TZXB
 }
 
 // The approvers of a pattern (AEntry none: of every entry, each row to the entry of its
-// history number) with the users' names.
-void loadApprovers(const TZXWorkFlowPatternRec* pattern, TZXWorkFlowPattern* entry, int patternID)
+// history number) with the users' names; false when they could not be read.
+bool loadApprovers(const TZXWorkFlowPatternRec* pattern, TZXWorkFlowPattern* entry, int patternID)
 {
     TZXBoundValues values;
     TZXLockingSQL sql;
@@ -90,7 +90,9 @@ void loadApprovers(const TZXWorkFlowPatternRec* pattern, TZXWorkFlowPattern* ent
     sql.AddWhereString(QStringLiteral("A.承認者ID = B.ユーザーID(+)"));
     sql.AddOrderBy(entry != nullptr ? QStringLiteral("A.順番") : QStringLiteral("A.履歴NO, A.順番"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         TZXWorkFlowPattern* target =
             entry != nullptr ? entry : pattern->FindPatternByRirekiNO(sql.LoadInteger(QStringLiteral("履歴NO")));
         if (target == nullptr)
@@ -103,6 +105,7 @@ void loadApprovers(const TZXWorkFlowPatternRec* pattern, TZXWorkFlowPattern* ent
         sql.LoadClass(QStringLiteral("順番"), approver->Jyunban());
     }
     sql.Fin();
+    return true;
 }
 
 } // namespace
@@ -160,11 +163,14 @@ bool TZXWorkFlowPattern::LoadFromDB()
                  values.Number(patternID));
     sql.AddWhere(QStringLiteral("履歴NO = :履歴NO"), QStringLiteral("履歴NO"), RirekiNO());
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF())
+    // A pattern read in part is not loaded: its save rewrites it whole, and a missing
+    // entry reads as "no circulation" (the error has been shown).
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
         readEntryRow(sql, *this);
     sql.Fin();
-    loadApprovers(nullptr, this, patternID);
-    return true;
+    return loadApprovers(nullptr, this, patternID);
 }
 
 // TZXWorkFlowPatternRec
@@ -208,12 +214,12 @@ bool TZXWorkFlowPatternRec::LoadFromDB()
     sql.AddWhereEqual(QStringLiteral("回覧パターンID"), FPatternID);
     sql.AddOrderBy(QStringLiteral("適用開始日"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next())
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next())
         readEntryRow(sql, *appendEntry(*this, *this));
     sql.Fin();
-    if (!FPatternID->IsNull())
-        loadApprovers(this, nullptr, FPatternID->Number());
-    return true;
+    return FPatternID->IsNull() || loadApprovers(this, nullptr, FPatternID->Number());
 }
 
 bool TZXWorkFlowPatternRec::SaveToDB()
@@ -308,7 +314,9 @@ bool TZXWorkFlowPatternRecView::LoadFromDB()
     sql.AddGroupBy(QStringLiteral("回覧パターンID"));
     sql.AddOrderBy(QStringLiteral("回覧パターンID"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         auto* pattern = static_cast<TZXWorkFlowPatternRec*>(FWorkFlowPatternRecList->ZXAdd());
         pattern->OpenKeyAssign(ZXOpenKey());
         sql.LoadClass(QStringLiteral("回覧パターンID"), pattern->PatternID());
@@ -319,7 +327,9 @@ bool TZXWorkFlowPatternRecView::LoadFromDB()
     sql.AddTable(kPatternTable);
     sql.AddOrderBy(QStringLiteral("回覧パターンID, 適用開始日"));
     sql.Run();
-    for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
         const TZXWorkFlowPatternRec* pattern = FindPatternRec(sql.LoadInteger(QStringLiteral("回覧パターンID")));
         if (pattern != nullptr)
             readEntryRow(sql, *appendEntry(*pattern, *this));

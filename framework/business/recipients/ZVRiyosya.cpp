@@ -555,13 +555,15 @@ bool TZVRiyosya::LoadFromDB()
     if (!TZXPerson::LoadFromDB())
         return false;
     const TZXRiyosyaID* id = ZXOpenKey()->ZXRiyosyaID();
-    // The master row carries the person's names: without it the record cannot load.
-    // Later reads that fail have shown their error and the rest still loads.
+    // The next save deletes every row of the recipient and writes back what was loaded:
+    // a part that could not be read (its error shown) fails the load, so that no save
+    // of this copy wipes the rows it never saw.
     if (!LoadMaster())
         return false;
 
     FFaceImage->OpenKeyAssign(ZXOpenKey());
-    FFaceImage->LoadFromDB();
+    if (!FFaceImage->LoadFromDB())
+        return false;
 
     const auto loadChildren = [&](const QString& ATable, const QString& AKeyColumn, TZXList& AList,
                                   const std::function<void(TZXSQL&, TZXData&)>& ALoadRow) {
@@ -570,28 +572,33 @@ bool TZVRiyosya::LoadFromDB()
         sql.AddWhere(AKeyColumn + QStringLiteral(" = :ＩＤ"), QStringLiteral("ＩＤ"), id);
         sql.AddOrderBy(kOrder);
         if (!sql.Ok())
-            return;
+            return false;
         for (; !sql.GetEOF(); sql.Next())
             ALoadRow(sql, *AList.ZXAdd());
         sql.Fin();
+        return true;
     };
-    loadChildren(kFamilyTable, kId, *FKazokuList,
-                 [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVKazoku&>(AItem).LoadRow(ASql); });
-    loadChildren(kDiseaseTable, kId, *FShippeiJyoukyouList,
-                 [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVRiyosyaShippei&>(AItem).LoadRow(ASql); });
+    if (!loadChildren(kFamilyTable, kId, *FKazokuList,
+                      [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVKazoku&>(AItem).LoadRow(ASql); }))
+        return false;
+    if (!loadChildren(kDiseaseTable, kId, *FShippeiJyoukyouList,
+                      [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVRiyosyaShippei&>(AItem).LoadRow(ASql); }))
+        return false;
 
     FKazokuKousei->OpenKeyAssign(ZXOpenKey());
-    FKazokuKousei->LoadFromDB();
+    if (!FKazokuKousei->LoadFromDB())
+        return false;
 
-    loadChildren(kHandbookTable, QStringLiteral("利用者ID"), *FRiyosyaTecyoList, [](TZXSQL& ASql, TZXData& AItem) {
-        auto& handbook = static_cast<TZVRiyosyaTecyo&>(AItem);
-        ASql.LoadClass(QStringLiteral("手帳ID"), handbook.TecyoID());
-        ASql.LoadClass(QStringLiteral("等級等"), handbook.Tokyutou());
-        ASql.LoadClass(QStringLiteral("備考"), handbook.Biko());
-    });
-    loadChildren(kAccountTable, kId, *FRiyosyaKozaList,
-                 [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVRiyosyaKoza&>(AItem).LoadRow(ASql); });
-    return true;
+    if (!loadChildren(kHandbookTable, QStringLiteral("利用者ID"), *FRiyosyaTecyoList,
+                      [](TZXSQL& ASql, TZXData& AItem) {
+                          auto& handbook = static_cast<TZVRiyosyaTecyo&>(AItem);
+                          ASql.LoadClass(QStringLiteral("手帳ID"), handbook.TecyoID());
+                          ASql.LoadClass(QStringLiteral("等級等"), handbook.Tokyutou());
+                          ASql.LoadClass(QStringLiteral("備考"), handbook.Biko());
+                      }))
+        return false;
+    return loadChildren(kAccountTable, kId, *FRiyosyaKozaList,
+                        [](TZXSQL& ASql, TZXData& AItem) { static_cast<TZVRiyosyaKoza&>(AItem).LoadRow(ASql); });
 }
 
 bool TZVRiyosya::InsertMaster()
@@ -676,6 +683,9 @@ bool TZVRiyosya::SaveToDB()
 {
     if (!TZXPerson::SaveToDB())
         return false;
+    // The base save has taken the link code; it stays empty when its reads failed.
+    if (FLinkCD->IsNull())
+        return false;
     if (!InsertMaster())
         return false;
     FFaceImage->OpenKeyAssign(ZXOpenKey());
@@ -727,12 +737,19 @@ bool TZVRiyosya::DeleteCheck()
 
 int TZVRiyosya::GetNewLinkCD() const
 {
+    // A number space that could not be read in full gives no number: any guess could be
+    // a code a recipient or a staff member holds already.
+    constexpr int kNoNumber = -1;
+    // Two saves that number at once take their codes one after the other: the
+    // numbering row's lock is held until the caller's transaction ends.
+    if (!TZXLockingSQL::LockNumbering(host()))
+        return kNoNumber;
     int result = 1;
     {
         Statement sql(rmSelect, kMasterTable);
         sql.AddField(QStringLiteral("max(連携CD) 最大連携CD"));
         if (!sql.Ok())
-            return result;
+            return kNoNumber;
         result = sql.LoadInteger(QStringLiteral("最大連携CD")) + 1;
         sql.Fin();
     }
@@ -747,7 +764,7 @@ int TZVRiyosya::GetNewLinkCD() const
     sql.AddOrderBy(QStringLiteral("連携用職員番号 desc"));
     sql.Run();
     if (sql.Error())
-        return result;
+        return kNoNumber;
     qint64 largestStaff = 0;
     bool anyStaff = false;
     for (; !sql.GetEOF(); sql.Next()) {

@@ -348,7 +348,8 @@ public:
     bool DeleteCheck() override;
 
     // The next link code: one more than the largest of the recipients' link codes
-    // and the staff members' numeric link numbers.
+    // and the staff members' numeric link numbers; -1 when either could not be read
+    // (the error shown), which fails the save.
     int GetNewLinkCD() const;
 
 private:

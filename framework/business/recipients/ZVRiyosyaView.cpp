@@ -10,6 +10,7 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 
+#include <algorithm>
 #include <limits>
 
 ZX_REGISTER_CLASS(TZVRiyosyaView, TZXBasic)
@@ -67,6 +68,9 @@ TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
     FCKijyunbi = condition<TZXDate>(*this);
     FCCyusiTaisyoST = condition<TZXDate>(*this);
     FCSienSenmonin = condition<TZXNumber>(*this);
+    FCCMDispSeparate = condition<TZXBoolean>(*this);
+    FCJissekiKikanKbn = condition<TZXText>(*this);
+    FCJissekiSyokuinID = condition<TZXNumber>(*this);
     FCItakuUmu = condition<TZXText>(*this);
     FCItakuKikanCD = condition<TZXNumber>(*this);
     FCTikiCD = condition<TZXText>(*this);
@@ -210,7 +214,9 @@ bool TZVRiyosyaView::LoadFromDB()
             else
                 sql.AddWhereString(QStringLiteral("rr.サービス機関ＣＤ in (%1)").arg(codePlaceholders(codes)));
         }
-    } else if (state == QStringLiteral("1") || state == QStringLiteral("2")) {
+    } else if (!state.isEmpty()) {
+        // "1" in service, "2" ended; any other state keeps the recipients with a usage at
+        // the organisations, whatever its period.
         const QStringList codes = ServiceOrganisations();
         if (!codes.isEmpty()) {
             const QString placeholders = codePlaceholders(codes);
@@ -222,7 +228,7 @@ bool TZVRiyosyaView::LoadFromDB()
             sql.AddWhereString(QStringLiteral("b.ＩＤ番号 = a.ＩＤ番号"));
             if (state == QStringLiteral("1")) {
                 sql.AddWhere(QStringLiteral("(b.終了日無 = 1 or b.最終日 >= :基準日)"), QStringLiteral("基準日"), FCKijyunbi);
-            } else {
+            } else if (state == QStringLiteral("2")) {
                 sql.AddWhere(QStringLiteral("(b.終了日無 = 0 and b.最終日 < :基準日)"), QStringLiteral("基準日"), FCKijyunbi);
                 if (!FCCyusiTaisyoST->IsNull())
                     sql.AddWhere(QStringLiteral("b.最終日 >= :中止対象開始"), QStringLiteral("中止対象開始"), FCCyusiTaisyoST);
@@ -241,6 +247,32 @@ bool TZVRiyosyaView::LoadFromDB()
         if (!FCSienSenmonin->IsNull())
             sql.AddWhere(QStringLiteral("CV.支援担当者ＣＤ = :支援担当者"), QStringLiteral("支援担当者"), FCSienSenmonin);
         addCareManagementConditions(sql, QStringLiteral("CV"));
+        if (state == QStringLiteral("5"))
+            sql.AddWhereDateRange2(QStringLiteral("CV.開始日"), QStringLiteral("CV.終了日"), FCRiyoDateRange->FrDate(),
+                                   FCRiyoDateRange->ToDate());
+    }
+
+    if (!FCJissekiKikanKbn->IsNull()) {
+        bool isNumber = false;
+        const int monthsBack = std::max(0, FCJissekiKikanKbn->Text().trimmed().toInt(&isNumber));
+        const TDateTime reference = FCKijyunbi->IsNull() ? rtl::today() : FCKijyunbi->Date();
+        int year = 0, month = 0, dayOfMonth = 0;
+        rtl::decodeDate(reference, year, month, dayOfMonth);
+        const TDateTime firstOfMonth = rtl::encodeDate(year, month, 1);
+        QString visits = QStringLiteral(
+            "exists (select hk.運用グループID from KANGO.HK訪問看護記録書2 hk, GROUPWARE.REイベント記録 re "
+            "where re.運用グループID = hk.運用グループID and re.イベント日 = hk.イベント日 and re.イベントID = hk.イベントID "
+            "and re.利用者ID = a.ＩＤ番号 and hk.訪問日 >= :訪問期間開始 and hk.訪問日 < :訪問期間翌月 "
+            "and re.運用グループID = :訪問グループ and re.運用事業ID = :訪問事業");
+        sql.AddWhereParam(QStringLiteral("訪問期間開始"), values.Date(rtl::incMonth(firstOfMonth, isNumber ? -monthsBack : 0)));
+        sql.AddWhereParam(QStringLiteral("訪問期間翌月"), values.Date(rtl::incMonth(firstOfMonth, 1)));
+        sql.AddWhereParam(QStringLiteral("訪問グループ"), FCUnyoGroupID);
+        sql.AddWhereParam(QStringLiteral("訪問事業"), FCUnyoProjectID);
+        if (!FCJissekiSyokuinID->IsNull()) {
+            visits += QStringLiteral(" and hk.主訪問者ID = :主訪問者");
+            sql.AddWhereParam(QStringLiteral("主訪問者"), FCJissekiSyokuinID);
+        }
+        sql.AddWhereString(visits + u')');
     }
 
     QString keywords = FCSearchKeyWord->Text();

@@ -48,6 +48,14 @@ public:
     TZXDate* CCyusiTaisyoST() const { return FCCyusiTaisyoST; }
     // The care manager (支援担当者ＣＤ) of the care-management view.
     TZXNumber* CSienSenmonin() const { return FCSienSenmonin; }
+    // Whether the calling screen shows care managers apart; the search does not read it.
+    TZXBoolean* CCMDispSeparate() const { return FCCMDispSeparate; }
+    // Months back (a number; 0 otherwise) of the visit-record condition: the recipient
+    // has a visit record of the group and business from the first day of that month
+    // before the reference date's month to the end of the reference date's month.
+    TZXText* CJissekiKikanKbn() const { return FCJissekiKikanKbn; }
+    // The main visitor of those visit records.
+    TZXNumber* CJissekiSyokuinID() const { return FCJissekiSyokuinID; }
     // 委託先有無 of the care-management view, and with it the entrusted organisation.
     TZXText* CItakuUmu() const { return FCItakuUmu; }
     TZXNumber* CItakuKikanCD() const { return FCItakuKikanCD; }
@@ -107,6 +115,9 @@ private:
     TZXDate* FCKijyunbi;
     TZXDate* FCCyusiTaisyoST;
     TZXNumber* FCSienSenmonin;
+    TZXBoolean* FCCMDispSeparate;
+    TZXText* FCJissekiKikanKbn;
+    TZXNumber* FCJissekiSyokuinID;
     TZXText* FCItakuUmu;
     TZXNumber* FCItakuKikanCD;
     TZXText* FCTikiCD;

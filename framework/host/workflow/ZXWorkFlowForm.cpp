@@ -401,17 +401,18 @@ void TfrmWorkFlowForm::ExecWorkFlowChange(bool AUserClicked)
 void TfrmWorkFlowForm::PrefillFromPattern()
 {
     TZXWorkFlow& flow = *WorkFlow();
+    // Patterns that could not be read (the error shown) pre-fill nothing.
     TZXWorkFlowPatternRecView patterns;
-    patterns.LoadFromDB();
+    if (!patterns.LoadFromDB())
+        return;
     TDateTime date = rtl::today();
     if (ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty())
         date = rtl::tryParseDate(ZXShowParam->ParamStrings.front()).value_or(date);
     const TZXOpenKey& key = *flow.ZXOpenKey();
     TZXWorkFlowPattern* entry = patterns.FindPattern(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
                                                      key.ZXUnyoGyomuID()->Number(), date);
-    if (entry == nullptr)
+    if (entry == nullptr || !entry->LoadFromDB())
         return;
-    entry->LoadFromDB();
     if (key.ZXSubjectID()->Number() == skRoomGroup
         && !entry->RoomGroupIDS()->Strings().contains(flow.RoomGroupID()->GetNumberText()))
         return;

@@ -15,6 +15,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,46 @@ TEST_P(AccessStoreTest, AGroupSavesAndLoadsWithItsRightsAndMembers)
     EXPECT_EQ(rowsOf(120), 1 + 5 + 2);
 }
 
+// A group whose rows could not all be read is not loaded: read in part it would grant
+// what a new group grants (full control) or lack its entries, and a save of it would
+// rewrite the group without them.
+TEST_P(AccessStoreTest, AGroupThatCouldNotBeReadInFullDoesNotLoad)
+{
+    storedGroup(120);
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        db::testing::FaultInjector fault(host->database(), statement);
+        TZXAccessGroup group;
+        group.AccessGroupID()->SetNumber(120);
+        const bool loaded = group.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(group.RoleList()->Count(), 5);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loaded);
+    }
+    EXPECT_EQ(failures, 3);
+}
+
+// The group list's order is kept by the installation, not by the group: a save of the
+// group (which writes its row anew) keeps the order the row had.
+TEST_P(AccessStoreTest, ASavedGroupKeepsItsPlaceInTheGroupList)
+{
+    storedGroup(120);
+    host->run(QStringLiteral("update GROUPWARE.SCアクセスグループ set 順番 = 3 where アクセスグループID = 120"));
+    TZXAccessGroup loaded;
+    loaded.AccessGroupID()->SetNumber(120);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    loaded.AccessGroupName()->SetText(QStringLiteral("看護職員"));
+    saveGroup(loaded);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 順番 || ' ' || アクセスグループ名 from GROUPWARE.SCアクセスグループ "
+                                          "where アクセスグループID = 120")),
+              QStringLiteral("3 看護職員"));
+}
+
 TEST_P(AccessStoreTest, GroupsOfTheSystemAreNeverDeleted)
 {
     auto system = storedGroup(99);
@@ -270,6 +311,57 @@ TEST_P(AccessLogTest, ARowRecordsTheOperationTheUserAndTheWorkstation)
     EXPECT_TRUE(ctrl->CurrentLog()->Note()->IsNull()) << "the note is cleared after each row";
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SCアクセスログ where ログ日時 is null")),
               QStringLiteral("0"));
+}
+
+// Settings that could not be read are not taken for "logging off": the controller does
+// not load, and no save of it overwrites the stored settings.
+TEST_P(AccessLogTest, SettingsThatCouldNotBeReadDoNotLoad)
+{
+    settings(QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("5,6"));
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        db::testing::FaultInjector fault(host->database(), statement);
+        TZXSecurityCtrl ctrl;
+        const bool loaded = ctrl.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loaded);
+            EXPECT_TRUE(ctrl.LogEnabled()->Value());
+            EXPECT_EQ(ctrl.RetentionDays()->Number(), 30);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loaded);
+    }
+    EXPECT_GE(failures, 2);
+}
+
+// An installation without its settings row gets one from the first save of the
+// settings, instead of a save told as done that stored nothing.
+TEST_P(AccessLogTest, SavingTheSettingsWithoutTheirRowStoresThem)
+{
+    host->run(QStringLiteral("delete from GROUPWARE.SCアクセス管理"));
+    TZXSecurityCtrl ctrl;
+    ASSERT_TRUE(ctrl.LoadFromDB());
+    ctrl.LogEnabled()->SetValue(true);
+    ctrl.RetentionDays()->SetNumber(30);
+    ctrl.AccessGroupID()->SetNumber(7);
+    host->database().startTransaction();
+    const bool saved = ctrl.SaveToDB();
+    host->database().commit();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) || ' ' || max(ログ有無) || ' ' || max(ログ保存日数) || ' ' || "
+                                          "max(アクセスグループID) from GROUPWARE.SCアクセス管理")),
+              QStringLiteral("1 2 30 7"));
+    // A second save changes the row it made.
+    TZXSecurityCtrl again;
+    ASSERT_TRUE(again.LoadFromDB());
+    again.RetentionDays()->SetNumber(60);
+    host->database().startTransaction();
+    ASSERT_TRUE(again.SaveToDB());
+    host->database().commit();
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) || ' ' || max(ログ保存日数) from GROUPWARE.SCアクセス管理")),
+              QStringLiteral("1 60"));
 }
 
 TEST_P(AccessLogTest, KindsOutsideTheirRangeLeaveTheirColumnsEmpty)

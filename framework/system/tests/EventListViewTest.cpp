@@ -5,6 +5,10 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXEventRecListView.h"
@@ -163,6 +167,22 @@ TEST_P(EventListViewTest, TheRangeRestrictionShowsOpenProjectsAndTheUsersRanges)
     EXPECT_EQ(load(*list), QStringLiteral("2 1"));
 }
 
+// A screen that asks for the range restriction gives no ranges: they are the signed-in
+// user's.
+TEST_P(EventListViewTest, TheRangeRestrictionTakesTheSignedInUsersRanges)
+{
+    event(1, 2, QStringLiteral("R1"), day(4, 1), QStringLiteral("SYSDATE"));
+    event(2, 5, QStringLiteral("R1"), day(4, 2), QStringLiteral("SYSDATE"));
+    event(3, 6, QStringLiteral("R1"), day(4, 3), QStringLiteral("SYSDATE"));
+    const testhost::SignedIn signedIn(*host, 101, 501);
+    auto* range = static_cast<TZXTantoRange*>(host->context().clMenu->User()->TantoRangeList()->ZXAdd());
+    range->UnyoGroupID()->SetNumber(1);
+    range->UnyoProjectID()->SetNumber(5);
+    auto list = view();
+    list->RangeRestriction()->SetValue(true);
+    EXPECT_EQ(load(*list), QStringLiteral("2 1"));
+}
+
 TEST_P(EventListViewTest, TheCarePlanWindowSelectsByThePeriodsEnd)
 {
     for (int dayOfMonth : {6, 7, 15, 16})
@@ -256,6 +276,28 @@ TEST_P(EventListViewTest, ListingARecipientTakesTheLockAndWarnsOfAnotherHolder)
     EXPECT_EQ(listOn(b, 102), QStringLiteral("1")) << "the list is still returned";
     ASSERT_EQ(host->messages().messages().size(), 1u);
     EXPECT_TRUE(host->messages().lastMessage().text.startsWith(QStringLiteral("山田さんが")));
+}
+
+// A screen that lists a recipient's events gives the list no control object of its own:
+// the lock is taken through the host's, so that the program takes it at all.
+TEST_P(EventListViewTest, ListingARecipientTakesTheLockThroughTheHostsControl)
+{
+    host->run(QStringLiteral("insert into GROUPWARE.SCサーバー情報 (排他制御レベル) values ('1')"));
+    event(1, 2, QStringLiteral("R1"), day(4, 1), QStringLiteral("SYSDATE"));
+    const testhost::SignedIn signedIn(*host, 101, 501);
+    TZXSystemCtrl* hostCtrl = host->context().clMenu->SystemCtrl();
+    ASSERT_NE(hostCtrl, nullptr);
+    ASSERT_TRUE(hostCtrl->ServerInfo()->LoadFromDB());
+    auto list = view();
+    TZXOpenKey& key = *list->ZXOpenKey();
+    key.ZXUnyoProjectID()->SetNumber(2);
+    key.ZXUnyoGyomuID()->SetNumber(3);
+    key.ZXSubjectID()->SetNumber(skRecipient);
+    key.ZXRiyosyaID()->SetText(QStringLiteral("R1"));
+    key.ZXUserID()->SetNumber(101);
+    EXPECT_EQ(load(*list), QStringLiteral("1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select ユーザーID from GROUPWARE.SC利用者業務排他 where 利用者ID = 'R1'")),
+              QStringLiteral("101"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventListViewTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -15,6 +15,7 @@
 #include "platform/db/postgres/PostgresServer.h"
 #include "platform/db/sqlite/SessionRegistry.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <QDeadlineTimer>
 #include <QStringList>
@@ -271,6 +272,20 @@ TEST_P(RecipientLockTest, WithTheLockSwitchedOffNothingIsReadOrWritten)
     EXPECT_EQ(a->database().executedStatements(), before);
     EXPECT_EQ(lockRow(), QString());
     EXPECT_EQ(shown(), 0u);
+}
+
+// Server information that could not be read is not "the lock is off": the load fails
+// (its error shown) instead of answering with every setting empty.
+TEST_P(RecipientLockTest, ServerInformationThatCouldNotBeReadDoesNotLoad)
+{
+    Workstation a(*host, kMachineA);
+    {
+        db::testing::FaultInjector fault(a.database(), 1);
+        EXPECT_FALSE(a.ctrl().ServerInfo()->LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+    }
+    ASSERT_TRUE(a.ctrl().ServerInfo()->LoadFromDB());
+    EXPECT_EQ(a.ctrl().ServerInfo()->LockLevel()->Text(), QStringLiteral("1"));
 }
 
 TEST_P(RecipientLockTest, WithoutARecipientNothingIsLocked)

@@ -141,6 +141,72 @@ TEST_P(WorkFlowStoreTest, APatternChainsItsPeriodsAndStoresApproversInListOrder)
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WFM回覧パターン")), QStringLiteral("0"));
 }
 
+// A pattern, an entry or the list of patterns read in part is not loaded: a save of a
+// pattern rewrites it whole and would drop what was not read, and the circulation
+// settings would take a missing entry for "no circulation".
+TEST_P(WorkFlowStoreTest, PatternsThatCouldNotBeReadInFullDoNotLoad)
+{
+    TZXWorkFlowPatternRec pattern;
+    TZXWorkFlowPattern* first = addEntry(pattern, day(2024, 4, 1), 0, 3);
+    addEntry(pattern, day(2024, 10, 1), 0, 3);
+    addApprover(*first, 1, QStringLiteral("主任"));
+    save(pattern);
+
+    // Each load gives its result and whether what it holds is the whole stored pattern.
+    struct LoadCase {
+        const char* name;
+        std::function<std::pair<bool, bool>()> load;
+        int reads;
+    };
+    const LoadCase cases[] = {
+        {"Pattern",
+         [] {
+             TZXWorkFlowPatternRec back;
+             back.PatternID()->SetNumber(1);
+             const bool loaded = back.LoadFromDB();
+             return std::pair{loaded, back.WorkFlowPatternList()->Count() == 2 &&
+                                          static_cast<TZXWorkFlowPattern*>(back.WorkFlowPatternList()->Items(0))
+                                                  ->WorkFlowPatternApprovalList()
+                                                  ->Count() == 1};
+         },
+         3},
+        {"Entry",
+         [] {
+             TZXWorkFlowPatternRec owner;
+             owner.PatternID()->SetNumber(1);
+             auto* entry = static_cast<TZXWorkFlowPattern*>(owner.WorkFlowPatternList()->ZXAdd());
+             entry->RirekiNO()->SetNumber(1);
+             const bool loaded = entry->LoadFromDB();
+             return std::pair{loaded, !entry->PatternName()->IsNull() && entry->WorkFlowPatternApprovalList()->Count() == 1};
+         },
+         2},
+        {"AllPatterns",
+         [] {
+             TZXWorkFlowPatternRecView view;
+             const bool loaded = view.LoadFromDB();
+             return std::pair{loaded, view.FindPattern(1, 2, 3, day(2024, 5, 1)) != nullptr};
+         },
+         2},
+    };
+    for (const LoadCase& load : cases) {
+        SCOPED_TRACE(load.name);
+        int failures = 0;
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            db::testing::FaultInjector fault(host->database(), statement);
+            const auto [loaded, whole] = load.load();
+            if (!fault.fired()) {
+                EXPECT_TRUE(loaded);
+                EXPECT_TRUE(whole);
+                break;
+            }
+            ++failures;
+            EXPECT_FALSE(loaded);
+        }
+        EXPECT_GE(failures, load.reads);
+    }
+}
+
 TEST_P(WorkFlowStoreTest, TheEntryThatAppliesIsFoundByTaskAndDate)
 {
     TZXWorkFlowPatternRec first;

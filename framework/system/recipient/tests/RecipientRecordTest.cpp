@@ -464,26 +464,38 @@ TEST_P(RecipientRecordTest, ARecipientWithoutMasterRowLoadsItsChildRows)
     EXPECT_EQ(TZVRiyosyaTecyo::GetTecyoKindName(handbook->TecyoID()->Number()), QStringLiteral("精神障害者保健福祉手帳"));
 }
 
-TEST_P(RecipientRecordTest, AFailingMasterReadFailsTheLoadWhileLaterReadsDoNot)
+// A load is a copy the next save writes back whole (it deletes every row of the
+// recipient first): a part that could not be read must fail the load, or the save
+// would wipe the photo, the family, the diseases, the diagram, the handbooks or the
+// accounts it never saw.
+TEST_P(RecipientRecordTest, ALoadThatCouldNotReadEveryPartFails)
 {
     auto full = record();
     fillEverything(*full);
     ASSERT_TRUE(save(*full));
-    // The stored version's reads (the master row and the child rows, noted for the save)
-    // and the master read fail the load.
-    for (const int statement : {1, 2, 3}) {
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
         db::testing::FaultInjector fault(host->database(), statement);
-        EXPECT_FALSE(record()->LoadFromDB()) << statement;
-        EXPECT_TRUE(fault.fired());
+        auto back = record();
+        const bool loadedOk = back->LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loadedOk);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(loadedOk);
     }
-    // The photo's read fails: the rest of the record is there all the same.
-    db::testing::FaultInjector fault(host->database(), 4);
-    auto back = record();
-    EXPECT_TRUE(back->LoadFromDB());
-    EXPECT_TRUE(fault.fired());
-    EXPECT_TRUE(back->FaceImage()->Picture()->IsNull());
+    // The version, the master row, the photo, four child tables and the diagram's three.
+    EXPECT_GE(failures, 10);
+    // The whole record is there once nothing fails.
+    auto back = loaded();
+    EXPECT_FALSE(back->FaceImage()->Picture()->IsNull());
     EXPECT_EQ(back->KazokuList()->Count(), 2);
+    EXPECT_EQ(back->ShippeiJyoukyouList()->Count(), 2);
+    EXPECT_EQ(back->RiyosyaTecyoList()->Count(), 2);
     EXPECT_EQ(back->RiyosyaKozaList()->Count(), 2);
+    EXPECT_EQ(back->KazokuKousei()->SozaiList->Count(), 1);
 }
 
 TEST_P(RecipientRecordTest, ANewLinkCodeIsAboveBothRecipientsAndStaff)
@@ -519,6 +531,23 @@ TEST_P(RecipientRecordTest, ANewLinkCodeIsAboveBothRecipientsAndStaff)
         EXPECT_EQ(column(QStringLiteral("select 連携CD from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(storedId())),
                   QString::number(link.expected));
     }
+}
+
+// A new recipient takes its link code on save from the largest of the recipients' and
+// the staff members' link numbers: when either cannot be read, the save fails rather
+// than store a code that may be taken already.
+TEST_P(RecipientRecordTest, ANewRecipientsSaveFailsWhenItsLinkCodeCannotBeTaken)
+{
+    host->run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 連携用職員番号) values (1, '5000')"));
+    auto fresh = record();
+    fresh->PersonName()->SetSei(QStringLiteral("新規"));
+    const int failures = db::testing::expectAtomic(host->database(), [&] {
+        fresh->LinkCD()->Clear();
+        return save(*fresh);
+    });
+    EXPECT_GE(failures, 4);
+    EXPECT_EQ(column(QStringLiteral("select 連携CD from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(storedId())),
+              QStringLiteral("5001"));
 }
 
 TEST_P(RecipientRecordTest, ARecipientWithEventRecordsCannotBeDeleted)
@@ -728,6 +757,31 @@ TEST_P(RecipientRecordTest, TwoWorkstationsSavingOneRecipientAtOnceNeverMeetARaw
     else
         EXPECT_EQ(surname + address, QStringLiteral("髙橋乙"));
     EXPECT_EQ(totalRows(), fullRows) << "the refused save wrote nothing, the stored one wrote every row";
+}
+
+// Two workstations that save a new recipient each at once take their link codes one
+// after the other: the codes differ.
+TEST_P(RecipientRecordTest, NewRecipientsSavedAtOnceGetDifferentLinkCodes)
+{
+    host->run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 連携CD) values ('Z', 120)"));
+    const db::ConnectionParameters shared = host->parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        TZVRiyosya fresh;
+        fresh.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(station == 0 ? QStringLiteral("N-1") : QStringLiteral("N-2"));
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = fresh.SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        return saved ? 0 : 1;
+    });
+    EXPECT_EQ(outcomes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(column(QStringLiteral("select count(distinct 連携CD) from BASIC.要介護者マスタ where ＩＤ番号 <> 'Z'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(column(QStringLiteral("select max(連携CD) from BASIC.要介護者マスタ")), QStringLiteral("122"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientRecordTest, db::testing::testEngines(), db::testing::engineTestName);

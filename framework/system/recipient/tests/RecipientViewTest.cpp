@@ -193,6 +193,7 @@ TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
         {"Ended", "2", 100, 0, {k12, k2}},
         {"EndedSince", "2", 100, rtl::encodeDate(2024, 2, 1), {k2}},
         {"EndedOnTheDayBeforeIsEnded", "2", 100, rtl::encodeDate(2024, 3, 31), {k2}},
+        {"AnyOtherStateKeepsTheOrganisationsRecipients", "3", 200, 0, {k12}},
     };
     for (const StateCase& state : cases) {
         SCOPED_TRACE(state.name);
@@ -456,6 +457,87 @@ TEST_P(RecipientViewTest, CareManagersAreSearchedAndShownForTheGroupAndBusiness)
     EXPECT_TRUE(second->V_CMKikanName()->Text().isEmpty());
     EXPECT_EQ(second->V_CMItakuSakiUmu()->Text(), QStringLiteral("1"));
     EXPECT_EQ(second->V_CMItakuSakiKikanName()->Text(), QStringLiteral("X"));
+}
+
+// In state "5" a care manager's recipients are those whose care management overlaps
+// the usage period too.
+TEST_P(RecipientViewTest, InAPeriodTheCareManagementMustOverlapThePeriod)
+{
+    addThree();
+    for (const QString& id : {k1, k2})
+        host->run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('%1', 100, "
+                                 "to_date('2020-01-01', 'YYYY-MM-DD'))")
+                      .arg(stored(id)));
+    host->run(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援担当者ＣＤ, 開始日) "
+                             "values (1, 2, '%1', 50, to_date('2024-01-01', 'YYYY-MM-DD'))")
+                  .arg(stored(k1)));
+    host->run(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援担当者ＣＤ, 終了日) "
+                             "values (1, 2, '%1', 50, to_date('2023-12-31', 'YYYY-MM-DD'))")
+                  .arg(stored(k2)));
+    const auto inPeriod = [&](TDateTime AFrom, TDateTime ATo) {
+        TZVRiyosyaView view;
+        view.CRiyoJyokyo()->SetText(QStringLiteral("5"));
+        view.CKijyunbi()->Clear();
+        view.CSienSenmonin()->SetNumber(50);
+        view.CRiyoDateRange()->FrDate()->SetDate(AFrom);
+        view.CRiyoDateRange()->ToDate()->SetDate(ATo);
+        return found(view);
+    };
+    EXPECT_EQ(inPeriod(rtl::encodeDate(2024, 2, 1), rtl::encodeDate(2024, 2, 29)), QStringList{k1});
+    EXPECT_EQ(inPeriod(rtl::encodeDate(2023, 6, 1), rtl::encodeDate(2023, 6, 30)), QStringList{k2});
+    EXPECT_EQ(inPeriod(rtl::encodeDate(2023, 12, 1), rtl::encodeDate(2024, 1, 31)), (QStringList{k1, k2}));
+}
+
+// The visit-record condition keeps the recipients with a visit record of the group and
+// business from the first day of the month N months before the reference month to
+// the end of the reference month, by the main visitor when one is given.
+TEST_P(RecipientViewTest, VisitRecordsOfTheLastMonthsSelectTheirRecipients)
+{
+    host->loadSchema(QStringLiteral("KANGO"));
+    addThree();
+    int event = 0;
+    const auto visit = [&](const QString& AId, int AProject, const char* ADay, int AVisitor) {
+        ++event;
+        host->run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                                 "values (1, to_date('2024-01-10', 'YYYY-MM-DD'), %1, '%2', %3)")
+                      .arg(event)
+                      .arg(stored(AId))
+                      .arg(AProject));
+        host->run(QStringLiteral("insert into KANGO.HK訪問看護記録書2 (運用グループID, イベント日, イベントID, 訪問日, 主訪問者ID) "
+                                 "values (1, to_date('2024-01-10', 'YYYY-MM-DD'), %1, to_date('%2', 'YYYY-MM-DD'), %3)")
+                      .arg(event)
+                      .arg(QString::fromUtf8(ADay))
+                      .arg(AVisitor));
+    };
+    visit(k1, 2, "2024-03-01", 70);
+    visit(k2, 2, "2024-02-29", 70);
+    visit(k12, 2, "2024-04-30", 71);
+    visit(k12, 3, "2024-03-15", 70);
+
+    struct VisitCase {
+        const char* name;
+        const char* monthsBack;
+        int visitor; // 0: anyone
+        QStringList expected;
+    };
+    const VisitCase cases[] = {
+        {"ReferenceMonthOnlyWhenNotANumber", "x", 0, {k12}},
+        {"OneMonthBack", "1", 0, {k1, k12}},
+        {"TwoMonthsBack", "2", 0, {k1, k12, k2}},
+        {"ByTheMainVisitor", "2", 70, {k1, k2}},
+    };
+    for (const VisitCase& visitCase : cases) {
+        SCOPED_TRACE(visitCase.name);
+        TZVRiyosyaView view;
+        view.CRiyoJyokyo()->SetText(QString());
+        view.CUnyoGroupID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(2);
+        view.CKijyunbi()->SetDate(rtl::encodeDate(2024, 4, 15));
+        view.CJissekiKikanKbn()->SetText(QString::fromUtf8(visitCase.monthsBack));
+        if (visitCase.visitor != 0)
+            view.CJissekiSyokuinID()->SetNumber(visitCase.visitor);
+        EXPECT_EQ(found(view), visitCase.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientViewTest, db::testing::testEngines(), db::testing::engineTestName);
