@@ -93,7 +93,9 @@ bool TZXRiyosyaID::LoadFromDB2(TDateTime AKijyunDate)
                                                         QStringLiteral("有効期間終了"), AKijyunDate};
     request.orderBy = {QStringLiteral("ＳＥＱＮＯ desc")};
     return zx::coreServices().selectFirstRow(request, [this](const zx::RowReader& row) {
-        FYokaigoKbnID = row.integer(QStringLiteral("二次要介護区分ＣＤ"));
+        // A certification row without a level names none.
+        const QString level = QStringLiteral("二次要介護区分ＣＤ");
+        FYokaigoKbnID = row.isNull(level) ? -1 : row.integer(level);
     });
 }
 

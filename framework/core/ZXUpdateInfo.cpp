@@ -84,8 +84,13 @@ void TZXUpdateInfo::GetUpdateInfo(const zx::RowReader& ADataSet)
 {
     FSakuseiDateTime = ADataSet.dateTime(createdColumn);
     FKosinDateTime = ADataSet.dateTime(updatedColumn);
-    FSakuseisyaID = ADataSet.integer(CreatorColumn());
-    FKosinsyaID = ADataSet.integer(UpdaterColumn());
+    // A user column left null names nobody: the stamp's -1, not the code 0, so that the
+    // next save of the row fills it in.
+    const auto userOf = [&ADataSet](const QString& column) {
+        return ADataSet.isNull(column) ? -1 : ADataSet.integer(column);
+    };
+    FSakuseisyaID = userOf(CreatorColumn());
+    FKosinsyaID = userOf(UpdaterColumn());
 }
 
 void TZXUpdateInfo::SetUpdateInfo(zx::ParameterWriter& AQuery, const TZXData* AZXData, qint32 ALoginID)

@@ -92,6 +92,11 @@ TEST(RecipientID, CareLevelComesFromTheNewestValidCertification)
     EXPECT_EQ(request.period->toColumn, QStringLiteral("有効期間終了"));
     EXPECT_EQ(request.period->date, rtl::encodeDate(2024, 4, 1));
     EXPECT_EQ(request.orderBy, QStringList{QStringLiteral("ＳＥＱＮＯ desc")});
+
+    // A certification without a care level names none: -1, not the level 0.
+    services.row = {{QStringLiteral("二次要介護区分ＣＤ"), QVariant()}};
+    ASSERT_TRUE(id.LoadFromDB2(rtl::encodeDate(2024, 4, 1)));
+    EXPECT_EQ(id.YokaigoKbnID(), -1);
 }
 
 TEST(StaffID, LoadsNamesAndLeavesAMissingQualificationEmpty)

@@ -565,6 +565,38 @@ TEST_P(SqlExecutionTest, UpdateStampsAreWrittenAndReadBack)
     EXPECT_FALSE(loadedEx.KosinDateTime()->IsNull());
 }
 
+TEST_P(SqlExecutionTest, AStampWithoutUsersReadsAsNobodyAndTakesTheSavingUser)
+{
+    // A row written without stamps (by a script or an older program): its user columns
+    // are null, which is "nobody" (-1), not the code 0.
+    host.run(QStringLiteral("create table TEST.記録 (ID number(5), 作成日時 date, 作成者ＣＤ number(10), "
+                            "更新日時 date, 更新者ＣＤ number(10))"));
+    host.run(QStringLiteral("insert into TEST.記録 (ID, 作成日時) values (1, to_date('2024/02/29'))"));
+    TZXUpdateInfo loaded;
+    sql.Ini(&host.query(), rmSelect);
+    sql.AddTable(QStringLiteral("TEST.記録"));
+    sql.Run();
+    ASSERT_FALSE(sql.GetEOF());
+    sql.LoadUpdateInfo(&loaded);
+    sql.Fin();
+    EXPECT_EQ(loaded.SakuseisyaCD(), -1);
+    EXPECT_EQ(loaded.KosinsyaCD(), -1);
+
+    // Saved again as a changed row: the saving user becomes the creator as well, and the
+    // creation day stays.
+    TZXBasic changedRow;
+    sql.Ini(&host.query(), rmUpdate);
+    sql.AddTable(QStringLiteral("TEST.記録"));
+    sql.SaveUpdateInfo(&loaded, &changedRow, 77);
+    sql.AddWhereString(QStringLiteral("ID = 1"));
+    sql.Run();
+    ASSERT_FALSE(sql.Error()) << sql.ErrorMsg().toStdString();
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(作成者ＣＤ) from TEST.記録 where ID = 1")), QStringLiteral("77"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(更新者ＣＤ) from TEST.記録 where ID = 1")), QStringLiteral("77"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(作成日時, 'yyyy/mm/dd') from TEST.記録 where ID = 1")),
+              QStringLiteral("2024/02/29"));
+}
+
 TEST_P(SqlExecutionTest, StampsNeedADataset)
 {
     TZXUpdateInfo stamp;

@@ -355,6 +355,20 @@ TEST_P(SqlStatementTextTest, SearchKeywordsAreLiteralsWithQuotesDoubled)
     EXPECT_EQ(sql.WhereParamList()->Count(), 0);
 }
 
+TEST_P(SqlStatementTextTest, SearchKeywordsWithABackslashFindTheirRowsOnEveryEngine)
+{
+    // A backslash is an ordinary character of a pattern: no engine takes it as an escape.
+    host.run(QStringLiteral("insert into TEST.職員 (職員ＣＤ, 氏名) values (9, 'C:\\TEMP')"));
+    for (const char* keyword : {"\\TEMP", "C:\\", "\\", "C:\\T"}) {
+        sql.Ini(&host.query(), rmSelect);
+        sql.AddTable(QStringLiteral("TEST.職員"));
+        sql.AddWhereSearchKeyword(QStringLiteral("氏名"), QString::fromUtf8(keyword), QStringLiteral("or"));
+        sql.Run();
+        ASSERT_FALSE(sql.Error()) << keyword << ": " << sql.ErrorMsg().toStdString();
+        EXPECT_EQ(selectedCodes(), QList<int>{9}) << keyword;
+    }
+}
+
 TEST_P(SqlStatementTextTest, ClearKeepsTheModeAndAssignCopiesEveryPart)
 {
     TZXNumber code;

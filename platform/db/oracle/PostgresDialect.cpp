@@ -274,6 +274,10 @@ void PostgresDialect::like(SqlWriter& out, const Expr& like) const
     if (like.args.size() > 2) {
         out.append(" ESCAPE ");
         out.expression(*like.args[2], SqlWriter::Comparison + 1);
+    } else {
+        // Oracle's pattern has no escape character unless one is named; the server's
+        // would take a backslash as one.
+        out.append(" ESCAPE ''");
     }
 }
 
