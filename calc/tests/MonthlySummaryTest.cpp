@@ -632,4 +632,70 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST_F(MonthlySummary, AnAreaAdditionCountsTheUnitsOfAShareCodeOfTheOffice)
+{
+    // 116200 (特定事業所加算Ⅴ, 3 %, composite) takes its units from the office's visits:
+    // round(3 x 4,000 / 100) = 120 units. Such a code is no line excluded from the area
+    // addition, so the 15 % addition 118000 is a rate of both lines: round(4,120 x 15 %)
+    // = 618 units (618.0), at 10.90 yen 6,736 yen (6,736.2 truncated), benefit 90 % 6,062
+    // (6,062.4 truncated), user 674.
+    masters.master.KaigoServiceList.push_back([] {
+        auto s = std::make_unique<TKaigoService>();
+        s->SigenCD = 110;
+        s->ServiceSyuruiCD = QStringLiteral("11");
+        s->ServiceKomokuCD = QStringLiteral("6200");
+        s->TekiyoStart = encodeDate(2000, 4, 1);
+        s->Tanisu = 3;
+        s->GoseiSikibetuKbn = QStringLiteral("3");
+        s->ServiceRyakusyo = QStringLiteral("訪問介護特定事業所加算Ⅴ");
+        return s;
+    }());
+    // The area addition itself, a rate-type service: its line keeps the amounts it was given.
+    masters.master.KaigoServiceList.push_back([] {
+        auto s = std::make_unique<TKaigoService>();
+        s->SigenCD = 110;
+        s->ServiceSyuruiCD = QStringLiteral("11");
+        s->ServiceKomokuCD = QStringLiteral("8000");
+        s->TekiyoStart = encodeDate(2000, 4, 1);
+        s->Tanisu = 15;
+        s->TanisuSikibetu = QStringLiteral("03");
+        s->TokubetuTiikiKasan = QStringLiteral("2");
+        s->ServiceRyakusyo = QStringLiteral("特別地域訪問介護加算");
+        return s;
+    }());
+    std::sort(masters.master.KaigoServiceList.begin(), masters.master.KaigoServiceList.end(),
+              [](const auto& a, const auto& b) {
+                  return KaigoServiceKey(a->SigenCD, a->ServiceCode())
+                         < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+              });
+    masters.master.SetTaisyoMonth(june(1));
+    for (int day = 1; day <= 10; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    auto share = std::make_unique<TService>();
+    share->ServiceCode = QStringLiteral("116200");
+    share->ServiceName = QStringLiteral("訪問介護特定事業所加算Ⅴ");
+    share->Kasan = 1;
+    lines.front()->ServiceList.push_back(std::move(share));
+    auto addition = std::make_unique<TTokuchiService>();
+    addition->KikanCD = 10;
+    addition->ServiceCD = QStringLiteral("118000");
+    addition->ServiceName = QStringLiteral("area addition");
+    addition->Ritu = 1500;
+    additions.push_back(std::move(addition));
+    ASSERT_TRUE(build());
+
+    EXPECT_EQ(line("116200").SoTanisu, 120);
+    // 120 x 10.90 = 1,308 yen; benefit 1,177 (1,177.2); user 131.
+    EXPECT_EQ(line("116200").FutanGaku, 131);
+    const THSyukeiMeisai& added = line("118000");
+    EXPECT_EQ(added.SoTanisu, 618);
+    EXPECT_EQ(added.GendoNaiTanisu, 618);
+    EXPECT_EQ(added.HiyoGaku, 6736);
+    EXPECT_EQ(added.KyufuGaku, 6062);
+    EXPECT_EQ(added.FutanGaku, 674);
+    // Visits 4,360 + share code 131 + addition 674.
+    EXPECT_EQ(summary.HSyukei.FutanGokei, 4360 + 131 + 674);
+    EXPECT_EQ(summary.FutanSogaku, 5165);
+}
+
 } // namespace

@@ -446,7 +446,9 @@ bool TMasterInfo::IsTiikiKasanTaisyo(int sigenCD, const QString& serviceCode) co
     if (!name.contains(QStringLiteral("中山間")) && service->TokubetuTiikiKasan == QLatin1String("2")
         && service->Yobi51 != QLatin1String("2"))
         return false;
-    if (IsKyouseigata(name))
+    // Codes priced as a share of other codes take no area addition of their own.
+    if (IsKyouseigata(name) || IsUwanose(name) || IsTokuteiJigyosyoV(name)
+        || IsSeikatuKoiGenzan(name))
         return false;
     return std::find(std::begin(kTiikiKasanExcludedCodes), std::end(kTiikiKasanExcludedCodes),
                      serviceCode)

@@ -355,6 +355,14 @@ INSTANTIATE_TEST_SUITE_P(
                         true, false, false, true},
         ServiceRuleCase{"Symbiotic", "118300", "共生型訪問介護", "3", "", "", "", false, true, false,
                         false},
+        // The other codes priced as a share of a line's units are no more subject to the
+        // area addition than the symbiotic ones.
+        ServiceRuleCase{"TopUp", "118310", "訪問介護上乗せ分", "3", "", "", "", false, true, false,
+                        false},
+        ServiceRuleCase{"SpecificOfficeV", "118320", "訪問介護特定事業所加算Ⅴ", "3", "", "", "",
+                        false, true, false, false},
+        ServiceRuleCase{"ContinuedRehabReduction", "168330", "通所リハ生活行為向上リハ継続減算",
+                        "3", "", "", "", false, true, false, false},
         ServiceRuleCase{"ExcludedCode", "166143", "通所介護", "3", "", "", "", false, true, false,
                         false},
         ServiceRuleCase{"ProvisionSystem", "116361", "訪問介護サービス提供体制加算", "3", "", "", "",
