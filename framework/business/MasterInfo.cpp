@@ -821,7 +821,9 @@ QString TMasterInfo::GetKaigoNaiyoSyubetu(int sigenCD, int syuruiCD) const
         if (exactKind(*row, sigenCD, syuruiCD))
             return row->KaigoNaiyoSyubetu;
     }
-    return {};
+    // A kind the month does not hold counts as a service given, as its system class counts
+    // as one that earns units.
+    return QStringLiteral("1");
 }
 
 bool TMasterInfo::GetSigenSyuruiKbn(int sigenCD, int syuruiCD, QString& kbn) const

@@ -652,7 +652,7 @@ TEST(ResourceLookups, MonthRowsOfResourcesAndKinds)
     EXPECT_EQ(master.GetSystemKbn(1010, 10), QStringLiteral("9"));
     EXPECT_EQ(master.GetSystemKbn(1010, 30), QStringLiteral("1"));
     EXPECT_EQ(master.GetKaigoNaiyoSyubetu(1010, 10), QStringLiteral("4"));
-    EXPECT_TRUE(master.GetKaigoNaiyoSyubetu(1010, 30).isEmpty());
+    EXPECT_EQ(master.GetKaigoNaiyoSyubetu(1010, 30), QStringLiteral("1"));
 }
 
 // The class of a kind is that of its row valid in the month: a service day ("1"), a day away
