@@ -128,6 +128,22 @@ TEST_F(MonthlySummary, WithinTheLimitEveryUnitIsPaidAtTheBenefitRate)
     EXPECT_EQ((*total)->SyuruiName, QStringLiteral("訪問介護"));
 }
 
+TEST_F(MonthlySummary, TheUsersShareOfTheUnitsWithinTheLimitIsRoundedAsAWhole)
+{
+    // 4,005 units within the limit at a benefit rate of 90: 4,005 - 4,005 x 90 / 100
+    // = 4,005 - 3,604.5 = 400.5, rounded to the even 400. The per-type share truncates its
+    // benefit part instead: 4,005 - 3,604 = 401.
+    addLine(3, 110, 10, "111111", 4005);
+    ASSERT_TRUE(build());
+    EXPECT_EQ(summary.HSyukei.GendoNaiTanisu, 4005);
+    EXPECT_EQ(summary.HSyukei.FutanTanisu, 400);
+    const auto total = std::find_if(summary.SyuruiSyukeiList.cbegin(),
+                                    summary.SyuruiSyukeiList.cend(),
+                                    [](const auto& t) { return t->SigenCD == 110; });
+    ASSERT_NE(total, summary.SyuruiSyukeiList.cend());
+    EXPECT_EQ((*total)->FutanTanisu, 401);
+}
+
 TEST_F(MonthlySummary, ThousandUnitsAtTenNinetyAreExactlyTenThousandNineHundredYen)
 {
     // 1,000 x 10.90 = 10,900 (never 10,899); benefit 9,810; user 1,090.
