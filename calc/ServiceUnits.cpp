@@ -724,7 +724,7 @@ int LineCalculation::priceService(TService& service) const
         }
     }
 
-    const int insurerUnits = master_.GetHokensyaTanisu(kikan_.SichosonCD, service.ServiceCode,
+    const int insurerUnits = master_.GetInsurerUnits(kikan_.SichosonCD, service.ServiceCode,
                                                        line_.Date);
     if (insurerUnits >= 0)
         units = insurerUnits;

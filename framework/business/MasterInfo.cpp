@@ -409,7 +409,7 @@ int TMasterInfo::GetServiceTanisu(int sigenCD, const QString& serviceCode) const
     return service != nullptr ? service->Tanisu : 15;
 }
 
-int TMasterInfo::GetHokensyaTanisu(int sichosonCD, const QString& serviceCode,
+int TMasterInfo::GetInsurerUnits(int sichosonCD, const QString& serviceCode,
                                    rtl::TDateTime date) const
 {
     // fGetServiceSyuruiCD and fGetServiceKomokuCD, as views of the code.

@@ -281,12 +281,12 @@ TEST(InsurerUnits, TheRowCoveringTheDateGivesTheUnits)
     master.SetTaisyoMonth(june(1));
     // The ended row is out of June's list; a row valid in the month but not on the date
     // does not count either.
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), june(10)), 320);
-    EXPECT_EQ(master.GetHokensyaTanisu(13102, QStringLiteral("A21111"), june(10)), 999);
-    EXPECT_EQ(master.GetHokensyaTanisu(13103, QStringLiteral("A21111"), june(10)), -1);
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21112"), june(10)), -1);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), june(10)), 320);
+    EXPECT_EQ(master.GetInsurerUnits(13102, QStringLiteral("A21111"), june(10)), 999);
+    EXPECT_EQ(master.GetInsurerUnits(13103, QStringLiteral("A21111"), june(10)), -1);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21112"), june(10)), -1);
     master.SetTaisyoMonth(encodeDate(2024, 5, 1));
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), encodeDate(2024, 5, 31)), 300);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), encodeDate(2024, 5, 31)), 300);
 }
 
 TEST(InsurerUnits, OfSeveralRowsCoveringTheDateTheLastWins)
@@ -298,7 +298,7 @@ TEST(InsurerUnits, OfSeveralRowsCoveringTheDateTheLastWins)
         master.HokensyaServiceList.push_back(std::move(row));
     }
     master.SetTaisyoMonth(june(1));
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), june(10)), 310);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), june(10)), 310);
 }
 
 // ---- Care-service rules -----------------------------------------------------------------------
