@@ -766,6 +766,9 @@ int fGetLineMinutes(const TTimeData& line)
 bool fCalcTensu(const TRiyosyaInfo& riyosya, const TMasterInfo& master, TTimeData& line,
                 TOwnedList<TTokuchiService>& tokuchiList)
 {
+    // The line's units are cleared before anything is looked up: a line whose agency is
+    // unknown earns none, though its codes stay as they were.
+    line.Tensu = 0;
     const TKikan* kikan = master.FindKikan(line.KikanCD);
     if (kikan == nullptr)
         return false;
