@@ -54,7 +54,7 @@ protected:
         return *lines.back();
     }
 
-    bool build() { return fGetSyukeiInfo(recipient, lines, masters.master, summary, additions); }
+    bool build() { return fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{}); }
 
     const THSyukeiMeisai& line(const char* code) const
     {
@@ -142,6 +142,21 @@ TEST_F(MonthlySummary, TheUsersShareOfTheUnitsWithinTheLimitIsRoundedAsAWhole)
                                     [](const auto& t) { return t->SigenCD == 110; });
     ASSERT_NE(total, summary.SyuruiSyukeiList.cend());
     EXPECT_EQ((*total)->FutanTanisu, 401);
+}
+
+// The exported summary runs the library's own usage-slip and attachment steps: a module
+// that builds a summary itself gets the slip's rows, as the monthly calculation gives them.
+TEST_F(MonthlySummary, TheExportedSummaryCarriesTheUsageSlipRows)
+{
+    for (int day = 1; day <= 3; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions));
+    ASSERT_FALSE(summary.ServiceList.empty());
+    EXPECT_EQ(summary.ServiceList.front()->ServiceCD, QStringLiteral("111111"));
+    EXPECT_EQ(summary.ServiceList.front()->KikanCD, 10);
+    // 1,200 x 10.90 = 13,080 yen; the user's 10 % is 1,308.
+    EXPECT_EQ(summary.HSyukei.FutanGokei, 1308);
+    EXPECT_EQ(summary.FutanSogaku, 1308);
 }
 
 TEST_F(MonthlySummary, ThousandUnitsAtTenNinetyAreExactlyTenThousandNineHundredYen)
