@@ -34,6 +34,14 @@ TSanteiLinks fLibrarySanteiLinks()
     return links;
 }
 
+bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
+                    const TMasterInfo& master, TSyukeiInfo& summary,
+                    TOwnedList<TTokuchiService>& additions)
+{
+    return fGetSyukeiInfo(recipient, timeList, master, summary, additions,
+                          fLibrarySanteiLinks().Syukei);
+}
+
 bool fIsNoClearTime()
 {
     return carecalc::isNoClearTime();

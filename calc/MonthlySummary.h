@@ -42,7 +42,14 @@ struct TSyukeiLinks {
 // summary as far as it got, when a unit price is missing (-1) or a linked step fails.
 bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
                     const TMasterInfo& master, TSyukeiInfo& summary,
-                    TOwnedList<TTokuchiService>& additions, const TSyukeiLinks& links = {});
+                    TOwnedList<TTokuchiService>& additions, const TSyukeiLinks& links);
+
+// The export: the summary with the library's own usage-slip rows (fAddServiceList2,
+// fRiyoHyoSort) and attachment (fMakeBetuPrint), as the monthly calculation builds it
+// (defined with the monthly calculation, which holds those steps).
+bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
+                    const TMasterInfo& master, TSyukeiInfo& summary,
+                    TOwnedList<TTokuchiService>& additions);
 
 // Adds one service code of a line to the home-service detail entries. True.
 bool AddHSyukeiMeisai(const TTimeData& line, const QString& kihonServiceCD,

@@ -724,7 +724,7 @@ int LineCalculation::priceService(TService& service) const
         }
     }
 
-    const int insurerUnits = master_.GetHokensyaTanisu(kikan_.SichosonCD, service.ServiceCode,
+    const int insurerUnits = master_.GetInsurerUnits(kikan_.SichosonCD, service.ServiceCode,
                                                        line_.Date);
     if (insurerUnits >= 0)
         units = insurerUnits;
@@ -766,6 +766,9 @@ int fGetLineMinutes(const TTimeData& line)
 bool fCalcTensu(const TRiyosyaInfo& riyosya, const TMasterInfo& master, TTimeData& line,
                 TOwnedList<TTokuchiService>& tokuchiList)
 {
+    // The line's units are cleared before anything is looked up: a line whose agency is
+    // unknown earns none, though its codes stay as they were.
+    line.Tensu = 0;
     const TKikan* kikan = master.FindKikan(line.KikanCD);
     if (kikan == nullptr)
         return false;

@@ -410,9 +410,10 @@ bool fHoumonSyukei(TSyukeiInfo& summary, TOwnedList<THSyukeiMeisai>& syukeiList,
         houmon.KyufuGokei += line->KyufuGaku;
     }
 
+    // The user's share of the units within the limit is rounded as a whole: 4,005 units at
+    // 90 % leave 400.5, which is 400, not 4,005 less the rounded 3,604.5.
     houmon.FutanTanisu = static_cast<int>(
-        houmon.GendoNaiTanisu
-        - calcsum::divRoundHalfEven(qint64(houmon.GendoNaiTanisu) * benefitRate, 100));
+        calcsum::divRoundHalfEven(qint64(houmon.GendoNaiTanisu) * (100 - benefitRate), 100));
     houmon.ChokaGokei = houmon.ChokaTanisu + houmon.SyuruiChoka;
     return true;
 }

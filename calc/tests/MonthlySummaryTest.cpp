@@ -54,7 +54,7 @@ protected:
         return *lines.back();
     }
 
-    bool build() { return fGetSyukeiInfo(recipient, lines, masters.master, summary, additions); }
+    bool build() { return fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{}); }
 
     const THSyukeiMeisai& line(const char* code) const
     {
@@ -126,6 +126,37 @@ TEST_F(MonthlySummary, WithinTheLimitEveryUnitIsPaidAtTheBenefitRate)
     EXPECT_EQ((*total)->ChokaTanisu, 0);
     EXPECT_EQ((*total)->FutanTanisu, 550);
     EXPECT_EQ((*total)->SyuruiName, QStringLiteral("訪問介護"));
+}
+
+TEST_F(MonthlySummary, TheUsersShareOfTheUnitsWithinTheLimitIsRoundedAsAWhole)
+{
+    // 4,005 units within the limit at a benefit rate of 90: 4,005 - 4,005 x 90 / 100
+    // = 4,005 - 3,604.5 = 400.5, rounded to the even 400. The per-type share truncates its
+    // benefit part instead: 4,005 - 3,604 = 401.
+    addLine(3, 110, 10, "111111", 4005);
+    ASSERT_TRUE(build());
+    EXPECT_EQ(summary.HSyukei.GendoNaiTanisu, 4005);
+    EXPECT_EQ(summary.HSyukei.FutanTanisu, 400);
+    const auto total = std::find_if(summary.SyuruiSyukeiList.cbegin(),
+                                    summary.SyuruiSyukeiList.cend(),
+                                    [](const auto& t) { return t->SigenCD == 110; });
+    ASSERT_NE(total, summary.SyuruiSyukeiList.cend());
+    EXPECT_EQ((*total)->FutanTanisu, 401);
+}
+
+// The exported summary runs the library's own usage-slip and attachment steps: a module
+// that builds a summary itself gets the slip's rows, as the monthly calculation gives them.
+TEST_F(MonthlySummary, TheExportedSummaryCarriesTheUsageSlipRows)
+{
+    for (int day = 1; day <= 3; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions));
+    ASSERT_FALSE(summary.ServiceList.empty());
+    EXPECT_EQ(summary.ServiceList.front()->ServiceCD, QStringLiteral("111111"));
+    EXPECT_EQ(summary.ServiceList.front()->KikanCD, 10);
+    // 1,200 x 10.90 = 13,080 yen; the user's 10 % is 1,308.
+    EXPECT_EQ(summary.HSyukei.FutanGokei, 1308);
+    EXPECT_EQ(summary.FutanSogaku, 1308);
 }
 
 TEST_F(MonthlySummary, ThousandUnitsAtTenNinetyAreExactlyTenThousandNineHundredYen)
@@ -631,5 +662,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AdditionCase>& info) {
         return std::string(info.param.name);
     });
+
+TEST_F(MonthlySummary, AnAreaAdditionCountsTheUnitsOfAShareCodeOfTheOffice)
+{
+    // 116200 (特定事業所加算Ⅴ, 3 %, composite) takes its units from the office's visits:
+    // round(3 x 4,000 / 100) = 120 units. Such a code is no line excluded from the area
+    // addition, so the 15 % addition 118000 is a rate of both lines: round(4,120 x 15 %)
+    // = 618 units (618.0), at 10.90 yen 6,736 yen (6,736.2 truncated), benefit 90 % 6,062
+    // (6,062.4 truncated), user 674.
+    masters.master.KaigoServiceList.push_back([] {
+        auto s = std::make_unique<TKaigoService>();
+        s->SigenCD = 110;
+        s->ServiceSyuruiCD = QStringLiteral("11");
+        s->ServiceKomokuCD = QStringLiteral("6200");
+        s->TekiyoStart = encodeDate(2000, 4, 1);
+        s->Tanisu = 3;
+        s->GoseiSikibetuKbn = QStringLiteral("3");
+        s->ServiceRyakusyo = QStringLiteral("訪問介護特定事業所加算Ⅴ");
+        return s;
+    }());
+    // The area addition itself, a rate-type service: its line keeps the amounts it was given.
+    masters.master.KaigoServiceList.push_back([] {
+        auto s = std::make_unique<TKaigoService>();
+        s->SigenCD = 110;
+        s->ServiceSyuruiCD = QStringLiteral("11");
+        s->ServiceKomokuCD = QStringLiteral("8000");
+        s->TekiyoStart = encodeDate(2000, 4, 1);
+        s->Tanisu = 15;
+        s->TanisuSikibetu = QStringLiteral("03");
+        s->TokubetuTiikiKasan = QStringLiteral("2");
+        s->ServiceRyakusyo = QStringLiteral("特別地域訪問介護加算");
+        return s;
+    }());
+    std::sort(masters.master.KaigoServiceList.begin(), masters.master.KaigoServiceList.end(),
+              [](const auto& a, const auto& b) {
+                  return KaigoServiceKey(a->SigenCD, a->ServiceCode())
+                         < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+              });
+    masters.master.SetTaisyoMonth(june(1));
+    for (int day = 1; day <= 10; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    auto share = std::make_unique<TService>();
+    share->ServiceCode = QStringLiteral("116200");
+    share->ServiceName = QStringLiteral("訪問介護特定事業所加算Ⅴ");
+    share->Kasan = 1;
+    lines.front()->ServiceList.push_back(std::move(share));
+    auto addition = std::make_unique<TTokuchiService>();
+    addition->KikanCD = 10;
+    addition->ServiceCD = QStringLiteral("118000");
+    addition->ServiceName = QStringLiteral("area addition");
+    addition->Ritu = 1500;
+    additions.push_back(std::move(addition));
+    ASSERT_TRUE(build());
+
+    EXPECT_EQ(line("116200").SoTanisu, 120);
+    // 120 x 10.90 = 1,308 yen; benefit 1,177 (1,177.2); user 131.
+    EXPECT_EQ(line("116200").FutanGaku, 131);
+    const THSyukeiMeisai& added = line("118000");
+    EXPECT_EQ(added.SoTanisu, 618);
+    EXPECT_EQ(added.GendoNaiTanisu, 618);
+    EXPECT_EQ(added.HiyoGaku, 6736);
+    EXPECT_EQ(added.KyufuGaku, 6062);
+    EXPECT_EQ(added.FutanGaku, 674);
+    // Visits 4,360 + share code 131 + addition 674.
+    EXPECT_EQ(summary.HSyukei.FutanGokei, 4360 + 131 + 674);
+    EXPECT_EQ(summary.FutanSogaku, 5165);
+}
 
 } // namespace

@@ -218,9 +218,12 @@ TEST_F(ServiceUnits, UnknownAgencyFailsAndLeavesTheCodes)
     auto line = makeLine(110, 10, 999, day(2024, 6, 3), "09:00", "10:00");
     line->ServiceList.push_back(std::make_unique<TService>());
     line->ServiceList.back()->ServiceCode = QStringLiteral("111311");
+    line->Tensu = 567;
     EXPECT_FALSE(calc(*line));
     ASSERT_EQ(line->ServiceList.size(), 1u);
     EXPECT_EQ(line->ServiceList.front()->ServiceCode, QStringLiteral("111311"));
+    // The units of a calculation that could not start are none, not those of an earlier one.
+    EXPECT_EQ(line->Tensu, 0);
 }
 
 TEST_F(ServiceUnits, ResourceWithoutPartialItemsFails)

@@ -107,7 +107,7 @@ protected:
             addLine(day, 110, 10, "111111", 400);
     }
 
-    void summarise() { ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions)); }
+    void summarise() { ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{})); }
 
     void makeAttachment()
     {

@@ -182,7 +182,7 @@ TEST_F(ProvisionAddition, OnlyVisitsAfterTheOfficeReachedItsLimitCarryTheAdditio
     // within-limit units are 1,000; the visits bring 400, 800, 1,200: the limit is reached
     // before the fourth visit, whose 24 addition units are over.
     addVisits(4);
-    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions));
+    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{}));
 
     const THSyukeiMeisai& visit = line("111111");
     EXPECT_EQ(visit.SoTanisu, 1600);
@@ -225,7 +225,7 @@ TEST_F(ProvisionAddition, TheOverPartComesOffTheAdditionOnceHoweverOftenTheLines
     limit->SikyuGendo = 5000;
     recipient.YokaigoList.front()->SyuruiGendoList.push_back(std::move(limit));
     addVisits(4);
-    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions));
+    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{}));
     EXPECT_EQ(line("116100").ChokaTanisu, 24);
     EXPECT_EQ(line("116100").GendoNaiTanisu, 72);
     EXPECT_EQ(line("116100").HiyoGaku, 784);
@@ -235,7 +235,7 @@ TEST_F(ProvisionAddition, VisitsAllBeforeTheLimitLeaveTheAdditionWithin)
 {
     // Two visits: 800 units, under the limit; 48 addition units all within.
     addVisits(2);
-    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions));
+    ASSERT_TRUE(fGetSyukeiInfo(recipient, lines, masters.master, summary, additions, TSyukeiLinks{}));
     EXPECT_EQ(line("116100").ChokaTanisu, 0);
     EXPECT_EQ(line("116100").GendoNaiTanisu, 48);
     EXPECT_EQ(line("111111").ChokaTanisu, 0);

@@ -40,9 +40,9 @@ QString fGetServiceKomokuCD(const QString& serviceCode)
     return serviceCode.mid(2, 4);
 }
 
-QString fGetServiceCode4(const QString& serviceCode)
+int fGetServiceCode4(const QString& serviceCode)
 {
-    return serviceCode.left(4);
+    return rtl::toIntDef(serviceCode.left(4), 0);
 }
 
 int fGetServiceSyuruiNo(const QString& serviceCode)

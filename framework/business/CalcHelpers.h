@@ -11,10 +11,9 @@ int fStrCompare(const QString& a, const QString& b);
 // Characters 1-2 (the service kind) and 3-6 (the item) of a six-character service code.
 QString fGetServiceSyuruiCD(const QString& serviceCode);
 QString fGetServiceKomokuCD(const QString& serviceCode);
-// Characters 1-4 of a code.
-QString fGetServiceCode4(const QString& serviceCode);
-// Characters 1-2 as a number; 0 when not numeric.
+// Characters 1-2, resp. 1-4, of a code as a number; 0 when not numeric.
 int fGetServiceSyuruiNo(const QString& serviceCode);
+int fGetServiceCode4(const QString& serviceCode);
 
 // Rounds half away from zero: 2.5 gives 3, -2.5 gives -3.
 qint64 fSisyaGonyu(double value);

@@ -409,7 +409,7 @@ int TMasterInfo::GetServiceTanisu(int sigenCD, const QString& serviceCode) const
     return service != nullptr ? service->Tanisu : 15;
 }
 
-int TMasterInfo::GetHokensyaTanisu(int sichosonCD, const QString& serviceCode,
+int TMasterInfo::GetInsurerUnits(int sichosonCD, const QString& serviceCode,
                                    rtl::TDateTime date) const
 {
     // fGetServiceSyuruiCD and fGetServiceKomokuCD, as views of the code.
@@ -446,7 +446,9 @@ bool TMasterInfo::IsTiikiKasanTaisyo(int sigenCD, const QString& serviceCode) co
     if (!name.contains(QStringLiteral("中山間")) && service->TokubetuTiikiKasan == QLatin1String("2")
         && service->Yobi51 != QLatin1String("2"))
         return false;
-    if (IsKyouseigata(name))
+    // Codes priced as a share of other codes take no area addition of their own.
+    if (IsKyouseigata(name) || IsUwanose(name) || IsTokuteiJigyosyoV(name)
+        || IsSeikatuKoiGenzan(name))
         return false;
     return std::find(std::begin(kTiikiKasanExcludedCodes), std::end(kTiikiKasanExcludedCodes),
                      serviceCode)
@@ -819,7 +821,9 @@ QString TMasterInfo::GetKaigoNaiyoSyubetu(int sigenCD, int syuruiCD) const
         if (exactKind(*row, sigenCD, syuruiCD))
             return row->KaigoNaiyoSyubetu;
     }
-    return {};
+    // A kind the month does not hold counts as a service given, as its system class counts
+    // as one that earns units.
+    return QStringLiteral("1");
 }
 
 bool TMasterInfo::GetSigenSyuruiKbn(int sigenCD, int syuruiCD, QString& kbn) const

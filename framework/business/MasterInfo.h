@@ -118,7 +118,7 @@ public:
     int GetServiceTanisu(int sigenCD, const QString& serviceCode) const;
     // Units of the insurer-specific row of the municipality and code covering the date (the
     // last such row in list order); -1 when none.
-    int GetHokensyaTanisu(int sichosonCD, const QString& serviceCode, rtl::TDateTime date) const;
+    int GetInsurerUnits(int sichosonCD, const QString& serviceCode, rtl::TDateTime date) const;
     bool IsYobi18Flag(int sigenCD, const QString& serviceCode, rtl::TDateTime date) const;
     bool IsYobi51Flag(int sigenCD, const QString& serviceCode) const;
     bool IsTiikiKasanTaisyo(int sigenCD, const QString& serviceCode) const;

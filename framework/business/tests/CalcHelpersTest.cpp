@@ -73,7 +73,8 @@ TEST(CalcHelpers, ServiceCodeParts)
 {
     EXPECT_EQ(fGetServiceSyuruiCD("112211"), QStringLiteral("11"));
     EXPECT_EQ(fGetServiceKomokuCD("112211"), QStringLiteral("2211"));
-    EXPECT_EQ(fGetServiceCode4("112211"), QStringLiteral("1122"));
+    EXPECT_EQ(fGetServiceCode4("112211"), 1122);
+    EXPECT_EQ(fGetServiceCode4("A21111"), 0);
     EXPECT_EQ(fGetServiceSyuruiNo("152211"), 15);
     EXPECT_EQ(fGetServiceSyuruiNo("A62211"), 0);
 }

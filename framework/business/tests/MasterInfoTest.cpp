@@ -281,12 +281,12 @@ TEST(InsurerUnits, TheRowCoveringTheDateGivesTheUnits)
     master.SetTaisyoMonth(june(1));
     // The ended row is out of June's list; a row valid in the month but not on the date
     // does not count either.
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), june(10)), 320);
-    EXPECT_EQ(master.GetHokensyaTanisu(13102, QStringLiteral("A21111"), june(10)), 999);
-    EXPECT_EQ(master.GetHokensyaTanisu(13103, QStringLiteral("A21111"), june(10)), -1);
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21112"), june(10)), -1);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), june(10)), 320);
+    EXPECT_EQ(master.GetInsurerUnits(13102, QStringLiteral("A21111"), june(10)), 999);
+    EXPECT_EQ(master.GetInsurerUnits(13103, QStringLiteral("A21111"), june(10)), -1);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21112"), june(10)), -1);
     master.SetTaisyoMonth(encodeDate(2024, 5, 1));
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), encodeDate(2024, 5, 31)), 300);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), encodeDate(2024, 5, 31)), 300);
 }
 
 TEST(InsurerUnits, OfSeveralRowsCoveringTheDateTheLastWins)
@@ -298,7 +298,7 @@ TEST(InsurerUnits, OfSeveralRowsCoveringTheDateTheLastWins)
         master.HokensyaServiceList.push_back(std::move(row));
     }
     master.SetTaisyoMonth(june(1));
-    EXPECT_EQ(master.GetHokensyaTanisu(13101, QStringLiteral("A21111"), june(10)), 310);
+    EXPECT_EQ(master.GetInsurerUnits(13101, QStringLiteral("A21111"), june(10)), 310);
 }
 
 // ---- Care-service rules -----------------------------------------------------------------------
@@ -355,6 +355,14 @@ INSTANTIATE_TEST_SUITE_P(
                         true, false, false, true},
         ServiceRuleCase{"Symbiotic", "118300", "共生型訪問介護", "3", "", "", "", false, true, false,
                         false},
+        // The other codes priced as a share of a line's units are no more subject to the
+        // area addition than the symbiotic ones.
+        ServiceRuleCase{"TopUp", "118310", "訪問介護上乗せ分", "3", "", "", "", false, true, false,
+                        false},
+        ServiceRuleCase{"SpecificOfficeV", "118320", "訪問介護特定事業所加算Ⅴ", "3", "", "", "",
+                        false, true, false, false},
+        ServiceRuleCase{"ContinuedRehabReduction", "168330", "通所リハ生活行為向上リハ継続減算",
+                        "3", "", "", "", false, true, false, false},
         ServiceRuleCase{"ExcludedCode", "166143", "通所介護", "3", "", "", "", false, true, false,
                         false},
         ServiceRuleCase{"ProvisionSystem", "116361", "訪問介護サービス提供体制加算", "3", "", "", "",
@@ -644,7 +652,7 @@ TEST(ResourceLookups, MonthRowsOfResourcesAndKinds)
     EXPECT_EQ(master.GetSystemKbn(1010, 10), QStringLiteral("9"));
     EXPECT_EQ(master.GetSystemKbn(1010, 30), QStringLiteral("1"));
     EXPECT_EQ(master.GetKaigoNaiyoSyubetu(1010, 10), QStringLiteral("4"));
-    EXPECT_TRUE(master.GetKaigoNaiyoSyubetu(1010, 30).isEmpty());
+    EXPECT_EQ(master.GetKaigoNaiyoSyubetu(1010, 30), QStringLiteral("1"));
 }
 
 // The class of a kind is that of its row valid in the month: a service day ("1"), a day away
