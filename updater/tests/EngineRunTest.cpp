@@ -1,6 +1,7 @@
 #include "platform/testing/QtPrinters.h"
 #include "updater/tests/UpdateRunFixture.h"
 
+#include "platform/db/Script.h"
 #include "platform/os/IniFile.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -188,6 +189,43 @@ TEST_P(EngineRunTest, AFailureAtAnyStatementOfTheRunChangesNothing)
     EXPECT_EQ(db::testing::rows(database(), QStringLiteral("select count(*) from BASIC.試験表 where 備考 = 'x'")),
               QStringList{QStringLiteral("4")});
     EXPECT_EQ(updater::test::readFile(libraryPath()), QByteArray("new library 62"));
+}
+
+TEST_P(EngineRunTest, TheRevisionsScriptsApplyOnceOnTheSystemsSchema)
+{
+    // The system's schema and seed in place of the test's own tables.
+    database().run(QStringLiteral("drop table BASIC.UPDATEBROCK"), {}, db::Database::Fetch::NoRows);
+    database().run(QStringLiteral("drop table BASIC.ＺＸリリース情報"), {}, db::Database::Fetch::NoRows);
+    QStringList files;
+    for (const QString& folder : {updater::test::schemaFolder(), updater::test::schemaFolder() + QStringLiteral("/seed")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            files << dir.filePath(name);
+    }
+    ASSERT_TRUE(db::testing::inTransaction(database(), [&] {
+        for (const QString& file : files) {
+            for (const db::Script::Statement& statement :
+                 db::Script::parse(QString::fromUtf8(updater::test::readFile(file))).statements)
+                database().run(statement.sql, {}, db::Database::Fetch::NoRows);
+        }
+        return true;
+    }));
+    const updater::TEmbeddedRevisionItems embedded;
+    const int scripts = embedded.ScriptCount();
+    ASSERT_GT(scripts, 0);
+    for (int index = 1; index <= scripts; ++index)
+        items.set(updater::TRevisionItems::ScriptName(index), *embedded.Find(updater::TRevisionItems::ScriptName(index)));
+
+    ASSERT_EQ(apply(), TRunOutcome::Applied) << qPrintable(messageTexts());
+    for (int index = 1; index <= scripts; ++index)
+        EXPECT_EQ(display.log.at(index), QStringLiteral("SQL%1は正常に適用されました。 OK").arg(index));
+    const QStringList applied = db::testing::databaseSnapshot(database());
+
+    // Again: every script finds its work done, and nothing changes.
+    ASSERT_EQ(apply(), TRunOutcome::Applied) << qPrintable(messageTexts());
+    for (int index = 1; index <= scripts; ++index)
+        EXPECT_EQ(display.log.at(index), QStringLiteral("SQL%1は適用済みのためスキップしました。 -").arg(index));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), applied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineRunTest, db::testing::testEngines(), db::testing::engineTestName);
