@@ -315,7 +315,8 @@ public:
     static QString ZXGetConnectType();
     bool ZXIsInstalledClientUpd() const;
     bool ZXExistsOldSystem() const;
-    // BUILDNUMBER of BASIC.ＺＸリリース情報; -1 without a row or on an error.
+    // BUILDNUMBER of BASIC.ＺＸリリース情報; -1 without a row, without a number in
+    // it, or on an error.
     int ZXGetCurBuildNumber(db::Query& AQuery) const;
     QString ZXGetCopyRight(db::Query& AQuery) const;
     QString ZXGetServerGUID(db::Query& AQuery) const;

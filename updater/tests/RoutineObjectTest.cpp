@@ -505,6 +505,10 @@ TEST_F(RoutineDatabaseTest, BuildNumberAndReleaseTexts)
     EXPECT_TRUE(message.isEmpty());
     run(QStringLiteral("create table BASIC.ＺＸリリース情報 (BUILDNUMBER NUMBER(5), COPYRIGHT VARCHAR2(100 CHAR))"));
     EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), -1);
+    // A row without a build number is no build 0.
+    run(QStringLiteral("insert into BASIC.ＺＸリリース情報 values (null, null)"));
+    EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), -1);
+    run(QStringLiteral("delete from BASIC.ＺＸリリース情報"));
     run(QStringLiteral("insert into BASIC.ＺＸリリース情報 values (62, '(C) Tessivane')"));
     EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), 62);
     EXPECT_EQ(routine.ZXGetCopyRight(*query), QStringLiteral("(C) Tessivane"));
