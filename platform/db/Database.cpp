@@ -48,6 +48,9 @@ void Database::setParameters(const ConnectionParameters& parameters)
         std::unique_ptr<StatementTranslator> translator = translatorFor(parameters.engine);
         m_cache.setTranslator(*translator);
         m_translator = std::move(translator);
+        // What its queries translated before is the other engine's.
+        for (Dataset* dataset : m_datasets)
+            dataset->databaseChanged();
     }
     m_parameters = parameters;
 }

@@ -53,7 +53,7 @@ public:
     const ConnectionParameters& parameters() const { return m_parameters; }
     // Only while the connection is closed. A database that translates for its
     // engine's own dialect (no translator was given) translates for the new
-    // engine when the parameters name another one.
+    // engine when the parameters name another one, its queries' texts included.
     void setParameters(const ConnectionParameters& parameters);
 
     // Throws EngineError when the database cannot be reached.

@@ -1,4 +1,6 @@
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/tests/TestDatabases.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -24,6 +26,25 @@ TEST_P(MovedConnectionTest, TranslatesForTheEngineItIsMovedTo)
     EXPECT_EQ(testing::rows(moved, QStringLiteral("select 番号 || ':' || nvl(名称, '-') from BASIC.移動表")),
               QStringList{QStringLiteral("1:a")});
     EXPECT_EQ(testing::rows(moved, QStringLiteral("select nvl(max(1), 0) from dual")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(MovedConnectionTest, AQueryOfTheConnectionTranslatesItsTextAgain)
+{
+    testing::runStatements(database(), {"create table BASIC.移動表 (番号 number(5))",
+                                        "insert into BASIC.移動表 (番号) values (7)"});
+    Database moved(QStringLiteral("MAIN"), ConnectionParameters::inMemory());
+    Query query(moved);
+    const QString text = QStringLiteral("select 番号 from BASIC.移動表");
+    query.setSql(text);
+    // Translated for the embedded engine, where the table is not.
+    EXPECT_THROW(query.open(), DatabaseError);
+    moved.close();
+    moved.setParameters(parameters());
+    // The same text again, as a program that runs one statement again sets it.
+    query.setSql(text);
+    query.open();
+    ASSERT_FALSE(query.eof());
+    EXPECT_EQ(query.field(QStringLiteral("番号")).asInteger(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovedConnectionTest, testing::testEngines(), testing::engineTestName);
