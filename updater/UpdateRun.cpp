@@ -253,8 +253,9 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
     // The library of this build, unpacked before anything changes.
     QString reason;
     const QString archiveName = ArchiveFileName(FLibraryFileName);
+    // The library must be a file: a folder of its name would pass until the copy.
     if (!UnpackArchive(*FItems.Find(TRevisionItems::ArchiveName(FBuildNumber)), work, archiveName, reason)
-        || !QFileInfo::exists(work + FLibraryFileName)) {
+        || !QFileInfo(work + FLibraryFileName).isFile()) {
         if (reason.isEmpty())
             reason = QStringLiteral("%1 に %2 がありません").arg(TRevisionItems::ArchiveName(FBuildNumber), FLibraryFileName);
         ADisplay.LogAdd(LibraryFailedLog);

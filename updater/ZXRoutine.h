@@ -94,9 +94,9 @@ public:
     QString DDateTimeToStr(TDateTime) const { return {}; }
     // Month 1 to 12 and day 1 to the month's length.
     bool DSeirekiCheck(int yyyy, int mm, int dd) const;
-    // The era name is one of 明治, 大正, 昭和, 平成 and the date (the era's first
-    // year + ee - 1, mm, dd) lies within that era's first and last day; the day
-    // is not checked against the month's length.
+    // The era name is one of the calendar's (明治 to 令和) and the date (the era's
+    // first year + ee - 1, mm, dd) lies within that era's first and last day; the
+    // day is not checked against the month's length.
     bool DWarekiCheck(const QString& ggg, int ee, int mm, int dd) const;
     int DGetSeirekiNen(TDateTime ADateTime) const { return DGetYYYY(ADateTime); }
     // The first day of DGetSimeKikanEx's period.
@@ -315,7 +315,8 @@ public:
     static QString ZXGetConnectType();
     bool ZXIsInstalledClientUpd() const;
     bool ZXExistsOldSystem() const;
-    // BUILDNUMBER of BASIC.ＺＸリリース情報; -1 without a row or on an error.
+    // BUILDNUMBER of BASIC.ＺＸリリース情報; -1 without a row, without a number in
+    // it, or on an error.
     int ZXGetCurBuildNumber(db::Query& AQuery) const;
     QString ZXGetCopyRight(db::Query& AQuery) const;
     QString ZXGetServerGUID(db::Query& AQuery) const;

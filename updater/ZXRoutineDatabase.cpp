@@ -237,7 +237,8 @@ int TZXRoutine::ZXGetCurBuildNumber(db::Query& AQuery) const
     try {
         const std::optional<db::Field> build = firstRowField(
             AQuery, QStringLiteral("select BUILDNUMBER from BASIC.ＺＸリリース情報"), QStringLiteral("BUILDNUMBER"));
-        const int number = build ? int(build->asInteger()) : -1;
+        // A row without a build number tells no build, as no row does.
+        const int number = build && !build->isNull() ? int(build->asInteger()) : -1;
         AQuery.close();
         return number;
     } catch (const db::DatabaseError&) {

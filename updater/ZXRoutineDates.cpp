@@ -3,6 +3,8 @@
 
 #include "updater/ZXRoutine.h"
 
+#include "platform/rtl/JapaneseEra.h"
+
 #include <QString>
 
 #include <cmath>
@@ -12,21 +14,11 @@ namespace updater {
 
 namespace {
 
-// An era of the era check: its first and last day as yyyymmdd.
-struct EraSpan {
-    const char16_t* name;
-    int firstYear;
-    int first;
-    int last;
-};
-
-// The eras the check knows; the last has no end.
-constexpr EraSpan checkedEras[] = {
-    {u"明治", 1868, 18680908, 19120704},
-    {u"大正", 1912, 19120703, 19261224},
-    {u"昭和", 1926, 19261225, 19890106},
-    {u"平成", 1989, 19890107, 99999999},
-};
+// The date as the number yyyymmdd.
+qint64 dateKey(const QDate& date)
+{
+    return qint64(date.year()) * 10000 + date.month() * 100 + date.day();
+}
 
 } // namespace
 
@@ -47,11 +39,15 @@ bool TZXRoutine::DSeirekiCheck(int yyyy, int mm, int dd) const
 
 bool TZXRoutine::DWarekiCheck(const QString& ggg, int ee, int mm, int dd) const
 {
-    for (const EraSpan& era : checkedEras) {
-        if (ggg != QStringView(era.name))
+    // The eras of the system's calendar, each up to the day before the next one
+    // begins (昭和 ends on 1989-01-07, 平成 on 2019-04-30); the last has no end.
+    const std::vector<rtl::JapaneseEra>& eras = rtl::japaneseEras();
+    for (std::size_t index = 0; index < eras.size(); ++index) {
+        if (ggg != eras[index].name)
             continue;
-        const qint64 date = qint64(era.firstYear + ee - 1) * 10000 + qint64(mm) * 100 + dd;
-        return date >= era.first && date <= era.last;
+        const qint64 date = qint64(eras[index].firstDay.year() + ee - 1) * 10000 + qint64(mm) * 100 + dd;
+        const qint64 last = index + 1 < eras.size() ? dateKey(eras[index + 1].firstDay.addDays(-1)) : 99999999;
+        return date >= dateKey(eras[index].firstDay) && date <= last;
     }
     return false;
 }

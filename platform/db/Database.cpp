@@ -25,6 +25,7 @@ Database::Database(QString name, ConnectionParameters parameters,
                    std::unique_ptr<StatementTranslator> translator)
     : m_name(std::move(name)),
       m_parameters(std::move(parameters)),
+      m_engineTranslator(translator == nullptr),
       m_translator(orDefault(std::move(translator), m_parameters.engine)),
       m_cache(*m_translator, TranslationCacheSize, PreparedStatementCacheSize)
 {
@@ -43,6 +44,14 @@ void Database::setParameters(const ConnectionParameters& parameters)
 {
     if (isOpen())
         throw DatabaseError(QStringLiteral("Database %1 is open: its parameters cannot change.").arg(m_name));
+    if (m_engineTranslator && parameters.engine != m_parameters.engine) {
+        std::unique_ptr<StatementTranslator> translator = translatorFor(parameters.engine);
+        m_cache.setTranslator(*translator);
+        m_translator = std::move(translator);
+        // What its queries translated before is the other engine's.
+        for (Dataset* dataset : m_datasets)
+            dataset->databaseChanged();
+    }
     m_parameters = parameters;
 }
 

@@ -51,7 +51,9 @@ public:
 
     const QString& name() const { return m_name; }
     const ConnectionParameters& parameters() const { return m_parameters; }
-    // Only while the connection is closed.
+    // Only while the connection is closed. A database that translates for its
+    // engine's own dialect (no translator was given) translates for the new
+    // engine when the parameters name another one, its queries' texts included.
     void setParameters(const ConnectionParameters& parameters);
 
     // Throws EngineError when the database cannot be reached.
@@ -157,6 +159,7 @@ private:
 
     QString m_name;
     ConnectionParameters m_parameters;
+    bool m_engineTranslator;  // the translator is the engine's own, none was given
     std::unique_ptr<StatementTranslator> m_translator;
     StatementCache m_cache;
     std::unique_ptr<EngineConnection> m_connection;

@@ -6,7 +6,7 @@ namespace db {
 
 StatementCache::StatementCache(const StatementTranslator& translator, std::size_t translationLimit,
                                std::size_t statementLimit)
-    : m_translator(translator), m_translationLimit(translationLimit), m_statementLimit(statementLimit)
+    : m_translator(&translator), m_translationLimit(translationLimit), m_statementLimit(statementLimit)
 {
 }
 
@@ -17,7 +17,7 @@ std::shared_ptr<const oracle::Translation> StatementCache::translation(const QSt
         m_translations.splice(m_translations.begin(), m_translations, *found);
         return m_translations.front().translated;
     }
-    auto translated = std::make_shared<const oracle::Translation>(m_translator.translate(sql));
+    auto translated = std::make_shared<const oracle::Translation>(m_translator->translate(sql));
     // The text may stand in a module's own read-only data (a literal of its library): the
     // cache outlives the modules, so it keeps a copy of the text that is its own.
     const QString owned(sql.constData(), sql.size());
@@ -67,6 +67,14 @@ void StatementCache::dropStatements()
 {
     m_idleByTranslation.clear();
     m_idle.clear();
+}
+
+void StatementCache::setTranslator(const StatementTranslator& translator)
+{
+    dropStatements();
+    m_translationBySql.clear();
+    m_translations.clear();
+    m_translator = &translator;
 }
 
 } // namespace db

@@ -35,6 +35,11 @@ public:
     // Drops the prepared statements (before their connection closes).
     void dropStatements();
 
+    // Translates with another translator from now on (a connection moved to
+    // another engine): every translation kept so far is forgotten. Only while
+    // no prepared statement is kept (after dropStatements).
+    void setTranslator(const StatementTranslator& translator);
+
 private:
     struct Translation {
         QString sql;
@@ -48,7 +53,7 @@ private:
     };
     using IdleList = std::list<IdleStatement>;
 
-    const StatementTranslator& m_translator;
+    const StatementTranslator* m_translator;
     const std::size_t m_translationLimit;
     const std::size_t m_statementLimit;
     std::list<Translation> m_translations;  // most recently used first

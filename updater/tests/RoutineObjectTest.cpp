@@ -122,13 +122,24 @@ TEST_P(EraCheckTest, ChecksTheEraTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Eras, EraCheckTest,
+    // Each era runs up to the day before the next begins: 昭和64年 has 1月1日 to
+    // 1月7日 (1989-01-07), 平成 begins on 1989-01-08 and ends on 31年4月30日
+    // (2019-04-30), 令和 begins on 2019-05-01 and has no end.
     ::testing::Values(EraCheckCase{"ShowaThirty", u"昭和", 30, 6, 15, true},
-                      EraCheckCase{"ShowaSixtyFourAfterItsEnd", u"昭和", 64, 1, 7, false},
-                      EraCheckCase{"ShowaSixtyFourItsLastDay", u"昭和", 64, 1, 6, true},
-                      EraCheckCase{"ReiwaIsNotInTheTable", u"令和", 1, 5, 1, false},
-                      EraCheckCase{"MeijiBeforeItsFirstDay", u"明治", 1, 9, 7, false},
-                      EraCheckCase{"TaishoFirstDayOverlapsMeiji", u"大正", 1, 7, 3, true},
-                      EraCheckCase{"HeiseiHasNoEnd", u"平成", 40, 12, 31, true},
+                      EraCheckCase{"ShowaSixtyFourItsLastDay", u"昭和", 64, 1, 7, true},
+                      EraCheckCase{"ShowaSixtyFourAfterItsEnd", u"昭和", 64, 1, 8, false},
+                      EraCheckCase{"HeiseiBeforeItsFirstDay", u"平成", 1, 1, 7, false},
+                      EraCheckCase{"HeiseiItsFirstDay", u"平成", 1, 1, 8, true},
+                      EraCheckCase{"HeiseiItsLastDay", u"平成", 31, 4, 30, true},
+                      EraCheckCase{"HeiseiAfterItsEnd", u"平成", 31, 5, 1, false},
+                      EraCheckCase{"ReiwaBeforeItsFirstDay", u"令和", 1, 4, 30, false},
+                      EraCheckCase{"ReiwaItsFirstDay", u"令和", 1, 5, 1, true},
+                      EraCheckCase{"ReiwaHasNoEnd", u"令和", 40, 12, 31, true},
+                      EraCheckCase{"TaishoBeforeItsFirstDay", u"大正", 1, 7, 29, false},
+                      EraCheckCase{"TaishoItsFirstDay", u"大正", 1, 7, 30, true},
+                      EraCheckCase{"MeijiItsLastDay", u"明治", 45, 7, 29, true},
+                      EraCheckCase{"AnUnknownEra", u"慶応", 4, 1, 1, false},
+                      EraCheckCase{"AShortNameIsNoEraName", u"平", 3, 1, 1, false},
                       EraCheckCase{"TheDayIsNotCheckedAgainstTheMonth", u"平成", 3, 2, 30, true}),
     [](const ::testing::TestParamInfo<EraCheckCase>& info) { return std::string(info.param.name); });
 
@@ -505,6 +516,10 @@ TEST_F(RoutineDatabaseTest, BuildNumberAndReleaseTexts)
     EXPECT_TRUE(message.isEmpty());
     run(QStringLiteral("create table BASIC.ＺＸリリース情報 (BUILDNUMBER NUMBER(5), COPYRIGHT VARCHAR2(100 CHAR))"));
     EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), -1);
+    // A row without a build number is no build 0.
+    run(QStringLiteral("insert into BASIC.ＺＸリリース情報 values (null, null)"));
+    EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), -1);
+    run(QStringLiteral("delete from BASIC.ＺＸリリース情報"));
     run(QStringLiteral("insert into BASIC.ＺＸリリース情報 values (62, '(C) Tessivane')"));
     EXPECT_EQ(routine.ZXGetCurBuildNumber(*query), 62);
     EXPECT_EQ(routine.ZXGetCopyRight(*query), QStringLiteral("(C) Tessivane"));

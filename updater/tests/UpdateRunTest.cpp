@@ -1,4 +1,5 @@
 #include "platform/testing/QtPrinters.h"
+#include "updater/Routine.h"
 #include "updater/tests/UpdateRunFixture.h"
 
 #include <QDir>
@@ -295,5 +296,35 @@ TEST_F(ArchiveTest, AnArchiveWithoutTheLibraryIsReportedBeforeAnythingChanges)
     EXPECT_TRUE(messages.lastMessage().text.contains(updater::CalculationLibraryFileName()));
     EXPECT_EQ(readFile(libraryPath()), QByteArray("old library"));
 }
+
+// An archive whose entry is not the library file in the work folder is refused
+// before anything changes, and nothing is written outside the work folder.
+class ArchiveEntryTest : public UpdateRunFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ArchiveEntryTest, IsRefusedBeforeAnythingChanges)
+{
+    const QString entry = QString::fromUtf8(GetParam()).arg(updater::CalculationLibraryFileName());
+    items.set(QStringLiteral("DLL_62"), updater::test::zipWith(entry, "new library 62"));
+    const QStringList before = updater::test::dumpDatabase(databasePath);
+    const QStringList temporary = QDir(updater::OSGetTempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    EXPECT_EQ(apply(), TRunOutcome::Refused);
+    EXPECT_EQ(display.log, (QStringList{QStringLiteral("■パッチの適用を開始します。"), QStringLiteral("DLL1は正常に適用できませんでした。 ×")}));
+    EXPECT_EQ(messages.lastMessage().kind, ui::MessageKind::Error);
+    EXPECT_EQ(updater::test::dumpDatabase(databasePath), before);
+    EXPECT_EQ(readFile(libraryPath()), QByteArray("old library"));
+    EXPECT_EQ(QDir(updater::OSGetTempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), temporary);
+    EXPECT_FALSE(QFileInfo::exists(installRoot + QStringLiteral("20210401")));
+}
+
+std::string archiveEntryCaseName(const ::testing::TestParamInfo<const char*>& info)
+{
+    static const char* const names[] = {"AboveTheFolder", "AboveThroughASubfolder", "Absolute",
+                                        "AFolderInPlaceOfTheLibrary", "AFolderHoldingAFile"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ArchiveEntryTest,
+                         ::testing::Values("../%1", "sub/../../%1", "/%1", "%1/", "%1/inner"), archiveEntryCaseName);
 
 } // namespace
