@@ -273,7 +273,7 @@ public:
     int DGetSimeDayCntEx(int ASimeYYYYMM, int ASimebi) const;
 
     // The era names of the era master, newest first, as a comma list; read once
-    // and kept. "平成,昭和,大正,明治" when the master cannot be read; an empty
+    // and kept. "令和,平成,昭和,大正,明治" when the master cannot be read; an empty
     // master gives an empty text and is read again next time.
     QString DGetGengoCommaText(db::Query& AQuery);
 

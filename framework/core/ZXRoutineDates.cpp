@@ -44,7 +44,9 @@ QString twoDigits(const QString& text)
     return text.size() == 1 ? QLatin1Char('0') + text : text;
 }
 
-const QString fallbackEraNames = QStringLiteral("平成,昭和,大正,明治");
+// The eras a master that cannot be read stands for, newest first: the current era too, or
+// no date of today could be chosen.
+const QString fallbackEraNames = QStringLiteral("令和,平成,昭和,大正,明治");
 
 } // namespace
 

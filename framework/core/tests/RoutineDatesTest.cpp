@@ -299,10 +299,10 @@ TEST_P(EraMasterTest, EraNamesComeNewestFirstAndAreKept)
     EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("令和,平成,昭和,大正,明治")) << "read once";
 }
 
-TEST_P(EraMasterTest, AMasterThatCannotBeReadGivesTheFourOlderEras)
+TEST_P(EraMasterTest, AMasterThatCannotBeReadGivesTheFiveErasWithTheCurrentOne)
 {
     db::Query query(database());
-    EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("平成,昭和,大正,明治"));
+    EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("令和,平成,昭和,大正,明治"));
     EXPECT_FALSE(query.isActive());
 }
 
