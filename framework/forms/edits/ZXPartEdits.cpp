@@ -171,6 +171,11 @@ void TZXTimeEdit::ZXLoadFromClass()
         }
     }
     ApplyHour24();
+    const bool offList = !FZXEditable && !time->IsNull()
+                         && (FHour->currentText() != time->Hour() || FMinute->currentText() != time->Min());
+    FOffListTime = offList ? time->Time() : QString();
+    FShownHour = FHour->currentIndex();
+    FShownMinute = FMinute->currentIndex();
 }
 
 void TZXTimeEdit::LinkData(QObject* ASender)
@@ -195,6 +200,12 @@ void TZXTimeEdit::ZXSaveToClass()
     auto* time = dynamic_cast<TZXTime*>(GetData());
     if (time == nullptr)
         return;
+    // Untouched lists say nothing about a time they could not show: it stays.
+    if (!FOffListTime.isEmpty() && !FZXEditable && FHour->currentIndex() == FShownHour
+        && FMinute->currentIndex() == FShownMinute) {
+        time->SetTime(FOffListTime);
+        return;
+    }
     QString hour = FHour->currentText().trimmed();
     QString minute = FMinute->currentText().trimmed();
     if (hour.isEmpty() && minute.isEmpty()) {
@@ -211,6 +222,7 @@ void TZXTimeEdit::ZXSaveToClass()
 void TZXTimeEdit::UnlinkData()
 {
     TZXCustomEdit::UnlinkData();
+    FOffListTime.clear();
     LoadGuard guard(*this);
     FHour->setCurrentIndex(-1);
     FMinute->setCurrentIndex(-1);

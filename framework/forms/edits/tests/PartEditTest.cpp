@@ -86,6 +86,42 @@ TEST(TimeEditTest, ATimeOffTheListsShowsNoMinute)
     EXPECT_EQ(edit.Minute()->currentText(), QStringLiteral("07"));
 }
 
+// A stored time the lists cannot show stays what it was when the person saves the
+// record without touching the time; a choice in either list replaces it.
+TEST(TimeEditTest, AnUntouchedTimeOffTheListsIsSavedUnchanged)
+{
+    testhost::TestHost host;
+    const struct {
+        const char* name;
+        const char* stored;
+        bool hour24;
+        const char* chooseHour;   // nullptr: left alone
+        const char* chooseMinute; // nullptr: left alone
+        const char* saved;
+    } cases[] = {
+        {"MinuteOffTheSteps", "1007", true, nullptr, nullptr, "1007"},
+        {"MidnightWithoutHour24", "2400", false, nullptr, nullptr, "2400"},
+        {"MinuteChosen", "1007", true, nullptr, "30", "1030"},
+        // A new hour with no minute shown takes the minute 00.
+        {"HourChosen", "1007", true, "11", nullptr, "1100"},
+        {"HourChosenWithoutHour24", "2400", false, "23", nullptr, "2300"},
+    };
+    for (const auto& c : cases) {
+        TZXTime time;
+        time.SetTime(QString::fromLatin1(c.stored));
+        TZXTimeEdit edit;
+        edit.SetZXDisp24Hour(c.hour24);
+        edit.SetZXObject(&time);
+        edit.ZXLoadFromClass();
+        if (c.chooseHour != nullptr)
+            choose(*edit.Hour(), QString::fromLatin1(c.chooseHour));
+        if (c.chooseMinute != nullptr)
+            choose(*edit.Minute(), QString::fromLatin1(c.chooseMinute));
+        edit.ZXSaveToClass();
+        EXPECT_EQ(time.Time(), QString::fromLatin1(c.saved)) << c.name;
+    }
+}
+
 TEST(TimeEditTest, WithoutHour24TheListEndsAt23)
 {
     testhost::TestHost host;
