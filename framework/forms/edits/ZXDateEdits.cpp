@@ -4,6 +4,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/FuncParam.h"
 
 #include "platform/zxcommon/ZXcommon.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -589,7 +589,7 @@ TZXWarekiEdit::TZXWarekiEdit(QWidget* AParent)
         edit->setMaxLength(2);
         edit->setFixedWidth(30);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(MakeInputValidator(ttNumber, 0, edit));
         AddInner(edit);
         AddInner(new QLabel(unit));
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { LinkData(edit); });

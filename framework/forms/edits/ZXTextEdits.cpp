@@ -29,6 +29,18 @@
 
 namespace {
 
+QChar halfWidthNumberCharacter(QChar AChar)
+{
+    const char16_t code = AChar.unicode();
+    if (code >= u'０' && code <= u'９')
+        return QChar(char16_t(u'0' + (code - u'０')));
+    if (code == u'－' || code == u'−')
+        return QLatin1Char('-');
+    if (code == u'．')
+        return QLatin1Char('.');
+    return AChar;
+}
+
 // Refuses input with a character outside the allowed ones (none: all allowed) or
 // longer than the byte limit (0: none). Refusing the whole input never leaves half
 // of a double-byte character behind.
@@ -40,10 +52,16 @@ public:
     }
     State validate(QString& AInput, int&) const override
     {
-        if (!FAllowed.isEmpty())
+        if (!FAllowed.isEmpty()) {
+            // Digits, the minus sign and the point typed full-width (the input method
+            // left on) are the half-width ones to a number.
+            for (QChar& c : AInput)
+                if (const QChar half = halfWidthNumberCharacter(c); FAllowed.contains(half))
+                    c = half;
             for (const QChar c : AInput)
                 if (!FAllowed.contains(c))
                     return Invalid;
+        }
         if (FByteLimit > 0 && rtl::byteLength(AInput) > FByteLimit)
             return Invalid;
         return Acceptable;

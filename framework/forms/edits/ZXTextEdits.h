@@ -47,7 +47,8 @@ public:
 };
 
 // The input rules of an edit type on a one-line edit: the characters the type
-// allows and a limit in CP932 bytes (0 none). Input that breaks them is refused
+// allows (digits, minus and point typed full-width count as the half-width ones and
+// are kept so) and a limit in CP932 bytes (0 none). Input that breaks them is refused
 // whole, so half of a double-byte character is never taken.
 QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent);
 

@@ -7,7 +7,9 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -118,6 +120,26 @@ TEST_F(EraHost, EraListStartsWithAnEmptyEntryThatCountsAsNoEra)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'開始日（元号）' の選択は必須です。"));
     edit.ZXSaveToClass();
     EXPECT_TRUE(value.IsNull());
+}
+
+// A leap day typed with the input method left on, as full-width digits.
+TEST_F(EraHost, FullWidthDigitsTypedIntoTheEraPartsMakeTheDate)
+{
+    TZXWarekiEdit edit;
+    TZXDate value;
+    edit.SetZXObject(&value);
+    edit.show();
+    edit.Era()->setCurrentIndex(edit.Era()->findText(QStringLiteral("令和")));
+    for (const auto& [part, typed] : {std::pair{edit.Year(), QStringLiteral("６")}, std::pair{edit.Month(), QStringLiteral("２")},
+                                      std::pair{edit.Day(), QStringLiteral("２９")}}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(part, &commit);
+    }
+    EXPECT_EQ(edit.Day()->text(), QStringLiteral("29"));
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(value.IsNull());
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 2, 29));
 }
 
 TEST_F(EraHost, EraRangeInTheWrongOrderIsRefusedAndAnOpenEndPasses)

@@ -8,6 +8,8 @@
 
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -121,8 +123,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditTypeTest,
                                            TypeCase{"FloatPoint", ttFloat, QStringLiteral("1.5"), QStringLiteral("1.5")},
                                            TypeCase{"FloatNoLetters", ttFloat, QStringLiteral("1e5"), QString()},
                                            TypeCase{"FloatMinus", ttFloatMinus, QStringLiteral("-0.5"), QStringLiteral("-0.5")},
-                                           TypeCase{"TextAnything", ttIMEOn, QStringLiteral("漢字ｶﾅ1"), QStringLiteral("漢字ｶﾅ1")}),
+                                           TypeCase{"TextAnything", ttIMEOn, QStringLiteral("漢字ｶﾅ1"), QStringLiteral("漢字ｶﾅ1")},
+                                           // The input method left on: full-width digits are digits.
+                                           TypeCase{"NumberFullWidth", ttNumber, QStringLiteral("１２３"), QStringLiteral("123")},
+                                           TypeCase{"NumberMinusFullWidth", ttNumberMinus, QStringLiteral("－４"), QStringLiteral("-4")},
+                                           TypeCase{"FloatFullWidth", ttFloatMinus, QStringLiteral("－１．５"), QStringLiteral("-1.5")},
+                                           TypeCase{"NumberNoFullWidthMinus", ttNumber, QStringLiteral("－４"), QString()},
+                                           TypeCase{"TextKeepsFullWidth", ttIMEOn, QStringLiteral("１２３"), QStringLiteral("１２３")}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the input method commits into a number edit is what the record gets.
+TEST(NumberEditTest, FullWidthDigitsCommittedByTheInputMethodAreSaved)
+{
+    testhost::TestHost host;
+    TZXNumber number;
+    TZXNumberEdit edit;
+    edit.SetZXObject(&number);
+    edit.show();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２５０"));
+    QApplication::sendEvent(edit.Edit(), &commit);
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(number.IsNull());
+    EXPECT_EQ(number.Number(), 250);
+}
 
 TEST(NumberEditTest, RangeLabelWritesOpenEndsAsFullWidthBlanks)
 {
