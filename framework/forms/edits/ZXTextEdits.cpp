@@ -25,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,13 +43,26 @@ QChar halfWidthNumberCharacter(QChar AChar)
     return AChar;
 }
 
+// False for a whole number (digits after an optional minus) beyond a 32-bit number
+// field; anything else is left to the edit's check.
+bool fitsNumberField(const QString& AText)
+{
+    const QStringView digits = QStringView(AText).mid(AText.startsWith(QLatin1Char('-')) ? 1 : 0);
+    if (digits.isEmpty() || std::any_of(digits.begin(), digits.end(), [](QChar c) { return !c.isDigit() || c.unicode() > 0x7F; }))
+        return true;
+    if (digits.size() > 10)
+        return false;
+    const qint64 number = AText.toLongLong();
+    return number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
+}
+
 // Refuses input with a character outside the allowed ones (none: all allowed) or
 // longer than the byte limit (0: none). Refusing the whole input never leaves half
 // of a double-byte character behind.
 class InputRuleValidator : public QValidator {
 public:
-    InputRuleValidator(QString AAllowed, int AByteLimit, QObject* AParent)
-        : QValidator(AParent), FAllowed(std::move(AAllowed)), FByteLimit(AByteLimit)
+    InputRuleValidator(QString AAllowed, int AByteLimit, bool AFitsNumber, QObject* AParent)
+        : QValidator(AParent), FAllowed(std::move(AAllowed)), FByteLimit(AByteLimit), FFitsNumber(AFitsNumber)
     {
     }
     State validate(QString& AInput, int&) const override
@@ -64,12 +79,16 @@ public:
         }
         if (FByteLimit > 0 && rtl::byteLength(AInput) > FByteLimit)
             return Invalid;
+        // A number the field cannot hold would be stored as 0.
+        if (FFitsNumber && !fitsNumberField(AInput))
+            return Invalid;
         return Acceptable;
     }
 
 private:
     QString FAllowed;
     int FByteLimit;
+    bool FFitsNumber;
 };
 
 QString allowedCharacters(TZXEditType AType)
@@ -93,9 +112,9 @@ const QString lineBreakText = QStringLiteral("#13#10");
 
 } // namespace
 
-QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent)
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent, bool AFitsNumber)
 {
-    return new InputRuleValidator(allowedCharacters(AType), AByteLimit, AParent);
+    return new InputRuleValidator(allowedCharacters(AType), AByteLimit, AFitsNumber, AParent);
 }
 
 // ---- TZXCustomTextEdit --------------------------------------------------------------
@@ -188,7 +207,7 @@ void TZXCustomTextEdit::ApplyInputRules()
 {
     if (auto* edit = qobject_cast<QLineEdit*>(FInner)) {
         delete edit->validator();
-        edit->setValidator(MakeInputValidator(FZXEditType, FZXMaxLength, edit));
+        edit->setValidator(MakeInputValidator(FZXEditType, FZXMaxLength, edit, FFitsNumber));
         edit->setReadOnly(FZXEditType == ttLabel || !ZXEnabled());
         Qt::InputMethodHints hints = Qt::ImhNone;
         switch (FZXEditType) {
@@ -547,6 +566,7 @@ void TZXTextEdit::ZXSaveToClass()
 TZXNumberEdit::TZXNumberEdit(QWidget* AParent)
     : TZXCustomTextEdit(AParent), FEdit(new QLineEdit), FRangeLabel(new QLabel)
 {
+    FFitsNumber = true;
     SetInner(FEdit);
     AddInner(FRangeLabel);
     SetZXEditType(ttNumber);

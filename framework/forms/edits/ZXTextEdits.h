@@ -50,7 +50,9 @@ public:
 // allows (digits, minus and point typed full-width count as the half-width ones and
 // are kept so) and a limit in CP932 bytes (0 none). Input that breaks them is refused
 // whole, so half of a double-byte character is never taken.
-QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent);
+// With AFitsNumber a text that is a number beyond what a number field holds is
+// refused too.
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent, bool AFitsNumber = false);
 
 class TZXCustomTextEdit : public TZXCustomEdit {
     Q_OBJECT
@@ -122,6 +124,8 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void ApplyInputRules();
     bool IsMemo() const;
+    // The inner text is a number field's value: no number beyond it is taken.
+    bool FFitsNumber = false;
 
 private:
     QString IniKey(const QString& AKey) const;

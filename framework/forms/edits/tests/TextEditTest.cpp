@@ -148,6 +148,37 @@ TEST(NumberEditTest, FullWidthDigitsCommittedByTheInputMethodAreSaved)
     EXPECT_EQ(number.Number(), 250);
 }
 
+// A number the field cannot hold is never taken, so it is never stored as 0.
+TEST(NumberEditTest, NumbersBeyondTheFieldAreRefusedAsTyped)
+{
+    testhost::TestHost host;
+    TZXNumber number;
+    number.SetNumber(12);
+    TZXNumberEdit edit;
+    edit.SetZXMinusOK(true);
+    edit.SetZXObject(&number);
+    edit.ZXLoadFromClass();
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("2147483647"), QStringLiteral("2147483647")},
+        {QStringLiteral("2147483648"), QStringLiteral("12")},
+        {QStringLiteral("-2147483648"), QStringLiteral("-2147483648")},
+        {QStringLiteral("-2147483649"), QStringLiteral("12")},
+        {QStringLiteral("99999999999999999999"), QStringLiteral("12")},
+    };
+    for (const auto& c : cases) {
+        edit.ZXLoadFromClass();
+        edit.Edit()->selectAll();
+        EXPECT_EQ(typeInto(*edit.Edit(), c.typed), c.kept) << c.typed.toStdString();
+    }
+    edit.Edit()->selectAll();
+    typeInto(*edit.Edit(), QStringLiteral("3000000000"));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(number.Number(), 12);
+}
+
 TEST(NumberEditTest, RangeLabelWritesOpenEndsAsFullWidthBlanks)
 {
     testhost::TestHost host;
