@@ -129,6 +129,9 @@ void TZXTimeEdit::SetZXDisp24Hour(bool Value)
 void TZXTimeEdit::SetZXEditable(bool Value)
 {
     FZXEditable = Value;
+    // A typed hour or minute can be none of a day's: the form checks it before saving.
+    if (Value)
+        SetZXAutoChecks(ZXAutoChecks() | acInvalid);
     for (QComboBox* list : {FHour, FMinute}) {
         list->setEditable(Value);
         if (Value) {
@@ -216,6 +219,10 @@ void TZXTimeEdit::ZXSaveToClass()
         hour = QStringLiteral("00");
     else if (minute.isEmpty())
         minute = QStringLiteral("00");
+    // No minute of an hour is 60 or more: such a time is not stored (nor is one past
+    // 24:00, which the time refuses itself); the validity check names it.
+    if (minute.toInt() >= 60)
+        return;
     time->SetTime(twoDigits(hour) + twoDigits(minute));
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,39 @@ TEST(TimeEditTest, TypingIntoAnEditableTimeRaisesOneChangePerKey)
     emit edit.Hour()->lineEdit()->textEdited(QStringLiteral("9"));
     emit edit.Minute()->lineEdit()->textEdited(QStringLiteral("5"));
     EXPECT_EQ(changes, 2);
+}
+
+// A typed time that is no time of a day is never stored, and the form's check before
+// saving names it.
+TEST(TimeEditTest, ATypedTimeThatIsNoTimeOfADayIsRefused)
+{
+    testhost::TestHost host;
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* message;
+    } cases[] = {
+        {"9", "75", "'訪問時間' の（分）が不正です。"},
+        {"25", "00", "'訪問時間' の開始時間（時）が不正です。"},
+    };
+    for (const auto& c : cases) {
+        TZXTime time;
+        time.SetTime(QStringLiteral("1000"));
+        TZXTimeEdit edit;
+        edit.SetZXCaption(QStringLiteral("訪問時間"));
+        edit.SetZXEditable(true);
+        edit.SetZXObject(&time);
+        edit.ZXLoadFromClass();
+        edit.show();
+        for (const auto& [list, typed] : {std::pair{edit.Hour(), c.hour}, std::pair{edit.Minute(), c.minute}}) {
+            list->lineEdit()->clear();
+            QTest::keyClicks(list->lineEdit(), QString::fromLatin1(typed));
+        }
+        edit.ZXSaveToClass();
+        EXPECT_EQ(time.Time(), QStringLiteral("1000")) << c.hour << ":" << c.minute;
+        EXPECT_FALSE(edit.ZXAutoCheck());
+        EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.message));
+    }
 }
 
 // A host with the postal-code table and its sample rows.
