@@ -291,8 +291,10 @@ void TZXDateEdit::ZXLoadFromClass()
     if (date->IsNull() && !FZXCheckVisible)
         date->SetDate(rtl::today());
     FWorkDate->Assign(date);
-    if (FZXDateInputType == ditWindows && !date->IsNull())
-        FPicker->setDate(rtl::toQDate(date->Date()));
+    // No date: the picker waits on today, not on the date of what was shown before,
+    // for the moment the check box is ticked.
+    if (FZXDateInputType == ditWindows)
+        FPicker->setDate(rtl::toQDate(date->IsNull() ? rtl::today() : date->Date()));
     FPicker->setEnabled(ZXEnabled() && (!FZXCheckVisible || !date->IsNull()));
     ShowWorkDate();
     FCheck->setChecked(!date->IsNull());

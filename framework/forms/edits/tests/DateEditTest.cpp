@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -266,6 +267,27 @@ TEST(MonthEndMenuTest, CaptionNamesTheEraDateAndTheMonths)
 {
     testhost::TestHost host;
     EXPECT_EQ(MonthEndCaption(3, ymd(2024, 7, 31)), QStringLiteral("令和6年7月31日（3ヶ月後の月末日）"));
+}
+
+// Ticking the check box of a record without a date gives today, not the date of the
+// record shown before it.
+TEST(DateEditTest, TickingANullDateStartsFromTodayNotFromThePreviousRecord)
+{
+    testhost::TestHost host;
+    TZXDate first;
+    first.SetDate(ymd(2020, 1, 15));
+    TZXDate second;
+    TZXDateEdit edit;
+    edit.SetZXObject(&first);
+    edit.ZXLoadFromClass();
+    edit.SetZXObject(&second);
+    edit.ZXLoadFromClass();
+    edit.show();
+    QTest::mouseClick(edit.CheckBox(), Qt::LeftButton);
+    ASSERT_TRUE(edit.CheckBox()->isChecked());
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(second.IsNull());
+    EXPECT_EQ(rtl::toQDate(second.Date()), rtl::toQDate(rtl::today()));
 }
 
 TEST(DateEditTest, WithoutCheckBoxANullDateShowsAndStoresToday)
