@@ -305,10 +305,17 @@ void TZXDateEdit::ZXSaveToClass()
     TZXDate* date = Date();
     if (date == nullptr)
         return;
-    if (FZXDateInputType == ditOriginal)
+    if (FZXDateInputType == ditOriginal) {
         date->SetDate(FWorkDate->Date());
-    else
+    } else {
+        // A section typed but not yet taken (a lone day digit) is what the person sees:
+        // it is the date saved, as leaving the picker would have made it.
+        {
+            LoadGuard guard(*this);
+            FPicker->interpretText();
+        }
         date->SetDate(rtl::fromQDate(FPicker->date()));
+    }
     date->SetIsNull(FZXCheckVisible && !FCheck->isChecked());
 }
 

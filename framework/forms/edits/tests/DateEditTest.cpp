@@ -290,6 +290,26 @@ TEST(DateEditTest, TickingANullDateStartsFromTodayNotFromThePreviousRecord)
     EXPECT_EQ(rtl::toQDate(second.Date()), rtl::toQDate(rtl::today()));
 }
 
+// A day typed into the picker is saved also when the save comes before the person
+// leaves the picker.
+TEST(DateEditTest, ADayTypedIntoThePickerIsSavedBeforeThePickerIsLeft)
+{
+    testhost::TestHost host;
+    TZXDate value;
+    value.SetDate(ymd(2020, 1, 15));
+    TZXDateEdit edit;
+    edit.SetZXObject(&value);
+    edit.ZXLoadFromClass();
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    edit.Picker()->setFocus();
+    edit.Picker()->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(edit.Picker(), QStringLiteral("3"));
+    ASSERT_EQ(edit.Picker()->text(), QStringLiteral("2020/01/3"));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2020, 1, 3));
+}
+
 TEST(DateEditTest, WithoutCheckBoxANullDateShowsAndStoresToday)
 {
     testhost::TestHost host;
