@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,6 +111,50 @@ QString allowedCharacters(TZXEditType AType)
 }
 
 const QString lineBreakText = QStringLiteral("#13#10");
+
+// A memo that takes no typed, composed or pasted text beyond its limit in the bytes
+// of the text as stored (a line break two); text set by the program is not held.
+class TLimitedMemo : public QPlainTextEdit {
+public:
+    int ByteLimit = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override
+    {
+        const bool lineBreak = AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter;
+        const QString text = lineBreak ? QStringLiteral("\n") : AEvent->text();
+        if (!text.isEmpty() && (lineBreak || text.at(0).isPrint()) && !Fits(text)) {
+            AEvent->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(AEvent);
+    }
+    void inputMethodEvent(QInputMethodEvent* AEvent) override
+    {
+        if (!AEvent->commitString().isEmpty() && !Fits(AEvent->commitString()))
+            AEvent->setCommitString(QString());
+        QPlainTextEdit::inputMethodEvent(AEvent);
+    }
+    void insertFromMimeData(const QMimeData* ASource) override
+    {
+        if (ASource->hasText() && !Fits(ASource->text()))
+            return;
+        QPlainTextEdit::insertFromMimeData(ASource);
+    }
+
+private:
+    // Whether the text, put in place of the selection, keeps the memo in its limit.
+    bool Fits(const QString& AInserted) const
+    {
+        if (ByteLimit <= 0)
+            return true;
+        QString selected = textCursor().selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return TZXCustomTextEdit::StoredByteLength(toPlainText()) - TZXCustomTextEdit::StoredByteLength(selected)
+                   + TZXCustomTextEdit::StoredByteLength(AInserted)
+               <= ByteLimit;
+    }
+};
 
 } // namespace
 
@@ -228,6 +274,8 @@ void TZXCustomTextEdit::ApplyInputRules()
         }
         edit->setInputMethodHints(hints);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(FInner)) {
+        if (auto* limited = dynamic_cast<TLimitedMemo*>(memo))
+            limited->ByteLimit = FZXMaxLength;
         if (FZXEditType == ttLabel) {
             memo->setReadOnly(true);
             memo->setFrameShape(QFrame::NoFrame);
@@ -729,7 +777,7 @@ bool TZXFloatEdit::CheckInvalid(bool ASilent)
 
 // ---- TZXMemoEdit -----------------------------------------------------------------------
 
-TZXMemoEdit::TZXMemoEdit(QWidget* AParent) : TZXCustomTextEdit(AParent), FMemo(new QPlainTextEdit)
+TZXMemoEdit::TZXMemoEdit(QWidget* AParent) : TZXCustomTextEdit(AParent), FMemo(new TLimitedMemo)
 {
     SetInner(FMemo);
     SetZXEditType(ttIMEOn);

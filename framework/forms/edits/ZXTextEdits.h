@@ -60,8 +60,8 @@ public:
     explicit TZXCustomTextEdit(QWidget* AParent = nullptr);
     ~TZXCustomTextEdit() override;
 
-    // The longest text in CP932 bytes; 0 is no limit. A one-line edit refuses input
-    // beyond it as typed (never half of a double-byte character).
+    // The longest text in CP932 bytes; 0 is no limit. A one-line edit and a memo refuse
+    // input beyond it as typed (never half of a double-byte character).
     int ZXMaxLength() const { return FZXMaxLength; }
     void SetZXMaxLength(int Value);
     Qt::Alignment ZXAlignment() const;

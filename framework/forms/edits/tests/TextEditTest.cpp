@@ -9,6 +9,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,6 +85,37 @@ TEST(TextEditTest, MemoLineBreaksCountTwoBytes)
     memo.Memo()->setPlainText(QStringLiteral("ab\ncd\n"));
     EXPECT_FALSE(memo.CheckMaxLength(true));
     EXPECT_EQ(TZXCustomTextEdit::StoredByteLength(QStringLiteral("ab\ncd\n")), 8);
+}
+
+// A memo takes no more than its limit as typed, composed or pasted: a line break
+// counts two bytes, a full-width character two.
+TEST(TextEditTest, MemoRefusesInputBeyondItsLimitAsTyped)
+{
+    testhost::TestHost host;
+    TZXMemoEdit memo;
+    memo.SetZXMaxLength(6);
+    memo.show();
+    QApplication::setActiveWindow(&memo);
+    memo.Memo()->setFocus();
+    QTest::keyClicks(memo.Memo(), QStringLiteral("ab"));
+    QTest::keyClick(memo.Memo(), Qt::Key_Return);
+    QTest::keyClicks(memo.Memo(), QStringLiteral("cde"));
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("あ"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    memo.Memo()->paste();
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    // In place of a selection the input may fit again.
+    memo.Memo()->selectAll();
+    commit.setCommitString(QStringLiteral("介護保険"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    commit.setCommitString(QStringLiteral("介護保"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("介護保"));
+    EXPECT_TRUE(memo.CheckMaxLength(true));
 }
 
 TEST(TextEditTest, RequiredTextNamesTheCaption)
