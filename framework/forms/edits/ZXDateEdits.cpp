@@ -4,6 +4,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/FuncParam.h"
 
 #include "platform/zxcommon/ZXcommon.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -291,8 +291,10 @@ void TZXDateEdit::ZXLoadFromClass()
     if (date->IsNull() && !FZXCheckVisible)
         date->SetDate(rtl::today());
     FWorkDate->Assign(date);
-    if (FZXDateInputType == ditWindows && !date->IsNull())
-        FPicker->setDate(rtl::toQDate(date->Date()));
+    // No date: the picker waits on today, not on the date of what was shown before,
+    // for the moment the check box is ticked.
+    if (FZXDateInputType == ditWindows)
+        FPicker->setDate(rtl::toQDate(date->IsNull() ? rtl::today() : date->Date()));
     FPicker->setEnabled(ZXEnabled() && (!FZXCheckVisible || !date->IsNull()));
     ShowWorkDate();
     FCheck->setChecked(!date->IsNull());
@@ -303,10 +305,17 @@ void TZXDateEdit::ZXSaveToClass()
     TZXDate* date = Date();
     if (date == nullptr)
         return;
-    if (FZXDateInputType == ditOriginal)
+    if (FZXDateInputType == ditOriginal) {
         date->SetDate(FWorkDate->Date());
-    else
+    } else {
+        // A section typed but not yet taken (a lone day digit) is what the person sees:
+        // it is the date saved, as leaving the picker would have made it.
+        {
+            LoadGuard guard(*this);
+            FPicker->interpretText();
+        }
         date->SetDate(rtl::fromQDate(FPicker->date()));
+    }
     date->SetIsNull(FZXCheckVisible && !FCheck->isChecked());
 }
 
@@ -589,7 +598,7 @@ TZXWarekiEdit::TZXWarekiEdit(QWidget* AParent)
         edit->setMaxLength(2);
         edit->setFixedWidth(30);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(MakeInputValidator(ttNumber, 0, edit));
         AddInner(edit);
         AddInner(new QLabel(unit));
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { LinkData(edit); });

@@ -129,6 +129,9 @@ void TZXTimeEdit::SetZXDisp24Hour(bool Value)
 void TZXTimeEdit::SetZXEditable(bool Value)
 {
     FZXEditable = Value;
+    // A typed hour or minute can be none of a day's: the form checks it before saving.
+    if (Value)
+        SetZXAutoChecks(ZXAutoChecks() | acInvalid);
     for (QComboBox* list : {FHour, FMinute}) {
         list->setEditable(Value);
         if (Value) {
@@ -171,6 +174,11 @@ void TZXTimeEdit::ZXLoadFromClass()
         }
     }
     ApplyHour24();
+    const bool offList = !FZXEditable && !time->IsNull()
+                         && (FHour->currentText() != time->Hour() || FMinute->currentText() != time->Min());
+    FOffListTime = offList ? time->Time() : QString();
+    FShownHour = FHour->currentIndex();
+    FShownMinute = FMinute->currentIndex();
 }
 
 void TZXTimeEdit::LinkData(QObject* ASender)
@@ -195,6 +203,12 @@ void TZXTimeEdit::ZXSaveToClass()
     auto* time = dynamic_cast<TZXTime*>(GetData());
     if (time == nullptr)
         return;
+    // Untouched lists say nothing about a time they could not show: it stays.
+    if (!FOffListTime.isEmpty() && !FZXEditable && FHour->currentIndex() == FShownHour
+        && FMinute->currentIndex() == FShownMinute) {
+        time->SetTime(FOffListTime);
+        return;
+    }
     QString hour = FHour->currentText().trimmed();
     QString minute = FMinute->currentText().trimmed();
     if (hour.isEmpty() && minute.isEmpty()) {
@@ -205,12 +219,17 @@ void TZXTimeEdit::ZXSaveToClass()
         hour = QStringLiteral("00");
     else if (minute.isEmpty())
         minute = QStringLiteral("00");
+    // No minute of an hour is 60 or more: such a time is not stored (nor is one past
+    // 24:00, which the time refuses itself); the validity check names it.
+    if (minute.toInt() >= 60)
+        return;
     time->SetTime(twoDigits(hour) + twoDigits(minute));
 }
 
 void TZXTimeEdit::UnlinkData()
 {
     TZXCustomEdit::UnlinkData();
+    FOffListTime.clear();
     LoadGuard guard(*this);
     FHour->setCurrentIndex(-1);
     FMinute->setCurrentIndex(-1);

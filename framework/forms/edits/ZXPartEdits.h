@@ -51,6 +51,12 @@ private:
     QComboBox* FHour;
     QComboBox* FMinute;
     TZXCustomEdit* FReportTo = nullptr;
+    // A loaded time the lists cannot show (a minute off the five-minute steps, 24:00
+    // without the hour 24), with what the lists showed of it: while the person leaves
+    // both lists as they were, saving keeps the time instead of what the lists show.
+    QString FOffListTime;
+    int FShownHour = -1;
+    int FShownMinute = -1;
     bool FZXEditable = false;
     bool FZXDisp24Hour = true;
 };

@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,26 +27,62 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+QChar halfWidthNumberCharacter(QChar AChar)
+{
+    const char16_t code = AChar.unicode();
+    if (code >= u'０' && code <= u'９')
+        return QChar(char16_t(u'0' + (code - u'０')));
+    if (code == u'－' || code == u'−')
+        return QLatin1Char('-');
+    if (code == u'．')
+        return QLatin1Char('.');
+    return AChar;
+}
+
+// False for a whole number (digits after an optional minus) beyond a 32-bit number
+// field; anything else is left to the edit's check.
+bool fitsNumberField(const QString& AText)
+{
+    const QStringView digits = QStringView(AText).mid(AText.startsWith(QLatin1Char('-')) ? 1 : 0);
+    if (digits.isEmpty() || std::any_of(digits.begin(), digits.end(), [](QChar c) { return !c.isDigit() || c.unicode() > 0x7F; }))
+        return true;
+    if (digits.size() > 10)
+        return false;
+    const qint64 number = AText.toLongLong();
+    return number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
+}
 
 // Refuses input with a character outside the allowed ones (none: all allowed) or
 // longer than the byte limit (0: none). Refusing the whole input never leaves half
 // of a double-byte character behind.
 class InputRuleValidator : public QValidator {
 public:
-    InputRuleValidator(QString AAllowed, int AByteLimit, QObject* AParent)
-        : QValidator(AParent), FAllowed(std::move(AAllowed)), FByteLimit(AByteLimit)
+    InputRuleValidator(QString AAllowed, int AByteLimit, bool AFitsNumber, QObject* AParent)
+        : QValidator(AParent), FAllowed(std::move(AAllowed)), FByteLimit(AByteLimit), FFitsNumber(AFitsNumber)
     {
     }
     State validate(QString& AInput, int&) const override
     {
-        if (!FAllowed.isEmpty())
+        if (!FAllowed.isEmpty()) {
+            // Digits, the minus sign and the point typed full-width (the input method
+            // left on) are the half-width ones to a number.
+            for (QChar& c : AInput)
+                if (const QChar half = halfWidthNumberCharacter(c); FAllowed.contains(half))
+                    c = half;
             for (const QChar c : AInput)
                 if (!FAllowed.contains(c))
                     return Invalid;
+        }
         if (FByteLimit > 0 && rtl::byteLength(AInput) > FByteLimit)
+            return Invalid;
+        // A number the field cannot hold would be stored as 0.
+        if (FFitsNumber && !fitsNumberField(AInput))
             return Invalid;
         return Acceptable;
     }
@@ -52,6 +90,7 @@ public:
 private:
     QString FAllowed;
     int FByteLimit;
+    bool FFitsNumber;
 };
 
 QString allowedCharacters(TZXEditType AType)
@@ -73,11 +112,55 @@ QString allowedCharacters(TZXEditType AType)
 
 const QString lineBreakText = QStringLiteral("#13#10");
 
+// A memo that takes no typed, composed or pasted text beyond its limit in the bytes
+// of the text as stored (a line break two); text set by the program is not held.
+class TLimitedMemo : public QPlainTextEdit {
+public:
+    int ByteLimit = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override
+    {
+        const bool lineBreak = AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter;
+        const QString text = lineBreak ? QStringLiteral("\n") : AEvent->text();
+        if (!text.isEmpty() && (lineBreak || text.at(0).isPrint()) && !Fits(text)) {
+            AEvent->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(AEvent);
+    }
+    void inputMethodEvent(QInputMethodEvent* AEvent) override
+    {
+        if (!AEvent->commitString().isEmpty() && !Fits(AEvent->commitString()))
+            AEvent->setCommitString(QString());
+        QPlainTextEdit::inputMethodEvent(AEvent);
+    }
+    void insertFromMimeData(const QMimeData* ASource) override
+    {
+        if (ASource->hasText() && !Fits(ASource->text()))
+            return;
+        QPlainTextEdit::insertFromMimeData(ASource);
+    }
+
+private:
+    // Whether the text, put in place of the selection, keeps the memo in its limit.
+    bool Fits(const QString& AInserted) const
+    {
+        if (ByteLimit <= 0)
+            return true;
+        QString selected = textCursor().selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return TZXCustomTextEdit::StoredByteLength(toPlainText()) - TZXCustomTextEdit::StoredByteLength(selected)
+                   + TZXCustomTextEdit::StoredByteLength(AInserted)
+               <= ByteLimit;
+    }
+};
+
 } // namespace
 
-QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent)
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent, bool AFitsNumber)
 {
-    return new InputRuleValidator(allowedCharacters(AType), AByteLimit, AParent);
+    return new InputRuleValidator(allowedCharacters(AType), AByteLimit, AFitsNumber, AParent);
 }
 
 // ---- TZXCustomTextEdit --------------------------------------------------------------
@@ -170,7 +253,7 @@ void TZXCustomTextEdit::ApplyInputRules()
 {
     if (auto* edit = qobject_cast<QLineEdit*>(FInner)) {
         delete edit->validator();
-        edit->setValidator(MakeInputValidator(FZXEditType, FZXMaxLength, edit));
+        edit->setValidator(MakeInputValidator(FZXEditType, FZXMaxLength, edit, FFitsNumber));
         edit->setReadOnly(FZXEditType == ttLabel || !ZXEnabled());
         Qt::InputMethodHints hints = Qt::ImhNone;
         switch (FZXEditType) {
@@ -191,6 +274,8 @@ void TZXCustomTextEdit::ApplyInputRules()
         }
         edit->setInputMethodHints(hints);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(FInner)) {
+        if (auto* limited = dynamic_cast<TLimitedMemo*>(memo))
+            limited->ByteLimit = FZXMaxLength;
         if (FZXEditType == ttLabel) {
             memo->setReadOnly(true);
             memo->setFrameShape(QFrame::NoFrame);
@@ -529,6 +614,7 @@ void TZXTextEdit::ZXSaveToClass()
 TZXNumberEdit::TZXNumberEdit(QWidget* AParent)
     : TZXCustomTextEdit(AParent), FEdit(new QLineEdit), FRangeLabel(new QLabel)
 {
+    FFitsNumber = true;
     SetInner(FEdit);
     AddInner(FRangeLabel);
     SetZXEditType(ttNumber);
@@ -691,7 +777,7 @@ bool TZXFloatEdit::CheckInvalid(bool ASilent)
 
 // ---- TZXMemoEdit -----------------------------------------------------------------------
 
-TZXMemoEdit::TZXMemoEdit(QWidget* AParent) : TZXCustomTextEdit(AParent), FMemo(new QPlainTextEdit)
+TZXMemoEdit::TZXMemoEdit(QWidget* AParent) : TZXCustomTextEdit(AParent), FMemo(new TLimitedMemo)
 {
     SetInner(FMemo);
     SetZXEditType(ttIMEOn);

@@ -47,9 +47,12 @@ public:
 };
 
 // The input rules of an edit type on a one-line edit: the characters the type
-// allows and a limit in CP932 bytes (0 none). Input that breaks them is refused
+// allows (digits, minus and point typed full-width count as the half-width ones and
+// are kept so) and a limit in CP932 bytes (0 none). Input that breaks them is refused
 // whole, so half of a double-byte character is never taken.
-QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent);
+// With AFitsNumber a text that is a number beyond what a number field holds is
+// refused too.
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent, bool AFitsNumber = false);
 
 class TZXCustomTextEdit : public TZXCustomEdit {
     Q_OBJECT
@@ -57,8 +60,8 @@ public:
     explicit TZXCustomTextEdit(QWidget* AParent = nullptr);
     ~TZXCustomTextEdit() override;
 
-    // The longest text in CP932 bytes; 0 is no limit. A one-line edit refuses input
-    // beyond it as typed (never half of a double-byte character).
+    // The longest text in CP932 bytes; 0 is no limit. A one-line edit and a memo refuse
+    // input beyond it as typed (never half of a double-byte character).
     int ZXMaxLength() const { return FZXMaxLength; }
     void SetZXMaxLength(int Value);
     Qt::Alignment ZXAlignment() const;
@@ -121,6 +124,8 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void ApplyInputRules();
     bool IsMemo() const;
+    // The inner text is a number field's value: no number beyond it is taken.
+    bool FFitsNumber = false;
 
 private:
     QString IniKey(const QString& AKey) const;

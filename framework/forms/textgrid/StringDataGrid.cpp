@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
@@ -1184,6 +1185,18 @@ bool TStringDataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent
     editingCol_ = index.column();
     editingRow_ = index.row();
     editStartText_ = Cells(editingCol_, editingRow_);
+    enterPressed_ = false;
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+        // The cell holds what is typed as it is typed: whatever reads the grid while
+        // the editor is open (an export, the screen's save) sees the input.
+        const int col = editingCol_;
+        const int row = editingRow_;
+        connect(editor, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
+            if (col == editingCol_ && row == editingRow_ && col < colCount_ && row < rowCount_)
+                texts_[size_t(row) * size_t(colCount_) + size_t(col)] = text;
+        });
+        editor->installEventFilter(this);
+    }
     if (OnBeforeEdit)
         OnBeforeEdit(this, editingCol_, editingRow_);
     inEdit_ = true;
@@ -1196,7 +1209,20 @@ void TStringDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
                                             hint == QAbstractItemDelegate::EditPreviousItem
                                         ? QAbstractItemDelegate::NoHint
                                         : hint);
-    finishEdit(hint == QAbstractItemDelegate::RevertModelCache, hint == QAbstractItemDelegate::SubmitModelCache);
+    // Moving to another row also submits the edit; only Enter moves on by itself.
+    const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache && enterPressed_;
+    enterPressed_ = false;
+    finishEdit(hint == QAbstractItemDelegate::RevertModelCache, byEnter);
+}
+
+bool TStringDataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            enterPressed_ = true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void TStringDataGrid::finishEdit(bool cancelled, bool byEnter)

@@ -266,6 +266,7 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -319,6 +320,7 @@ private:
     int editingCol_ = -1;  // the cell the editor is bound to
     int editingRow_ = -1;
     QString editStartText_;
+    bool enterPressed_ = false;  // the open edit ends by Enter
     Marks marks_;
 
     textgrid::SparseList<TMyAlign> alignCol_, alignRow_, fixedAlignCol_, fixedAlignRow_;

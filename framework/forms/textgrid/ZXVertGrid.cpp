@@ -133,6 +133,14 @@ TContenaPanel* TZXVertGrid::Container(int ALine, int ACell) const
     return ACell >= 0 && ACell < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(ACell)] : nullptr;
 }
 
+int TZXVertGrid::RecordIndex(int ALine) const
+{
+    const TfrmZXBase* form = LineForm(ALine);
+    if (FRecordList == nullptr || form == nullptr || (FTitleFactory && ALine == 0))
+        return -1;
+    return FRecordList->IndexOf(form->ZXTarget);
+}
+
 TObject* TZXVertGrid::RecordOfLine(int ALine) const
 {
     const int index = RecordIndex(ALine);
@@ -416,12 +424,12 @@ void TZXVertGrid::DeleteLine(int AIndex)
     if (FRecordList == nullptr || AIndex < 0 || AIndex >= LineCount() || AIndex >= LineFormCount())
         return;
     SetLayout(false);
+    const int record = RecordIndex(AIndex);
     Line& line = FForms[static_cast<std::size_t>(AIndex)];
     qDeleteAll(line.Containers);
     line.Form.reset();
     line.ShowParam.reset();
     FForms.erase(FForms.begin() + AIndex);
-    const int record = RecordIndex(AIndex);
     if (record >= 0 && record < FRecordList->Count())
         FRecordList->Delete(record);
     for (std::size_t later = static_cast<std::size_t>(AIndex); later < FForms.size(); ++later)
@@ -471,12 +479,12 @@ void TZXVertGrid::ExchangeLines(int A, int B)
     if (FTitleFactory && (A == 0 || B == 0))
         return;
     SetLayout(false);
+    const int ra = RecordIndex(A);
+    const int rb = RecordIndex(B);
     std::swap(FForms[static_cast<std::size_t>(A)], FForms[static_cast<std::size_t>(B)]);
     for (int index : {A, B})
         for (TContenaPanel* container : FForms[static_cast<std::size_t>(index)].Containers)
             container->Line = index;
-    const int ra = RecordIndex(A);
-    const int rb = RecordIndex(B);
     if (ra >= 0 && rb >= 0 && ra < FRecordList->Count() && rb < FRecordList->Count())
         FRecordList->Exchange(ra, rb);
     UpdatePageLabels();
@@ -581,13 +589,10 @@ const CommandLook kCommands[] = {
     {vcMaximize, {"拡大", "拡大"}, {"別の画面に拡大して表示します", "別の画面に拡大して表示します"}},
 };
 
-// The record the events of a line's box are given: counted after the fixed lines.
+// The record the events of a line's box are given: the record the line shows.
 TObject* recordAt(const TZXVertGrid* AGrid, int ALine)
 {
-    if (AGrid == nullptr || AGrid->RecordList() == nullptr)
-        return nullptr;
-    const int index = ALine - AGrid->ZXFixedLines();
-    return index >= 0 && index < AGrid->RecordList()->Count() ? AGrid->RecordList()->Items(index) : nullptr;
+    return AGrid != nullptr ? AGrid->RecordOfLine(ALine) : nullptr;
 }
 
 } // namespace

@@ -198,7 +198,10 @@ private:
     int LineSize(int ALine) const;
     void SetLineSize(int ALine, int ASize);
     void SetLineHidden(int ALine, bool AHidden);
-    int RecordIndex(int ALine) const { return FTitleFactory ? ALine - 1 : ALine; }
+    // The index in the record list of the record a line shows (-1 for the title
+    // line): its form's target, so that records left without a line by
+    // OnZXSetVisible do not shift the count.
+    int RecordIndex(int ALine) const;
     void MakeCurrent(int ALine);
 
     TStringDataGrid* FGrid;

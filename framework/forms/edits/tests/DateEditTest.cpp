@@ -7,7 +7,9 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,26 @@ TEST_F(EraHost, EraListStartsWithAnEmptyEntryThatCountsAsNoEra)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'開始日（元号）' の選択は必須です。"));
     edit.ZXSaveToClass();
     EXPECT_TRUE(value.IsNull());
+}
+
+// A leap day typed with the input method left on, as full-width digits.
+TEST_F(EraHost, FullWidthDigitsTypedIntoTheEraPartsMakeTheDate)
+{
+    TZXWarekiEdit edit;
+    TZXDate value;
+    edit.SetZXObject(&value);
+    edit.show();
+    edit.Era()->setCurrentIndex(edit.Era()->findText(QStringLiteral("令和")));
+    for (const auto& [part, typed] : {std::pair{edit.Year(), QStringLiteral("６")}, std::pair{edit.Month(), QStringLiteral("２")},
+                                      std::pair{edit.Day(), QStringLiteral("２９")}}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(part, &commit);
+    }
+    EXPECT_EQ(edit.Day()->text(), QStringLiteral("29"));
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(value.IsNull());
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 2, 29));
 }
 
 TEST_F(EraHost, EraRangeInTheWrongOrderIsRefusedAndAnOpenEndPasses)
@@ -244,6 +267,47 @@ TEST(MonthEndMenuTest, CaptionNamesTheEraDateAndTheMonths)
 {
     testhost::TestHost host;
     EXPECT_EQ(MonthEndCaption(3, ymd(2024, 7, 31)), QStringLiteral("令和6年7月31日（3ヶ月後の月末日）"));
+}
+
+// Ticking the check box of a record without a date gives today, not the date of the
+// record shown before it.
+TEST(DateEditTest, TickingANullDateStartsFromTodayNotFromThePreviousRecord)
+{
+    testhost::TestHost host;
+    TZXDate first;
+    first.SetDate(ymd(2020, 1, 15));
+    TZXDate second;
+    TZXDateEdit edit;
+    edit.SetZXObject(&first);
+    edit.ZXLoadFromClass();
+    edit.SetZXObject(&second);
+    edit.ZXLoadFromClass();
+    edit.show();
+    QTest::mouseClick(edit.CheckBox(), Qt::LeftButton);
+    ASSERT_TRUE(edit.CheckBox()->isChecked());
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(second.IsNull());
+    EXPECT_EQ(rtl::toQDate(second.Date()), rtl::toQDate(rtl::today()));
+}
+
+// A day typed into the picker is saved also when the save comes before the person
+// leaves the picker.
+TEST(DateEditTest, ADayTypedIntoThePickerIsSavedBeforeThePickerIsLeft)
+{
+    testhost::TestHost host;
+    TZXDate value;
+    value.SetDate(ymd(2020, 1, 15));
+    TZXDateEdit edit;
+    edit.SetZXObject(&value);
+    edit.ZXLoadFromClass();
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    edit.Picker()->setFocus();
+    edit.Picker()->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(edit.Picker(), QStringLiteral("3"));
+    ASSERT_EQ(edit.Picker()->text(), QStringLiteral("2020/01/3"));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2020, 1, 3));
 }
 
 TEST(DateEditTest, WithoutCheckBoxANullDateShowsAndStoresToday)

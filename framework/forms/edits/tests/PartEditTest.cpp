@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,42 @@ TEST(TimeEditTest, ATimeOffTheListsShowsNoMinute)
     EXPECT_EQ(edit.Minute()->currentText(), QStringLiteral("07"));
 }
 
+// A stored time the lists cannot show stays what it was when the person saves the
+// record without touching the time; a choice in either list replaces it.
+TEST(TimeEditTest, AnUntouchedTimeOffTheListsIsSavedUnchanged)
+{
+    testhost::TestHost host;
+    const struct {
+        const char* name;
+        const char* stored;
+        bool hour24;
+        const char* chooseHour;   // nullptr: left alone
+        const char* chooseMinute; // nullptr: left alone
+        const char* saved;
+    } cases[] = {
+        {"MinuteOffTheSteps", "1007", true, nullptr, nullptr, "1007"},
+        {"MidnightWithoutHour24", "2400", false, nullptr, nullptr, "2400"},
+        {"MinuteChosen", "1007", true, nullptr, "30", "1030"},
+        // A new hour with no minute shown takes the minute 00.
+        {"HourChosen", "1007", true, "11", nullptr, "1100"},
+        {"HourChosenWithoutHour24", "2400", false, "23", nullptr, "2300"},
+    };
+    for (const auto& c : cases) {
+        TZXTime time;
+        time.SetTime(QString::fromLatin1(c.stored));
+        TZXTimeEdit edit;
+        edit.SetZXDisp24Hour(c.hour24);
+        edit.SetZXObject(&time);
+        edit.ZXLoadFromClass();
+        if (c.chooseHour != nullptr)
+            choose(*edit.Hour(), QString::fromLatin1(c.chooseHour));
+        if (c.chooseMinute != nullptr)
+            choose(*edit.Minute(), QString::fromLatin1(c.chooseMinute));
+        edit.ZXSaveToClass();
+        EXPECT_EQ(time.Time(), QString::fromLatin1(c.saved)) << c.name;
+    }
+}
+
 TEST(TimeEditTest, WithoutHour24TheListEndsAt23)
 {
     testhost::TestHost host;
@@ -157,6 +194,39 @@ TEST(TimeEditTest, TypingIntoAnEditableTimeRaisesOneChangePerKey)
     emit edit.Hour()->lineEdit()->textEdited(QStringLiteral("9"));
     emit edit.Minute()->lineEdit()->textEdited(QStringLiteral("5"));
     EXPECT_EQ(changes, 2);
+}
+
+// A typed time that is no time of a day is never stored, and the form's check before
+// saving names it.
+TEST(TimeEditTest, ATypedTimeThatIsNoTimeOfADayIsRefused)
+{
+    testhost::TestHost host;
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* message;
+    } cases[] = {
+        {"9", "75", "'訪問時間' の（分）が不正です。"},
+        {"25", "00", "'訪問時間' の開始時間（時）が不正です。"},
+    };
+    for (const auto& c : cases) {
+        TZXTime time;
+        time.SetTime(QStringLiteral("1000"));
+        TZXTimeEdit edit;
+        edit.SetZXCaption(QStringLiteral("訪問時間"));
+        edit.SetZXEditable(true);
+        edit.SetZXObject(&time);
+        edit.ZXLoadFromClass();
+        edit.show();
+        for (const auto& [list, typed] : {std::pair{edit.Hour(), c.hour}, std::pair{edit.Minute(), c.minute}}) {
+            list->lineEdit()->clear();
+            QTest::keyClicks(list->lineEdit(), QString::fromLatin1(typed));
+        }
+        edit.ZXSaveToClass();
+        EXPECT_EQ(time.Time(), QStringLiteral("1000")) << c.hour << ":" << c.minute;
+        EXPECT_FALSE(edit.ZXAutoCheck());
+        EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.message));
+    }
 }
 
 // A host with the postal-code table and its sample rows.

@@ -8,6 +8,9 @@
 
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -84,6 +87,37 @@ TEST(TextEditTest, MemoLineBreaksCountTwoBytes)
     EXPECT_EQ(TZXCustomTextEdit::StoredByteLength(QStringLiteral("ab\ncd\n")), 8);
 }
 
+// A memo takes no more than its limit as typed, composed or pasted: a line break
+// counts two bytes, a full-width character two.
+TEST(TextEditTest, MemoRefusesInputBeyondItsLimitAsTyped)
+{
+    testhost::TestHost host;
+    TZXMemoEdit memo;
+    memo.SetZXMaxLength(6);
+    memo.show();
+    QApplication::setActiveWindow(&memo);
+    memo.Memo()->setFocus();
+    QTest::keyClicks(memo.Memo(), QStringLiteral("ab"));
+    QTest::keyClick(memo.Memo(), Qt::Key_Return);
+    QTest::keyClicks(memo.Memo(), QStringLiteral("cde"));
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("あ"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    memo.Memo()->paste();
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    // In place of a selection the input may fit again.
+    memo.Memo()->selectAll();
+    commit.setCommitString(QStringLiteral("介護保険"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("ab\ncd"));
+    commit.setCommitString(QStringLiteral("介護保"));
+    QApplication::sendEvent(memo.Memo(), &commit);
+    EXPECT_EQ(memo.InnerText(), QStringLiteral("介護保"));
+    EXPECT_TRUE(memo.CheckMaxLength(true));
+}
+
 TEST(TextEditTest, RequiredTextNamesTheCaption)
 {
     testhost::TestHost host;
@@ -121,8 +155,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditTypeTest,
                                            TypeCase{"FloatPoint", ttFloat, QStringLiteral("1.5"), QStringLiteral("1.5")},
                                            TypeCase{"FloatNoLetters", ttFloat, QStringLiteral("1e5"), QString()},
                                            TypeCase{"FloatMinus", ttFloatMinus, QStringLiteral("-0.5"), QStringLiteral("-0.5")},
-                                           TypeCase{"TextAnything", ttIMEOn, QStringLiteral("漢字ｶﾅ1"), QStringLiteral("漢字ｶﾅ1")}),
+                                           TypeCase{"TextAnything", ttIMEOn, QStringLiteral("漢字ｶﾅ1"), QStringLiteral("漢字ｶﾅ1")},
+                                           // The input method left on: full-width digits are digits.
+                                           TypeCase{"NumberFullWidth", ttNumber, QStringLiteral("１２３"), QStringLiteral("123")},
+                                           TypeCase{"NumberMinusFullWidth", ttNumberMinus, QStringLiteral("－４"), QStringLiteral("-4")},
+                                           TypeCase{"FloatFullWidth", ttFloatMinus, QStringLiteral("－１．５"), QStringLiteral("-1.5")},
+                                           TypeCase{"NumberNoFullWidthMinus", ttNumber, QStringLiteral("－４"), QString()},
+                                           TypeCase{"TextKeepsFullWidth", ttIMEOn, QStringLiteral("１２３"), QStringLiteral("１２３")}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the input method commits into a number edit is what the record gets.
+TEST(NumberEditTest, FullWidthDigitsCommittedByTheInputMethodAreSaved)
+{
+    testhost::TestHost host;
+    TZXNumber number;
+    TZXNumberEdit edit;
+    edit.SetZXObject(&number);
+    edit.show();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２５０"));
+    QApplication::sendEvent(edit.Edit(), &commit);
+    edit.ZXSaveToClass();
+    ASSERT_FALSE(number.IsNull());
+    EXPECT_EQ(number.Number(), 250);
+}
+
+// A number the field cannot hold is never taken, so it is never stored as 0.
+TEST(NumberEditTest, NumbersBeyondTheFieldAreRefusedAsTyped)
+{
+    testhost::TestHost host;
+    TZXNumber number;
+    number.SetNumber(12);
+    TZXNumberEdit edit;
+    edit.SetZXMinusOK(true);
+    edit.SetZXObject(&number);
+    edit.ZXLoadFromClass();
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("2147483647"), QStringLiteral("2147483647")},
+        {QStringLiteral("2147483648"), QStringLiteral("12")},
+        {QStringLiteral("-2147483648"), QStringLiteral("-2147483648")},
+        {QStringLiteral("-2147483649"), QStringLiteral("12")},
+        {QStringLiteral("99999999999999999999"), QStringLiteral("12")},
+    };
+    for (const auto& c : cases) {
+        edit.ZXLoadFromClass();
+        edit.Edit()->selectAll();
+        EXPECT_EQ(typeInto(*edit.Edit(), c.typed), c.kept) << c.typed.toStdString();
+    }
+    edit.Edit()->selectAll();
+    typeInto(*edit.Edit(), QStringLiteral("3000000000"));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(number.Number(), 12);
+}
 
 TEST(NumberEditTest, RangeLabelWritesOpenEndsAsFullWidthBlanks)
 {

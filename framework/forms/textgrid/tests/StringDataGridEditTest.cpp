@@ -176,6 +176,51 @@ TEST(StringDataGridEditing, EscRestoresTheTextAndReportsCancellation)
     EXPECT_FALSE(grid->InEdit());
 }
 
+// What is typed is in the cell while the editor is still open: an export or a save
+// at that moment takes it.
+TEST(StringDataGridEditing, TheCellHoldsWhatIsTypedBeforeTheEditEnds)
+{
+    auto grid = gridOf(3, 2);
+    grid->show();
+    grid->SetCurrentCell(1, 1);
+    grid->StartEdit();
+    QLineEdit* editor = editorOf(*grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("x,y"));
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("x,y"));
+    EXPECT_EQ(grid->DelimitedBytes(QStringLiteral(","), {}), QByteArray("00,10,20,\r\n01,\"x,y\",21,\r\n"));
+    EXPECT_TRUE(grid->InEdit());
+    // Esc still brings back the text the edit began with.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("11"));
+}
+
+// Clicking another cell ends the edit there: the automatic move after Enter does not
+// carry the person past the cell they clicked.
+TEST(StringDataGridEditing, ClickingAnotherCellEndsTheEditWithoutTheMoveOfEnter)
+{
+    auto grid = gridOf();
+    grid->show();
+    QStringList events;
+    grid->OnAfterEdit = [&events](TStringDataGrid*, int c, int r) { events << QStringLiteral("after %1,%2").arg(c).arg(r); };
+    grid->SetAutoEditNextCell(true);
+    grid->SetCurrentCell(1, 1);
+    grid->StartEdit();
+    QLineEdit* editor = editorOf(*grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 2)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_FALSE(grid->InEdit());
+    EXPECT_EQ(events, QStringList{"after 1,1"});
+}
+
 TEST(StringDataGridEditing, ReadOnlyCellsNeverShowTheEditor)
 {
     auto grid = gridOf();

@@ -155,6 +155,31 @@ TEST_F(VertGridTest, ARecordLeftInvisibleGetsNoLineAndIsNotCounted)
     EXPECT_EQ(pages(), (QStringList{"1／2", "2／2"}));
 }
 
+// With a record left without a line, a line's commands act on the record that line
+// shows, not on the record at the line's position in the list.
+TEST_F(VertGridTest, CommandsOnALineAfterAnInvisibleRecordActOnTheLinesOwnRecord)
+{
+    grid.OnZXSetVisible = [](TStringDataGrid*, TObject* record, bool& visible) {
+        visible = static_cast<TTestProblem*>(record)->FName->Text() != QStringLiteral("褥瘡");
+    };
+    grid.ZXLoadFromClass();
+    ASSERT_EQ(shownNames(), (QStringList{"転倒", "脱水"}));
+    TObject* before = nullptr;
+    form(1)->Box->OnZXToolBtnClickBefore = [&before](TZXVertCommandBox*, TZXVertGrid*, TZXVertCommandType, TObject* record,
+                                                     bool& dispMsg, bool&) {
+        before = record;
+        dispMsg = false;
+    };
+    TObject* shown = grid.RecordOfLine(1);
+    form(1)->Box->Button(vcExchangeLeft)->trigger();
+    EXPECT_EQ(before, shown);
+    EXPECT_EQ(names(), (QStringList{"脱水", "褥瘡", "転倒"}));
+    EXPECT_EQ(shownNames(), (QStringList{"脱水", "転倒"}));
+    grid.DeleteLine(1);
+    EXPECT_EQ(names(), (QStringList{"脱水", "褥瘡"}));
+    EXPECT_EQ(shownNames(), (QStringList{"脱水"}));
+}
+
 TEST_F(VertGridTest, ACancelledNewLineLeavesTheNewRecordWithoutALine)
 {
     grid.ZXLoadFromClass();
