@@ -341,6 +341,26 @@ TEST_P(KankyoSetTest, NullColumnsAreAbsentValuesNotZeros)
     EXPECT_TRUE(loaded(501, 12)->KankyoKikanSet->DouiBunFontSize->IsNull());
 }
 
+// Component properties come in the database's order of module, screen and component
+// names, a property without a component name after the named ones, so that one made
+// for every edit of a screen is applied last on every engine.
+TEST_P(KankyoSetTest, ComponentPropertiesWithoutAComponentNameComeLast)
+{
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', 'frmA', null, '1')"));
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', 'frmA', 'edtName', '1')"));
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', null, 'edtAge', '1')"));
+    const auto settings = loaded(501, 12);
+    ASSERT_EQ(settings->CompoPropertyList->Count(), 3);
+    QStringList order;
+    for (int index = 0; index < 3; ++index)
+        order << settings->CompoProperty(index)->FormName->Text() + QLatin1Char('/') +
+                     settings->CompoProperty(index)->ComponentName->Text();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("frmA/edtName"), QStringLiteral("frmA/"), QStringLiteral("/edtAge")}));
+}
+
 struct AppliesCase {
     const char* name;
     const char* module;
