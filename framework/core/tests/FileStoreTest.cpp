@@ -200,6 +200,21 @@ TEST_P(FileStoreTest, RecipientStoresAreNumberedAndKeptApartPerRecipient)
               QStringList{QStringLiteral("1:写真:1")});
 }
 
+// Names are ordered by their characters' codes on every engine, as the database
+// server orders them: capitals before small letters, digits by character.
+TEST_P(FileStoreTest, ChildrenAreOrderedByCharacterCodeOnEveryEngine)
+{
+    auto store = sharedStore(false);
+    TZXFoulder& root = *store->RootFoulder();
+    for (const char* name : {"b.txt", "B.txt", "a.txt", "10.txt", "9.txt", "_x.txt"})
+        add<TZXFile>(root, QString::fromLatin1(name), 0, "x");
+    QStringList names;
+    for (const QString& entry : listing(root))
+        names << entry.section(QLatin1Char(':'), 1, 1);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("10.txt"), QStringLiteral("9.txt"), QStringLiteral("B.txt"),
+                                  QStringLiteral("_x.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+}
+
 TEST_P(FileStoreTest, AFailedInsertLeavesTheStoreAsItWasAndKeepsTheContent)
 {
     auto store = sharedStore();

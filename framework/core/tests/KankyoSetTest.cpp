@@ -315,6 +315,52 @@ TEST_P(KankyoSetTest, SettingsAreSavedAndDeletedAllOrNothing)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M環境設定職員別")), QStringLiteral("0"));
 }
 
+// Columns the rows leave null are read as absent, not as 0: the defaults fill them,
+// and a number that has none stays null when it is written back.
+TEST_P(KankyoSetTest, NullColumnsAreAbsentValuesNotZeros)
+{
+    host.run(QStringLiteral("insert into BASIC.M環境設定 (ETC_MENU_DISP, ＩＤ採番範囲, 利用者支払方法初期値, 看護資格自動算定方法) "
+                            "values ('2', null, null, null)"));
+    host.run(QStringLiteral("insert into BASIC.M環境設定職員別 (職員ＣＤ, 印刷色区分, 養護システム使用区分) values (501, null, null)"));
+    host.run(QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 同意文FONTSIZE, 利用票明細タイプ) values (12, null, null)"));
+    ZXR().ZXIniWrite(QStringLiteral("ReportSet"), QStringLiteral("ColorMode"), QStringLiteral("2"));
+
+    auto settings = loaded(501, 12);
+    EXPECT_EQ(settings->RiyosyaIDAutoRange->Number(), 14);
+    EXPECT_EQ(settings->RiyosyaSiharaiHohoDefault->Number(), 1);
+    EXPECT_EQ(settings->KangoSikakuAutoSanteiHoho->Text(), QStringLiteral("1"));
+    EXPECT_EQ(settings->KankyoSyokuinSet->InsatuColorKbn->Number(), 2);
+    EXPECT_EQ(settings->KankyoSyokuinSet->YogoSystemSiyoKbn->Text(), QStringLiteral("9"));
+    EXPECT_TRUE(settings->KankyoKikanSet->DouiBunFontSize->IsNull());
+    EXPECT_EQ(settings->KankyoKikanSet->RiyohyoMeisaiType->Text(), QStringLiteral("1"));
+
+    ASSERT_TRUE(saveInTransaction(*settings));
+    EXPECT_EQ(scalar(QStringLiteral("select nvl(to_char(同意文FONTSIZE), 'null') from BASIC.M環境設定S事業別 "
+                                    "where サービス機関ＣＤ = 12")),
+              QStringLiteral("null"));
+    EXPECT_TRUE(loaded(501, 12)->KankyoKikanSet->DouiBunFontSize->IsNull());
+}
+
+// Component properties come in the database's order of module, screen and component
+// names, a property without a component name after the named ones, so that one made
+// for every edit of a screen is applied last on every engine.
+TEST_P(KankyoSetTest, ComponentPropertiesWithoutAComponentNameComeLast)
+{
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', 'frmA', null, '1')"));
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', 'frmA', 'edtName', '1')"));
+    host.run(QStringLiteral("insert into BASIC.Mコンポプロパティ (モジュール名, フォーム名, コンポーネント名, フォーム区分) "
+                            "values ('claimbuild', null, 'edtAge', '1')"));
+    const auto settings = loaded(501, 12);
+    ASSERT_EQ(settings->CompoPropertyList->Count(), 3);
+    QStringList order;
+    for (int index = 0; index < 3; ++index)
+        order << settings->CompoProperty(index)->FormName->Text() + QLatin1Char('/') +
+                     settings->CompoProperty(index)->ComponentName->Text();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("frmA/edtName"), QStringLiteral("frmA/"), QStringLiteral("/edtAge")}));
+}
+
 struct AppliesCase {
     const char* name;
     const char* module;
