@@ -378,9 +378,16 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
         // The group serving the host's organisation; a host that names none (as the menu
         // starts the module) opens on the first group in operation in the month, so that
         // the office's visits can be extracted at once.
-        const TZXKikanID& kikan = *view->ZXOpenKey()->ZXKikanID();
+        // An organisation that no operation group lists at all is of another kind (a nursing
+        // station another screen of the run chose): the screen takes it not as its own and
+        // opens as on a host naming none.
+        TZXKikanID& kikan = *view->ZXOpenKey()->ZXKikanID();
         QString group = kikan.IsNull() || kikan.KikanID() == 0 ? QString()
                                                                 : FGroups->GetKikanUnyoGroupCD(kikan.KikanID(), month);
+        if (group.isEmpty() && !kikan.IsNull() && kikan.KikanID() != 0 && !IsGroupsOrganisation(kikan.KikanID())) {
+            kikan.Clear();
+            view->CalcUnit()->SetSigenCD(kikan.SigenCD());
+        }
         if (group.isEmpty() && (kikan.IsNull() || kikan.KikanID() == 0) && FGroups->UnyoGroupList()->Count() > 0)
             group = FGroups->UnyoGroup(0)->CUnyoGroupCD()->GetValueText();
         if (group.isEmpty())
@@ -402,6 +409,14 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
         dtpTeikyoDate->ZXLoadFromClass();
     }
     dtpTeikyoDateZXChange();
+}
+
+bool TfrmZXMainA::IsGroupsOrganisation(int AKikanCD) const
+{
+    TZPUnyoGroupListView groups;
+    groups.CKikanCD->SetNumber(AKikanCD);
+    // A list that could not be read takes the organisation as it is named.
+    return !groups.LoadFromDB() || groups.UnyoGroupList()->Count() > 0;
 }
 
 void TfrmZXMainA::FillGroups()

@@ -197,6 +197,45 @@ TEST_P(DemonstrationAdjust, ThePreviewOfTheMonthsVisitsPrintsEachPlannedVisitsSe
     EXPECT_EQ(texts.filter(QStringLiteral("11･1211 (387)")).size(), 13) << qPrintable(texts.join(u'|'));
 }
 
+// Another screen of the run chose the nursing station as the host's organisation (as the
+// nursing plans desk does): the adjustment takes no organisation of another kind as its own
+// and opens on the home-help group in operation, so that 抽出 on the demonstration month lists
+// the group's visits.
+TEST_P(DemonstrationAdjust, AfterAnotherScreenChoseTheNursingStationTheScreenStillOpensOnTheHomeHelpGroup)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+    // デモ在宅ケアセンター 訪問看護 and its resource, as the nursing plans desk leaves them.
+    host->context().inKikanCD = 106;
+    host->context().inSocialResourceCD = 130;
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString openedGroup;
+    QString openedOrganisation;
+    QStringList planned;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+        auto* organisation = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+        ASSERT_TRUE(month != nullptr && group != nullptr && organisation != nullptr && list != nullptr);
+        openedGroup = group->GetComboBox()->currentText();
+        openedOrganisation = organisation->GetComboBox()->currentText();
+        showMonth(*month, QStringLiteral("令和08年11月"));
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        planned = shownVisits(*list);
+        form.setModalResult(ui::mrCancel);
+    });
+    host->messages().clear();
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(openedGroup, QStringLiteral("デモ訪問"));
+    EXPECT_FALSE(openedOrganisation.contains(QStringLiteral("訪問看護"))) << qPrintable(openedOrganisation);
+    EXPECT_TRUE(host->messages().messages().empty()) << qPrintable(shown());
+    ASSERT_EQ(planned.size(), 13) << qPrintable(planned.join(u'\n'));
+    EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
