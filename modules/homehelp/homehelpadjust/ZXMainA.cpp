@@ -104,8 +104,11 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("予定/実績調整"));
     resize(1280, 760);
-    // Every change is written by the action that makes it.
+    // Every change is written by the action that makes it (a run, the visit dialog, a
+    // deletion): the screen only loads its view and leaves nothing unsaved to ask about, its
+    // conditions and ticks being no content.
     btnSave->hide();
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
 
     auto* title = new QHBoxLayout(shpFixed1);
     title->setContentsMargins(12, 6, 12, 6);

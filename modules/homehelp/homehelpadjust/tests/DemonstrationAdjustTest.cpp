@@ -236,6 +236,55 @@ TEST_P(DemonstrationAdjust, AfterAnotherScreenChoseTheNursingStationTheScreenSti
     EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
 }
 
+// The screen writes each change by the action that makes it, so it has nothing unsaved to
+// ask about: closed untouched, or after its conditions were chosen (the month, the group,
+// the organisation, the run) and visits ticked, it closes without a question, also after
+// another screen of the run chose the nursing station as the host's organisation.
+TEST_P(DemonstrationAdjust, TheScreenClosesWithoutAQuestionUntouchedOrAfterItsConditionsWereChosen)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+    for (const int organisation : {0, 106}) {
+        for (const bool touch : {false, true}) {
+            host->context().inKikanCD = organisation;
+            ui::ScriptedModalService modal;
+            const ui::ScopedModalService scope(modal);
+            int ticked = 0;
+            modal.queueAction([&](ui::Form& form) {
+                if (touch) {
+                    auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+                    auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+                    auto* kikan = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+                    auto* runs = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboRunSelect"));
+                    auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+                    ASSERT_TRUE(month != nullptr && group != nullptr && kikan != nullptr && runs != nullptr && list != nullptr);
+                    showMonth(*month, QStringLiteral("令和08年11月"));
+                    choose(*group, QStringLiteral("デモ訪問"));
+                    choose(*kikan, QStringLiteral("11:デモ在宅ケアセンター 訪問介護"));
+                    choose(*runs, QStringLiteral("すべて○"));
+                    list->CheckAll(kCheckCol);
+                    ticked = list->GetCheckCount(kCheckCol);
+                }
+                host->messages().clear();
+                // Asked, the answer is no: the screen closes without saving.
+                host->messages().queueAnswer(ui::MessageAnswer::No);
+                form.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            });
+            EXPECT_TRUE(run(&host->context()));
+            QStringList asked;
+            for (const ui::Message& message : host->messages().messages())
+                asked << message.text;
+            EXPECT_TRUE(asked.isEmpty()) << organisation << (touch ? " touched: " : " untouched: ") << qPrintable(asked.join(u'\n'));
+            if (touch)
+                EXPECT_EQ(ticked, 13);
+        }
+    }
+    // Nothing was run: the month's visits stay planned.
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(実施状況), max(実施状況) from HELPER.G月間スケジュール"
+                                  " where 居宅サービス機関ＣＤ = 101 and 日付 >= to_date('2026/11/01') and 日付 < to_date('2026/12/01')")),
+              QStringList{QStringLiteral("13|1|1")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
