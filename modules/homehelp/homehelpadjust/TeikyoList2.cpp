@@ -12,6 +12,9 @@
 
 #include "platform/report/Band.h"
 #include "platform/report/Printables.h"
+#include "platform/report/TextMetrics.h"
+
+#include <algorithm>
 
 
 using homehelpadjust::Side;
@@ -19,7 +22,9 @@ using homehelpadjust::Side;
 namespace {
 
 constexpr qreal kWidth = 277;
+// The least height of a row and the height of a field that holds no text.
 const qreal kRowHeight = ZXPixelsToMm(32);
+constexpr qreal kCellHeight = 4;
 const QString kNone = QStringLiteral("(指定なし)");
 
 // The columns of a row: the name of its field, its caption, left edge and width in mm.
@@ -74,7 +79,7 @@ report::Label& cellLabel(report::Band& ABand, int AIndex)
 report::Memo& cellMemo(report::Band& ABand, int AIndex)
 {
     const Column& c = column(AIndex);
-    auto& memo = ABand.add<report::Memo>(QString::fromLatin1(c.name), QRectF(c.left + 0.5, 0.5, c.width - 1, 4), QString(), gothic(7.5));
+    auto& memo = ABand.add<report::Memo>(QString::fromLatin1(c.name), QRectF(c.left + 0.5, 0.5, c.width - 1, kCellHeight), QString(), gothic(7.5));
     memo.setStretch(true);
     return memo;
 }
@@ -154,15 +159,17 @@ TfrmTeikyoList2::TfrmTeikyoList2(QObject* AParent)
     // The row's rules follow its height: a vertical line at each column's left edge and at the
     // right edge, and the bottom line along its foot.
     int rule = 0;
-    for (const Column& c : kColumns)
-        qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule++), QRectF(c.left, 0, 0, kRowHeight),
-                                     report::Line::Direction::Vertical)
-            .setFollowsBandHeight(true);
-    qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule), QRectF(kWidth, 0, 0, kRowHeight),
-                                 report::Line::Direction::Vertical)
-        .setFollowsBandHeight(true);
-    qrcDetail->add<report::Line>(QStringLiteral("linBottom"), QRectF(0, kRowHeight - 0.2, kWidth, 0.2), report::Line::Direction::Horizontal)
-        .setFollowsBandHeight(true);
+    for (const Column& c : kColumns) {
+        FColumnRules.push_back(&qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule++), QRectF(c.left, 0, 0, kRowHeight),
+                                                             report::Line::Direction::Vertical));
+        FColumnRules.back()->setFollowsBandHeight(true);
+    }
+    FColumnRules.push_back(&qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule), QRectF(kWidth, 0, 0, kRowHeight),
+                                                         report::Line::Direction::Vertical));
+    FColumnRules.back()->setFollowsBandHeight(true);
+    FBottomRule = &qrcDetail->add<report::Line>(QStringLiteral("linBottom"), QRectF(0, kRowHeight - 0.2, kWidth, 0.2),
+                                                report::Line::Direction::Horizontal);
+    FBottomRule->setFollowsBandHeight(true);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
 }
 
@@ -286,6 +293,34 @@ void TfrmTeikyoList2::SetDetailBand(int AIndex, int ARow, TObject* AItem, TObjec
         qrlServiceJ->setText(QStringLiteral("【ｷｬﾝｾﾙ理由】\r\n") + visit->CancelRiyu()->Text());
     }
     qrlServiceStatus->setText(visit->GetStatusMark());
+    FitRowHeight();
+}
+
+void TfrmTeikyoList2::FitRowHeight()
+{
+    // An unplanned visit's plan side is empty and counts not.
+    static const report::TextMetrics metrics;
+    qreal height = kRowHeight;
+    for (report::Memo* memo : {memKikanRyaku, qrlTeikyoTimeY, qrlServiceY, qrlTantoY, qrlTantoKbnY, qrlServiceStatus, qrlTeikyoTimeJ,
+                               qrlServiceJ, qrlTantoJ, qrlJitudoTime, qrlTantoKbnJ, qrlTinginKeisan}) {
+        QRectF rect = memo->rect();
+        if (memo->text().isEmpty()) {
+            rect.setHeight(kCellHeight);
+        } else {
+            rect.setHeight(metrics.wrap(memo->font(), memo->text(), rect.width()).size() * metrics.lineHeight(memo->font()));
+            height = std::max(height, rect.height());
+        }
+        memo->setRect(rect);
+    }
+    qrcDetail->setHeight(height + ZXPixelsToMm(3));
+    for (report::Line* rule : FColumnRules) {
+        QRectF rect = rule->rect();
+        rect.setHeight(height + ZXPixelsToMm(3));
+        rule->setRect(rect);
+    }
+    QRectF bottom = FBottomRule->rect();
+    bottom.moveTop(height + ZXPixelsToMm(2));
+    FBottomRule->setRect(bottom);
 }
 
 void TfrmTeikyoList2::ZXReportStartPage(int APageNumber)

@@ -8,6 +8,7 @@
 #include "framework/forms/reports/ZXRepList.h"
 
 #include <memory>
+#include <vector>
 
 class TZPGekkanTime;
 class TZPGekkanViewT;
@@ -59,12 +60,21 @@ protected:
 
 private:
     void Initialize();
+    // The row as tall as its tallest filled field, its text wrapped in the field's width and
+    // font, and no lower than a row of one line: the band, its rules and its bottom line
+    // follow that height.
+    void FitRowHeight();
 
     // The date, recipient ID and name of the row being printed, blanked or not.
     QString FRowDay;
     QString FRowRiyosyaID;
     QString FRowRiyosyaName;
     bool FRowFilled = false;
+
+    // The row's rules: a vertical line at each column's left edge and the right edge, the
+    // bottom line.
+    std::vector<report::Line*> FColumnRules;
+    report::Line* FBottomRule = nullptr;
 
     TZPGekkanViewT* FView = nullptr;
     std::unique_ptr<TZPRiyosyaListM> FRiyosyaM;

@@ -104,8 +104,11 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("予定/実績調整"));
     resize(1280, 760);
-    // Every change is written by the action that makes it.
+    // Every change is written by the action that makes it (a run, the visit dialog, a
+    // deletion): the screen only loads its view and leaves nothing unsaved to ask about, its
+    // conditions and ticks being no content.
     btnSave->hide();
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
 
     auto* title = new QHBoxLayout(shpFixed1);
     title->setContentsMargins(12, 6, 12, 6);
@@ -378,9 +381,16 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
         // The group serving the host's organisation; a host that names none (as the menu
         // starts the module) opens on the first group in operation in the month, so that
         // the office's visits can be extracted at once.
-        const TZXKikanID& kikan = *view->ZXOpenKey()->ZXKikanID();
+        // An organisation that no operation group lists at all is of another kind (a nursing
+        // station another screen of the run chose): the screen takes it not as its own and
+        // opens as on a host naming none.
+        TZXKikanID& kikan = *view->ZXOpenKey()->ZXKikanID();
         QString group = kikan.IsNull() || kikan.KikanID() == 0 ? QString()
                                                                 : FGroups->GetKikanUnyoGroupCD(kikan.KikanID(), month);
+        if (group.isEmpty() && !kikan.IsNull() && kikan.KikanID() != 0 && !IsGroupsOrganisation(kikan.KikanID())) {
+            kikan.Clear();
+            view->CalcUnit()->SetSigenCD(kikan.SigenCD());
+        }
         if (group.isEmpty() && (kikan.IsNull() || kikan.KikanID() == 0) && FGroups->UnyoGroupList()->Count() > 0)
             group = FGroups->UnyoGroup(0)->CUnyoGroupCD()->GetValueText();
         if (group.isEmpty())
@@ -402,6 +412,14 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
         dtpTeikyoDate->ZXLoadFromClass();
     }
     dtpTeikyoDateZXChange();
+}
+
+bool TfrmZXMainA::IsGroupsOrganisation(int AKikanCD) const
+{
+    TZPUnyoGroupListView groups;
+    groups.CKikanCD->SetNumber(AKikanCD);
+    // A list that could not be read takes the organisation as it is named.
+    return !groups.LoadFromDB() || groups.UnyoGroupList()->Count() > 0;
 }
 
 void TfrmZXMainA::FillGroups()

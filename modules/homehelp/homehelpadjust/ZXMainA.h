@@ -97,6 +97,9 @@ private:
     TMasterInfo& Master() const;
     bool RequireGroup();
     void LoadView();
+    // Whether an operation group of any period lists the organisation: one of this
+    // screen's kind.
+    bool IsGroupsOrganisation(int AKikanCD) const;
     void FillGroups();
     void FillKikans();
     void FillHelpers();

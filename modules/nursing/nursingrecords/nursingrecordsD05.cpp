@@ -365,6 +365,10 @@ void TfrmHomonKirokuMain::ZXFormSetInitialize()
     cboNengetu->ZXAssign(key.ZXMonthDate());
     FillProjects();
     sdgHomonSyukeiCalender->ZXAssign(key.ZXMonthDate(), view->SyukeiCntList);
+    // With no order kept from before, the list is in its first order, the recipients'
+    // reading: an empty one would order it by nothing the box could show.
+    if (view->COrder->Text().isEmpty())
+        view->COrder->SetText(QStringLiteral("1"));
     cboSort->SetCodeValue(view->COrder);
     edtRiyosyaKana->SetZXObject(view->CRiyosyaKana);
     edtSyokuinKana->SetZXObject(view->CSyokuinKana);

@@ -14,6 +14,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -195,6 +196,152 @@ TEST_P(DemonstrationAdjust, ThePreviewOfTheMonthsVisitsPrintsEachPlannedVisitsSe
     EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
     ASSERT_FALSE(texts.isEmpty()) << "nothing was previewed\n" << qPrintable(shown());
     EXPECT_EQ(texts.filter(QStringLiteral("11･1211 (387)")).size(), 13) << qPrintable(texts.join(u'|'));
+}
+
+// Another screen of the run chose the nursing station as the host's organisation (as the
+// nursing plans desk does): the adjustment takes no organisation of another kind as its own
+// and opens on the home-help group in operation, so that 抽出 on the demonstration month lists
+// the group's visits.
+TEST_P(DemonstrationAdjust, AfterAnotherScreenChoseTheNursingStationTheScreenStillOpensOnTheHomeHelpGroup)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+    // デモ在宅ケアセンター 訪問看護 and its resource, as the nursing plans desk leaves them.
+    host->context().inKikanCD = 106;
+    host->context().inSocialResourceCD = 130;
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString openedGroup;
+    QString openedOrganisation;
+    QStringList planned;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+        auto* organisation = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+        ASSERT_TRUE(month != nullptr && group != nullptr && organisation != nullptr && list != nullptr);
+        openedGroup = group->GetComboBox()->currentText();
+        openedOrganisation = organisation->GetComboBox()->currentText();
+        showMonth(*month, QStringLiteral("令和08年11月"));
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        planned = shownVisits(*list);
+        form.setModalResult(ui::mrCancel);
+    });
+    host->messages().clear();
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(openedGroup, QStringLiteral("デモ訪問"));
+    EXPECT_FALSE(openedOrganisation.contains(QStringLiteral("訪問看護"))) << qPrintable(openedOrganisation);
+    EXPECT_TRUE(host->messages().messages().empty()) << qPrintable(shown());
+    ASSERT_EQ(planned.size(), 13) << qPrintable(planned.join(u'\n'));
+    EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
+}
+
+// The screen writes each change by the action that makes it, so it has nothing unsaved to
+// ask about: closed untouched, or after its conditions were chosen (the month, the group,
+// the organisation, the run) and visits ticked, it closes without a question, also after
+// another screen of the run chose the nursing station as the host's organisation.
+TEST_P(DemonstrationAdjust, TheScreenClosesWithoutAQuestionUntouchedOrAfterItsConditionsWereChosen)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+    for (const int organisation : {0, 106}) {
+        for (const bool touch : {false, true}) {
+            host->context().inKikanCD = organisation;
+            ui::ScriptedModalService modal;
+            const ui::ScopedModalService scope(modal);
+            int ticked = 0;
+            modal.queueAction([&](ui::Form& form) {
+                if (touch) {
+                    auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+                    auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+                    auto* kikan = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+                    auto* runs = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboRunSelect"));
+                    auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+                    ASSERT_TRUE(month != nullptr && group != nullptr && kikan != nullptr && runs != nullptr && list != nullptr);
+                    showMonth(*month, QStringLiteral("令和08年11月"));
+                    choose(*group, QStringLiteral("デモ訪問"));
+                    choose(*kikan, QStringLiteral("11:デモ在宅ケアセンター 訪問介護"));
+                    choose(*runs, QStringLiteral("すべて○"));
+                    list->CheckAll(kCheckCol);
+                    ticked = list->GetCheckCount(kCheckCol);
+                }
+                host->messages().clear();
+                // Asked, the answer is no: the screen closes without saving.
+                host->messages().queueAnswer(ui::MessageAnswer::No);
+                form.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            });
+            EXPECT_TRUE(run(&host->context()));
+            QStringList asked;
+            for (const ui::Message& message : host->messages().messages())
+                asked << message.text;
+            EXPECT_TRUE(asked.isEmpty()) << organisation << (touch ? " touched: " : " untouched: ") << qPrintable(asked.join(u'\n'));
+            if (touch)
+                EXPECT_EQ(ticked, 13);
+        }
+    }
+    // Nothing was run: the month's visits stay planned.
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(実施状況), max(実施状況) from HELPER.G月間スケジュール"
+                                  " where 居宅サービス機関ＣＤ = 101 and 日付 >= to_date('2026/11/01') and 日付 < to_date('2026/12/01')")),
+              QStringList{QStringLiteral("13|1|1")});
+}
+
+// The provision list of the month's visits from the menu: the organisation's resource and
+// name wrap in their column and the row grows with them, so that every line of the name
+// stands above the row's bottom rule and within its column's rules.
+TEST_P(DemonstrationAdjust, ThePreviewKeepsTheOrganisationsNameWithinItsRow)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    std::vector<report::PageItem> names;
+    std::vector<qreal> bottoms;
+    std::vector<std::vector<qreal>> columnRules;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        ASSERT_NE(month, nullptr);
+        showMonth(*month, QStringLiteral("令和08年11月"));
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = dynamic_cast<report::PreviewWindow*>(window); preview != nullptr && preview->isVisible()) {
+                ASSERT_FALSE(preview->document().pages.empty());
+                // The first page's rows: the name's memo, the bottom rule and the column rules
+                // around the name (its column's left edge and the next column's).
+                preview->document().pages.front().forEachItem([&](const report::PageItem& item) {
+                    if (item.name == QStringLiteral("memKikanRyaku"))
+                        names.push_back(item);
+                    if (item.name == QStringLiteral("linBottom"))
+                        bottoms.push_back(item.line.y1());
+                    if (item.name == QStringLiteral("linColumn4") || item.name == QStringLiteral("linColumn5"))
+                        columnRules.push_back({item.line.x1(), std::min(item.line.y1(), item.line.y2()), std::max(item.line.y1(), item.line.y2())});
+                });
+                preview->close();
+            }
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    ASSERT_EQ(names.size(), 10u) << "the first page's ten visits";
+    ASSERT_EQ(bottoms.size(), names.size());
+    report::TextMetrics metrics;
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        const report::PageItem& name = names[row];
+        // The whole text, the blanks where it wrapped aside.
+        EXPECT_EQ(name.lines.join(QString()).remove(u' '), QStringLiteral("訪問介護:デモ在宅ケアセンター訪問介護")) << qPrintable(name.text());
+        // Every line fits the column's width and the last one ends above the bottom rule.
+        for (const QString& line : name.lines)
+            EXPECT_LE(metrics.width(name.font, line), name.rect.width() + 0.01) << qPrintable(line);
+        const qreal textBottom = name.rect.top() + name.lines.size() * name.lineHeight;
+        EXPECT_LE(textBottom, bottoms[row] + 0.01) << "row " << row + 1 << ": " << qPrintable(name.text());
+        // The column's two rules reach down to the bottom rule.
+        int ruled = 0;
+        for (const std::vector<qreal>& rule : columnRules)
+            if (rule[1] < textBottom && rule[2] + 0.6 >= bottoms[row] && rule[1] <= name.rect.top())
+                ++ruled;
+        EXPECT_EQ(ruled, 2) << "row " << row + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);

@@ -196,6 +196,10 @@ TEST_P(AdjustScreen, OpensOnTheGroupOfTheKeysOrganisationWithTheMonthsVisits)
 
 TEST_P(AdjustScreen, WithoutAGroupForTheOrganisationEveryActionAsksForOne)
 {
+    // Organisation 999 is a home-help one whose group is out of operation.
+    exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (2, '西グループ', '西G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '1', 50)",
+          "insert into HELPER.S所属サービス事業 values (2, 999)"});
     const auto form = open(999);
     EXPECT_TRUE(form->cobUnyoGroup->GetSelText().isEmpty());
     EXPECT_EQ(rows(*form), 0);
@@ -205,6 +209,18 @@ TEST_P(AdjustScreen, WithoutAGroupForTheOrganisationEveryActionAsksForOne)
         ASSERT_EQ(messages.messages().size(), 1u);
         EXPECT_EQ(messages.lastMessage().text, QStringLiteral("運用グループを選択してください"));
     }
+}
+
+// An organisation no group lists is of another kind (a nursing station): the screen does not
+// take it as its own and opens on the group in operation with all its organisations.
+TEST_P(AdjustScreen, AnOrganisationNoGroupListsIsNotTakenAsTheScreens)
+{
+    const auto form = open(999);
+    EXPECT_EQ(form->cobUnyoGroup->GetSelText(), QStringLiteral("東G"));
+    EXPECT_TRUE(form->cobServiceKikan->GetSelText().isEmpty()) << qPrintable(form->cobServiceKikan->GetSelText());
+    EXPECT_TRUE(view->ZXOpenKey()->ZXKikanID()->IsNull());
+    EXPECT_EQ(marks(*form), kBefore);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(AdjustScreen, TheThreeRefusalsRunNothing)

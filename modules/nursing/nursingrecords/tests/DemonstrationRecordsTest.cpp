@@ -228,6 +228,22 @@ TEST_P(DemonstrationRecords, NarrowingTheListAndTickingRowsLeaveNothingToSave)
         ADD_FAILURE() << message.text.toStdString();
 }
 
+// Opened with no order kept from before, the list's order shows its first choice, the
+// recipients' reading, and not an empty box.
+TEST_P(DemonstrationRecords, TheSortChoiceOpensOnTheRecipientsReading)
+{
+    const QString item = QStringLiteral("訪問看護記録書Ⅱ");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGRECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    bool ran = false;
+    const ShownChoice sort = choiceOfShownForm(*run, QStringLiteral("cboSort"), ran);
+    EXPECT_TRUE(ran) << qPrintable(shown());
+    EXPECT_EQ(sort.items, (QStringList{QStringLiteral("フリガナ"), QStringLiteral("開始時間"), QStringLiteral("主訪問者"),
+                                       QStringLiteral("更新日時")}));
+    EXPECT_EQ(sort.current, QStringLiteral("フリガナ"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationRecords, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
