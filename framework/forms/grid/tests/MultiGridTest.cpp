@@ -773,3 +773,119 @@ TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
 }
 
 } // namespace
+
+namespace {
+
+// A grid on a screen whose cells are edited in place: column 0 marks the selected row,
+// column 1 (the name) is typed, column 2 (the group) is chosen from a pick list.
+class EditedOnAScreen : public MultiGrid
+{
+protected:
+    void SetUp() override
+    {
+        t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A班"));
+        t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("A班"));
+        g.SetZXColCount(3);
+        g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+            if (col == 0)
+                set.ColKind = ckSelMark;
+            set.Editable = col >= 1;
+            if (col == 2)
+                set.EditStyle = esPickList;
+        };
+        g.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+            auto *staff = static_cast<TZTStaff *>(object);
+            if (col == 1)
+                cell = staff->Name->GetValueText();
+            else if (col == 2)
+                cell = staff->Group->GetValueText();
+        };
+        g.OnZXSaveToClass = [](TObject *object, int col, const QString &cell) {
+            auto *staff = static_cast<TZTStaff *>(object);
+            if (col == 1)
+                staff->Name->SetText(cell);
+            else if (col == 2)
+                staff->Group->SetText(cell);
+        };
+        g.OnZXGetPickUpList = [](TZXMultiGrid &, int, int, TObject *, std::vector<TZXPickItem> &items) {
+            items = {{QStringLiteral("A班"), nullptr}, {QStringLiteral("B班"), nullptr}};
+        };
+        g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
+        g.ZXNextEdit = neNone;
+        g.LinkList(&t.list);
+        g.ZXLoadFromClass();
+        form.resize(600, 300);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    TInplaceEditList *editCell(int col, int row)
+    {
+        TZXStringDataGrid &cells = g.Grid();
+        cells.setFocus();
+        cells.setCurrentIndex(cells.model()->index(row - 1, col));
+        cells.edit(cells.model()->index(row - 1, col));
+        return cells.InplaceEditor();
+    }
+    TZTStaff *staff(int index) const { return static_cast<TZTStaff *>(t.list.Items(index)); }
+
+    TfrmStaffList form;
+    TZXMultiGrid &g = *form.grid;
+};
+
+TEST_F(EditedOnAScreen, AValueChosenFromThePickListMarksTheRowAndTheScreenChanged)
+{
+    TInplaceEditList *editor = editCell(2, 1);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), esPickList);
+    editor->OpenList();
+    ASSERT_NE(editor->PickList(), nullptr);
+    editor->PickList()->setCurrentRow(1);
+    editor->CloseList(true);
+    EXPECT_EQ(g.Grid().Cells(2, 1), QStringLiteral("B班"));
+    // The choice is an edit as typing is: the row is being edited and the screen asks
+    // before it closes.
+    EXPECT_EQ(g.GetEditState(), 2);
+    EXPECT_TRUE(form.ZXChanged());
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(0)->Group), QStringLiteral("B班"));
+}
+
+TEST_F(EditedOnAScreen, TheScreensOwnTextOfAnEditStaysWhenTheEditEnds)
+{
+    // The screen keeps names in full-width capitals and writes them into the cell itself.
+    g.OnZXCellEditAfter = [](TZXMultiGrid &AGrid, int col, int row, TObject *, QString &cell, bool &changed) {
+        if (col != 1)
+            return;
+        cell = cell.toUpper();
+        changed = false;
+        AGrid.Grid().SetCells(col, row, cell);
+    };
+    TInplaceEditList *editor = editCell(1, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("AB"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("AB"));
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(1)->Name), QStringLiteral("AB"));
+}
+
+TEST_F(EditedOnAScreen, TypedTextReachesItsObjectWhenAnotherRowIsClickedDuringTheEdit)
+{
+    TInplaceEditList *editor = editCell(1, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("zz"));
+    // Another row is clicked while the editor is open.
+    const QModelIndex other = g.Grid().model()->index(0, 2);
+    QTest::mouseClick(g.Grid().viewport(), Qt::LeftButton, {}, g.Grid().visualRect(other).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("zz"));
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(0)->Name), QStringLiteral("青木"));
+    EXPECT_EQ(gridtest::text(staff(1)->Name), QStringLiteral("zz"));
+}
+
+} // namespace
