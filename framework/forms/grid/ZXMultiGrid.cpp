@@ -190,6 +190,8 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
         if (OnZXSelPickupItem)
             OnZXSelPickupItem(*this, col, row, GetRowObject(row), text, object, value);
     };
+    // The export menu writes the display texts: marks, sexes and numbers as a person reads them.
+    FGrid->Grid().OnZXExportCell = [this](int col, int row, const QString &) { return GetDisplayText(col, row); };
     FGrid->OnSetDefaultColWidth = [this](TZXStringDataGrid &) {
         ZXCompoWriteString(ZXR().OSGetModuleName(), this, {}, {}, QString());
         ZXLoadFromClass();

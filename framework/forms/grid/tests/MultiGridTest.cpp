@@ -13,6 +13,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXGridExport.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/os/SystemSettings.h"
@@ -886,6 +887,26 @@ TEST_F(EditedOnAScreen, TypedTextReachesItsObjectWhenAnotherRowIsClickedDuringTh
     g.ZXSaveToClass();
     EXPECT_EQ(gridtest::text(staff(0)->Name), QStringLiteral("青木"));
     EXPECT_EQ(gridtest::text(staff(1)->Name), QStringLiteral("zz"));
+}
+
+} // namespace
+
+namespace {
+
+// The export menu writes what a person reads in the grid, not the codes behind it.
+TEST_F(MultiGrid, ExportsWriteTheTextsAPersonReads)
+{
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A"), QStringLiteral("1"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("B"), QStringLiteral("2"));
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    grid.CheckAll(4);
+    inner.SetCells(4, 2, QString()); // the second row unchecked again
+    // Columns: row number, name, group, sex, check; every cell is followed by the comma.
+    EXPECT_EQ(ZXGridExport::DelimitedText(inner.Grid(), u','),
+              QStringLiteral("No.,氏名,班,性別,ﾚ,\r\n"
+                             "1,青木,A,男,ﾚ,\r\n"
+                             "2,井上,B,女,,\r\n"));
 }
 
 } // namespace
