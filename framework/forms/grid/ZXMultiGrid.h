@@ -412,6 +412,10 @@ private:
     bool CheckOwnerSave();
     bool RunInTransaction(const std::function<bool()> &AWork);
     bool UsesReload() const;
+    bool NestsOrGroups() const;
+    bool CalendarInUse() const;
+    // After a record button: the object's row is selected and, on a calendar, its day cell current.
+    void SelectChangedObject(TObject *AObject);
     void LayoutButtons();
     void MarkChangedByClick();
     void BtnNew(TZXShowParam &AParam, bool &AChanged);
