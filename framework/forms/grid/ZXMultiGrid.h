@@ -146,6 +146,20 @@ public:
     bool ZXNotSelfChange = false;
     bool ZXColSizing() const { return FZXColSizing; }
     void SetZXColSizing(bool Value);
+    // Whole rows are selected (the default), or single cells.
+    bool ZXRowSelect() const;
+    void SetZXRowSelect(bool Value);
+    // Ranges of cells may be selected; cells are not edited in place meanwhile.
+    bool ZXRangeSelect() const { return FZXRangeSelect; }
+    void SetZXRangeSelect(bool Value);
+    // The height of the data rows and of the title row.
+    int ZXRowHeight() const;
+    void SetZXRowHeight(int Value);
+    int ZXRowFixedHeight() const;
+    void SetZXRowFixedHeight(int Value);
+    // The export menu on a right click (the default); false leaves the grid without one.
+    bool ZXPopupEnabled() const;
+    void SetZXPopupEnabled(bool Value);
     int ZXBreakCols = 0;
     TZXGridTypes ZXGridTypes;
     bool ZXLastRowSel = false;
@@ -460,6 +474,8 @@ private:
     int FBorderWidth = 0;
     int FZXColCount = 5;
     bool FZXColSizing = false;
+    bool FZXRangeSelect = false;
+    int FZXRowFixedHeight = 0; // 0: the height the titles need
     bool FLoaded = true;
     bool FFiltering = false;
     bool FResizing = false;

@@ -173,6 +173,11 @@ TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
     EXPECT_EQ(inner.Grid().GetFixColorCol(1), inner.Grid().FixedColor());
     const QDate shown = QDate::currentDate().addMonths(-1);
     EXPECT_TRUE(inner.Cells(2, 0).endsWith(u'\n' + QString::number(shown.month())));
+    // Read (and exported) on one line: era year and month joined by a full stop.
+    QString oneLine = inner.Cells(2, 0);
+    oneLine.replace(u'\n', u'.');
+    EXPECT_EQ(grid.GetDisplayText(2, 0), oneLine);
+    EXPECT_TRUE(grid.GetDisplayText(2, 0).endsWith(u'.' + QString::number(shown.month())));
     EXPECT_EQ(inner.Cells(4, 1), QStringLiteral("2"));
 
     calendar.CalenderType = ctYearType;

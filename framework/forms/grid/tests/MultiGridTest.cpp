@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -907,6 +908,62 @@ TEST_F(MultiGrid, ExportsWriteTheTextsAPersonReads)
               QStringLiteral("No.,氏名,班,性別,ﾚ,\r\n"
                              "1,青木,A,男,ﾚ,\r\n"
                              "2,井上,B,女,,\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShownGrid, SelectionEditingRowHeightsAndTheExportMenuFollowTheirSettings)
+{
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) { set.Editable = col == 1; };
+    grid.ZXLoadFromClass();
+    const auto editorOpensOn = [&](int col, int row) {
+        inner.setFocus();
+        inner.setCurrentIndex(inner.model()->index(row - 1, col));
+        QTest::keyClick(&inner, Qt::Key_F2);
+        TInplaceEditList *editor = inner.InplaceEditor();
+        const bool open = editor != nullptr && editor->isVisible();
+        if (open)
+            QTest::keyClick(editor, Qt::Key_Return);
+        return open;
+    };
+    EXPECT_TRUE(editorOpensOn(1, 2));
+    // A range selection replaces the editing.
+    grid.SetZXRangeSelect(true);
+    EXPECT_FALSE(editorOpensOn(1, 3));
+    grid.SetZXRangeSelect(false);
+    EXPECT_TRUE(editorOpensOn(1, 3));
+
+    // Without row selection a click selects the one cell.
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_EQ(inner.selectionModel()->selectedIndexes().size(), inner.ColCount());
+    grid.SetZXRowSelect(false);
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
+    EXPECT_EQ(inner.selectionModel()->selectedIndexes().size(), 1);
+
+    // Row heights, kept through a reload.
+    grid.SetZXRowHeight(31);
+    grid.SetZXRowFixedHeight(40);
+    EXPECT_EQ(inner.RowHeights(2), 31);
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(inner.RowHeights(1), 31);
+    EXPECT_EQ(inner.RowHeights(4), 31);
+    EXPECT_EQ(inner.RowHeights(0), 40);
+
+    // The export menu opens on a right click only while it is enabled.
+    const auto menuOpensOnRightClick = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cellCentre(1, 1), inner.viewport()->mapToGlobal(cellCentre(1, 1)));
+        QApplication::sendEvent(inner.viewport(), &event);
+        const bool shown = inner.ZXPopupMenu()->isVisible();
+        inner.ZXPopupMenu()->hide();
+        return shown;
+    };
+    EXPECT_TRUE(menuOpensOnRightClick());
+    grid.SetZXPopupEnabled(false);
+    EXPECT_FALSE(menuOpensOnRightClick());
+    grid.SetZXPopupEnabled(true);
+    EXPECT_TRUE(menuOpensOnRightClick());
 }
 
 } // namespace
