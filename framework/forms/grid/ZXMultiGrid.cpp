@@ -811,6 +811,17 @@ void TZXMultiGrid::AddCol()
         RefreshCell(col, row, FRowList[size_t(row - 1)]);
 }
 
+void TZXMultiGrid::AddRow(TObject *AObject)
+{
+    FRowList.push_back(AObject);
+    FRowSets.push_back(TZXRowSet{0, 0});
+    const int row = RowObjectCount();
+    FGrid->SetRowCount(1 + row);
+    FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
+    for (int col = 0; col < FGrid->ColCount(); ++col)
+        RefreshCell(col, row, AObject);
+}
+
 QString TZXMultiGrid::GetDisplayText(int ACol, int ARow) const
 {
     const QString text = FGrid->Cells(ACol, ARow);

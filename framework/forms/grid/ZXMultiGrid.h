@@ -335,6 +335,9 @@ public:
     // Appends a column with a column set of its own, set through OnZXColSet, and fills
     // its cells.
     void AddCol();
+    // Appends a row for an object not taken from the list (its row set level 0, no
+    // children) and fills it; the first row of an empty grid is the hidden one.
+    void AddRow(TObject *AObject);
     void ReloadKeepRow();
 
     // ---- check columns ----

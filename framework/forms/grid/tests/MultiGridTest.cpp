@@ -967,3 +967,31 @@ TEST_F(ShownGrid, SelectionEditingRowHeightsAndTheExportMenuFollowTheirSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultiGrid, AnAddedRowShowsItsObjectAndTheFirstTakesTheHiddenRow)
+{
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    TZTStaff extra;
+    extra.Name->SetText(QStringLiteral("臨時"));
+    grid.AddRow(&extra);
+    ASSERT_EQ(grid.RowObjectCount(), 1);
+    EXPECT_EQ(inner.RowCount(), 2);
+    EXPECT_EQ(inner.RowHeights(1), inner.DefaultRowHeight());
+    EXPECT_EQ(inner.Cells(1, 1), QStringLiteral("臨時"));
+    EXPECT_EQ(grid.GetRowObject(1), &extra);
+    EXPECT_EQ(grid.GetRowLevel(1), 0);
+    TZTStaff second;
+    second.Name->SetText(QStringLiteral("応援"));
+    grid.AddRow(&second);
+    EXPECT_EQ(inner.RowCount(), 3);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("応援"));
+    EXPECT_EQ(inner.Cells(0, 2), QStringLiteral("2"));
+    EXPECT_EQ(t.list.Count(), 0); // the list is the screen's
+    grid.ZXLoadFromClass();       // a load shows the list again
+    EXPECT_EQ(grid.RowObjectCount(), 0);
+}
+
+} // namespace
