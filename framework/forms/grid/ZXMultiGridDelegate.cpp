@@ -260,6 +260,9 @@ void TZXMultiGridDelegate::paintPercent(QPainter &APainter, const QRect &ARect, 
 QWidget *TZXMultiGridDelegate::createEditor(QWidget *AParent, const QStyleOptionViewItem &AOption,
                                             const QModelIndex &AIndex) const
 {
+    // A grid switched off or suspended edits nothing, as it takes no clicks.
+    if (!FOwner.ZXEnabled() || FOwner.ZXLock())
+        return nullptr;
     QWidget *editor = FEditing->createEditor(AParent, AOption, AIndex);
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         const int col = AIndex.column();

@@ -995,3 +995,22 @@ TEST_F(MultiGrid, AnAddedRowShowsItsObjectAndTheFirstTakesTheHiddenRow)
 }
 
 } // namespace
+
+namespace {
+
+// A grid switched off (a screen that only shows its records) takes no typing either.
+TEST_F(ShownGrid, ADisabledGridEditsNoCell)
+{
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) { set.Editable = col == 1; };
+    grid.ZXLoadFromClass();
+    grid.SetZXEnabled(false);
+    EXPECT_EQ(typeInto(1, 2, QStringLiteral("x")), nullptr);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("職員2"));
+    grid.SetZXEnabled(true);
+    TInplaceEditList *editor = typeInto(1, 2, QStringLiteral("x"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("x"));
+}
+
+} // namespace
