@@ -1375,7 +1375,10 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
             return;
     }
     if (ARow == 0) {
-        if (!OnNestSet && ZXExtractCol && FList != nullptr && FList->Count() >= 2 && !set->IsCheck())
+        // The filter reloads the rows and selects one afresh: as any other selection of
+        // a row it first asks a changed screen whether to save.
+        if (!OnNestSet && ZXExtractCol && FList != nullptr && FList->Count() >= 2 && !set->IsCheck() &&
+            CheckOwnerSave())
             ShowExtractDialog(ACol);
         return;
     }

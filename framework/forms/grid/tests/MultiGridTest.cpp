@@ -5,6 +5,7 @@
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
 #include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -15,6 +16,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXGridExport.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
+#include "framework/forms/grid/ZXExtractDialog.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/QtPrinters.h"
@@ -1011,6 +1013,85 @@ TEST_F(ShownGrid, ADisabledGridEditsNoCell)
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("x"));
+}
+
+} // namespace
+
+namespace {
+
+// With ZXBtnSaveCheck a changed screen is asked whether to save before a record button
+// (but delete) runs or before another row is selected, also by narrowing the rows with
+// the column filter; a cancelled question leaves everything as it was.
+TEST_F(MultiGrid, TheSaveCheckAsksBeforeAnotherRowIsSelected)
+{
+    TfrmStaffList form;
+    form.ZXFormSet->SetZXFormTypes({ftChangeMsg});
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("B"));
+    TZXMultiGrid &g = *form.grid;
+    g.ZXBtnSaveCheck = true;
+    g.SetZXColCount(2);
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+        set.Title = col == 1 ? QStringLiteral("班") : QString();
+    };
+    g.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+        if (col == 1)
+            cell = static_cast<TZTStaff *>(object)->Group->GetValueText();
+    };
+    int assigned = 0;
+    g.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *) { ++assigned; };
+    int befores = 0;
+    g.OnZXBtnClickBefore = [&](TZXMultiGrid &, TZXMultiButton, TObject *, TZXShowParam &, bool &cancel) {
+        ++befores;
+        cancel = true;
+    };
+    g.LinkList(&t.list);
+    g.ZXLoadFromClass();
+    const auto changeTheScreen = [&] {
+        form.SetZXChanged(true);
+        assigned = befores = 0;
+        host.messages().clear();
+    };
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.Button(mbNew)->click();
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("内容が変更されています。\n")));
+    EXPECT_EQ(befores, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.CellMouseDown(1, 2, Qt::LeftButton);
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(assigned, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.CellDblClick(1, 0); // the title of the group column: the filter
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(t.modal.shownForms().empty()) << "no filter dialog while the question was cancelled";
+    EXPECT_EQ(assigned, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    // Not saving goes on: the filter opens, narrows the rows and selects one.
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    t.modal.queueAction([](ui::Form &dialog) {
+        auto &filter = dynamic_cast<TZXExtractDialog &>(dialog);
+        filter.clbSearchList->item(1)->setCheckState(Qt::Checked); // B
+        filter.btnOK->click();
+    });
+    g.CellDblClick(1, 0);
+    EXPECT_EQ(t.modal.shownForms().size(), 1u);
+    EXPECT_EQ(g.RowObjectCount(), 1);
+    EXPECT_EQ(g.GetZXSelClass(), t.list.Items(1));
+    EXPECT_GT(assigned, 0);
+    EXPECT_FALSE(form.ZXChanged());
 }
 
 } // namespace
