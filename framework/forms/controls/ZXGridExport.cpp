@@ -55,7 +55,7 @@ QString DelimitedText(const TZXStringGridModel& grid, QChar separator)
     QString text;
     for (int row = 0; row < grid.RowCount(); ++row) {
         for (int col = 0; col < grid.ColCount(); ++col)
-            text += fieldText(grid.Cell(col, row), separator) + separator;
+            text += fieldText(grid.ExportCell(col, row), separator) + separator;
         text += QStringLiteral("\r\n");
     }
     return text;
@@ -74,7 +74,7 @@ bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool for
         QStringList cells;
         cells.reserve(grid.ColCount());
         for (int col = 0; col < grid.ColCount(); ++col)
-            cells << grid.Cell(col, row);
+            cells << grid.ExportCell(col, row);
         rows << cells;
     }
     std::vector<bool> numericColumns;

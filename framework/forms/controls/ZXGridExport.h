@@ -11,7 +11,8 @@
 class TZXStringGridModel;
 
 // What the export menu of the text grids writes: every row from the title row
-// on and every column, hidden ones included.
+// on and every column, hidden ones included, each cell as its export text
+// (TZXStringGridModel::ExportCell).
 namespace ZXGridExport {
 
 // The grid as delimited text: each cell followed by the separator, each row

@@ -78,6 +78,12 @@ QString TZXStringGridModel::Cell(int col, int row) const
     return inRange(col, row) ? cellAt(col, row).text : QString();
 }
 
+QString TZXStringGridModel::ExportCell(int col, int row) const
+{
+    const QString text = Cell(col, row);
+    return OnZXExportCell && inRange(col, row) ? OnZXExportCell(col, row, text) : text;
+}
+
 void TZXStringGridModel::SetCell(int col, int row, const QString& text)
 {
     if (!inRange(col, row) || cellAt(col, row).text == text)

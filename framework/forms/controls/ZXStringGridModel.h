@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
 
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+
+    // The text the exports write for a cell: its text, or what OnZXExportCell makes
+    // of it (a grid whose cells hold codes behind marks, sexes and numbers writes
+    // what a person reads there).
+    QString ExportCell(int col, int row) const;
+    std::function<QString(int col, int row, const QString& text)> OnZXExportCell;
 
     // A column's cell alignment; the grid's default (left) when it has none.
     TMyAlign GetAlignCol(int col) const;

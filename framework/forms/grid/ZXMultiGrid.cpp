@@ -190,6 +190,8 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
         if (OnZXSelPickupItem)
             OnZXSelPickupItem(*this, col, row, GetRowObject(row), text, object, value);
     };
+    // The export menu writes the display texts: marks, sexes and numbers as a person reads them.
+    FGrid->Grid().OnZXExportCell = [this](int col, int row, const QString &) { return GetDisplayText(col, row); };
     FGrid->OnSetDefaultColWidth = [this](TZXStringDataGrid &) {
         ZXCompoWriteString(ZXR().OSGetModuleName(), this, {}, {}, QString());
         ZXLoadFromClass();
@@ -341,6 +343,66 @@ void TZXMultiGrid::SetZXColSizing(bool Value)
     FGrid->SetColumnSizing(Value);
 }
 
+bool TZXMultiGrid::ZXRowSelect() const
+{
+    return FGrid->selectionBehavior() == QAbstractItemView::SelectRows;
+}
+
+void TZXMultiGrid::SetZXRowSelect(bool Value)
+{
+    FGrid->setSelectionBehavior(Value ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TZXMultiGrid::SetZXRangeSelect(bool Value)
+{
+    if (Value == FZXRangeSelect)
+        return;
+    FZXRangeSelect = Value;
+    static constexpr QAbstractItemView::EditTriggers editing =
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+    FGrid->setSelectionMode(Value ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+    FGrid->setEditTriggers(Value ? QAbstractItemView::NoEditTriggers : editing);
+}
+
+int TZXMultiGrid::ZXRowHeight() const
+{
+    return FGrid->DefaultRowHeight();
+}
+
+void TZXMultiGrid::SetZXRowHeight(int Value)
+{
+    if (Value <= 0)
+        return;
+    FGrid->verticalHeader()->setDefaultSectionSize(Value);
+    for (int row = 1; row <= RowObjectCount(); ++row)
+        if (!RowHidden(row))
+            FGrid->SetRowHeights(row, Value);
+    FGrid->viewport()->update();
+}
+
+int TZXMultiGrid::ZXRowFixedHeight() const
+{
+    return FGrid->RowHeights(0);
+}
+
+void TZXMultiGrid::SetZXRowFixedHeight(int Value)
+{
+    if (Value <= 0)
+        return;
+    FZXRowFixedHeight = Value;
+    FGrid->SetRowHeights(0, Value);
+}
+
+bool TZXMultiGrid::ZXPopupEnabled() const
+{
+    return FGrid->contextMenuPolicy() == Qt::CustomContextMenu;
+}
+
+void TZXMultiGrid::SetZXPopupEnabled(bool Value)
+{
+    FGrid->setContextMenuPolicy(Value ? Qt::CustomContextMenu : Qt::NoContextMenu);
+}
+
 // ---------------------------------------------------------------- linking
 
 void TZXMultiGrid::LinkList(TZXList *AList, TZXEditFormClass AEditFormClass)
@@ -473,6 +535,9 @@ void TZXMultiGrid::FillRows()
 {
     const int count = RowObjectCount();
     FGrid->SetRowCount(1 + std::max(count, 1));
+    // Emptying the rows gave the title row the height its titles need.
+    if (FZXRowFixedHeight > 0)
+        FGrid->SetRowHeights(0, FZXRowFixedHeight);
     if (count == 0)
         return;
     FGrid->SetRowHeights(1, FGrid->DefaultRowHeight());
@@ -746,11 +811,25 @@ void TZXMultiGrid::AddCol()
         RefreshCell(col, row, FRowList[size_t(row - 1)]);
 }
 
+void TZXMultiGrid::AddRow(TObject *AObject)
+{
+    FRowList.push_back(AObject);
+    FRowSets.push_back(TZXRowSet{0, 0});
+    const int row = RowObjectCount();
+    FGrid->SetRowCount(1 + row);
+    FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
+    for (int col = 0; col < FGrid->ColCount(); ++col)
+        RefreshCell(col, row, AObject);
+}
+
 QString TZXMultiGrid::GetDisplayText(int ACol, int ARow) const
 {
     const QString text = FGrid->Cells(ACol, ARow);
     if (const TZXDayCellSet *cell = FCalenderSet->DayCell(ACol, ARow))
         return FCalenderSet->BarText(*cell);
+    // A month column's title (era year, line break, month) reads on one line.
+    if (ARow == 0 && FCalenderSet->IsCalendarCol(ACol) && FCalenderSet->CalenderType == ctMonthType)
+        return QString(text).replace(u'\n', u'.');
     const TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return text;
@@ -1296,7 +1375,10 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
             return;
     }
     if (ARow == 0) {
-        if (!OnNestSet && ZXExtractCol && FList != nullptr && FList->Count() >= 2 && !set->IsCheck())
+        // The filter reloads the rows and selects one afresh: as any other selection of
+        // a row it first asks a changed screen whether to save.
+        if (!OnNestSet && ZXExtractCol && FList != nullptr && FList->Count() >= 2 && !set->IsCheck() &&
+            CheckOwnerSave())
             ShowExtractDialog(ACol);
         return;
     }

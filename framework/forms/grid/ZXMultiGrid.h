@@ -146,6 +146,20 @@ public:
     bool ZXNotSelfChange = false;
     bool ZXColSizing() const { return FZXColSizing; }
     void SetZXColSizing(bool Value);
+    // Whole rows are selected (the default), or single cells.
+    bool ZXRowSelect() const;
+    void SetZXRowSelect(bool Value);
+    // Ranges of cells may be selected; cells are not edited in place meanwhile.
+    bool ZXRangeSelect() const { return FZXRangeSelect; }
+    void SetZXRangeSelect(bool Value);
+    // The height of the data rows and of the title row.
+    int ZXRowHeight() const;
+    void SetZXRowHeight(int Value);
+    int ZXRowFixedHeight() const;
+    void SetZXRowFixedHeight(int Value);
+    // The export menu on a right click (the default); false leaves the grid without one.
+    bool ZXPopupEnabled() const;
+    void SetZXPopupEnabled(bool Value);
     int ZXBreakCols = 0;
     TZXGridTypes ZXGridTypes;
     bool ZXLastRowSel = false;
@@ -321,6 +335,9 @@ public:
     // Appends a column with a column set of its own, set through OnZXColSet, and fills
     // its cells.
     void AddCol();
+    // Appends a row for an object not taken from the list (its row set level 0, no
+    // children) and fills it; the first row of an empty grid is the hidden one.
+    void AddRow(TObject *AObject);
     void ReloadKeepRow();
 
     // ---- check columns ----
@@ -412,6 +429,10 @@ private:
     bool CheckOwnerSave();
     bool RunInTransaction(const std::function<bool()> &AWork);
     bool UsesReload() const;
+    bool NestsOrGroups() const;
+    bool CalendarInUse() const;
+    // After a record button: the object's row is selected and, on a calendar, its day cell current.
+    void SelectChangedObject(TObject *AObject);
     void LayoutButtons();
     void MarkChangedByClick();
     void BtnNew(TZXShowParam &AParam, bool &AChanged);
@@ -456,6 +477,8 @@ private:
     int FBorderWidth = 0;
     int FZXColCount = 5;
     bool FZXColSizing = false;
+    bool FZXRangeSelect = false;
+    int FZXRowFixedHeight = 0; // 0: the height the titles need
     bool FLoaded = true;
     bool FFiltering = false;
     bool FResizing = false;

@@ -4,19 +4,52 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using zxrecords::ListRefCopy;
 using zxrecords::MarkNew;
 using zxrecords::RemoveRef;
 
-bool TZXMultiGrid::UsesReload() const
+bool TZXMultiGrid::NestsOrGroups() const
 {
     return static_cast<bool>(OnNestSet) || static_cast<bool>(OnGroupKeySet);
+}
+
+bool TZXMultiGrid::CalendarInUse() const
+{
+    return FCalenderSet->Visible && FCalenderSet->StartCol >= 0;
+}
+
+bool TZXMultiGrid::UsesReload() const
+{
+    // Rows made by nesting or grouping, and day cells placed per row, are rebuilt whole.
+    return NestsOrGroups() || CalendarInUse();
+}
+
+void TZXMultiGrid::SelectChangedObject(TObject *AObject)
+{
+    SetZXSelClass(0, AObject);
+    if (!CalendarInUse())
+        return;
+    // The day cell that holds the object becomes current: the last calendar column with one.
+    QModelIndex found;
+    for (int col = FCalenderSet->StartCol; col <= FCalenderSet->GetCalenderEndCol(0); ++col)
+        for (int row = 1; row <= RowObjectCount(); ++row)
+            if (const TZXDayCellSet *cell = FCalenderSet->DayCell(col, row);
+                cell != nullptr && std::any_of(cell->TimeList.begin(), cell->TimeList.end(),
+                                               [AObject](const TZXTimeData *data) { return static_cast<const TObject *>(data) == AObject; })) {
+                found = FGrid->model()->index(row - 1, col);
+                break;
+            }
+    if (found.isValid())
+        FGrid->setCurrentIndex(found);
 }
 
 bool TZXMultiGrid::RunInTransaction(const std::function<bool()> &AWork)
@@ -115,7 +148,7 @@ bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
         FClickList->Add(std::move(AWorking));
     if (UsesReload()) {
         ZXLoadFromClass();
-        SetZXSelClass(0, object);
+        SelectChangedObject(object);
         return true;
     }
     const int row = ZXInsertPos == ipFirst ? 1 : RowObjectCount() + 1;
@@ -175,7 +208,7 @@ void TZXMultiGrid::BtnUpd(TZXShowParam &AParam, bool &AChanged)
         target->Assign(working.get());
         if (UsesReload()) {
             ZXLoadFromClass();
-            SetZXSelClass(0, target);
+            SelectChangedObject(target);
         } else {
             RefreshRow(target);
             FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
@@ -286,7 +319,7 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &ACh
     RemoveRef(*AParam.RecordList, target);
     bool cancel = false;
     FireBtnClickBefore(AKind, target, target, AParam, cancel);
-    if (!cancel && up && UsesReload()) {
+    if (!cancel && up && NestsOrGroups()) {
         // A row passes its upper neighbour only when a row of a lower level stands
         // above that neighbour: a child never passes its parent.
         int lowest = std::numeric_limits<int>::max();
@@ -298,7 +331,7 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &ACh
     if (!cancel) {
         std::swap(FRowList[size_t(row - 1)], FRowList[size_t(other - 1)]);
         std::swap(FRowSets[size_t(row - 1)], FRowSets[size_t(other - 1)]);
-        if (UsesReload()) {
+        if (NestsOrGroups()) {
             // Nested and grouped rows move with their cells; the list keeps its order.
             FGrid->Grid().ExchangeRow(row, other);
             SetZXSelClass(0, target);
@@ -310,6 +343,10 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &ACh
             for (int r : {row, other})
                 for (int col = 0; col < FGrid->ColCount(); ++col)
                     RefreshCell(col, r, GetRowObject(r));
+            // On a calendar both moves keep the list in the order shown, as a plain list
+            // does, and the day cells follow their rows' objects.
+            if (CalendarInUse())
+                FCalenderSet->BuildDayCells();
             FGrid->SetRow(other);
             SelectRow(other, false);
         }

@@ -8,8 +8,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <map>
+
+namespace {
+
+// Set on an editor once the user changed its text.
+constexpr const char *kEditedProperty = "zxEdited";
+
+} // namespace
 
 QColor ZXQColor(int AColor)
 {
@@ -252,15 +260,29 @@ void TZXMultiGridDelegate::paintPercent(QPainter &APainter, const QRect &ARect, 
 QWidget *TZXMultiGridDelegate::createEditor(QWidget *AParent, const QStyleOptionViewItem &AOption,
                                             const QModelIndex &AIndex) const
 {
+    // A grid switched off or suspended edits nothing, as it takes no clicks.
+    if (!FOwner.ZXEnabled() || FOwner.ZXLock())
+        return nullptr;
     QWidget *editor = FEditing->createEditor(AParent, AOption, AIndex);
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         const int col = AIndex.column();
         const int row = AIndex.row() + 1;
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit, col, row](const QString &text) {
+            edit->setProperty(kEditedProperty, true);
             const QString kept = FOwner.SetEditText(col, row, text);
             if (kept != edit->text())
                 edit->setText(kept);
         });
+        // A pick-list cell cannot be typed into: its text changes when an item is taken,
+        // which is an edit of the cell as typing is.
+        if (auto *list = qobject_cast<TInplaceEditList *>(edit))
+            QObject::connect(list, &QLineEdit::textChanged, list, [this, list](const QString &text) {
+                if (FLoadingEditor || list->EditStyle() != esPickList ||
+                    text == FOwner.Grid().Cells(list->Col(), list->Row()))
+                    return;
+                list->setProperty(kEditedProperty, true);
+                FOwner.SetEditText(list->Col(), list->Row(), text);
+            });
     }
     return editor;
 }
@@ -271,8 +293,11 @@ void TZXMultiGridDelegate::setEditorData(QWidget *AEditor, const QModelIndex &AI
     // The editor also hears of every change of its own cell; only a new cell is a new edit.
     const bool newCell =
         edit != nullptr && (edit->Col() != AIndex.column() || edit->Row() != AIndex.row() + 1);
+    // Filling the editor is no edit.
+    const QScopedValueRollback loading(FLoadingEditor, true);
     FEditing->setEditorData(AEditor, AIndex);
     if (newCell) {
+        edit->setProperty(kEditedProperty, false);
         const QString offered = FOwner.GetEditText(AIndex.column(), AIndex.row() + 1);
         if (offered != edit->text())
             edit->setText(offered);
@@ -282,6 +307,14 @@ void TZXMultiGridDelegate::setEditorData(QWidget *AEditor, const QModelIndex &AI
 void TZXMultiGridDelegate::setModelData(QWidget *AEditor, QAbstractItemModel *AModel,
                                         const QModelIndex &AIndex) const
 {
+    // The end of an edit hands the editor's text to the grid once more, as every change
+    // was handed: a text the screen put into the cell in place of what was typed stays.
+    auto *edit = qobject_cast<QLineEdit *>(AEditor);
+    if (edit != nullptr && edit->property(kEditedProperty).toBool() &&
+        edit->text() != FOwner.Grid().Cells(AIndex.column(), AIndex.row() + 1)) {
+        FOwner.SetEditText(AIndex.column(), AIndex.row() + 1, edit->text());
+        return;
+    }
     FEditing->setModelData(AEditor, AModel, AIndex);
 }
 

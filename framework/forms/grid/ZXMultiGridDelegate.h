@@ -39,6 +39,8 @@ private:
 
     TZXMultiGrid &FOwner;
     QPointer<QAbstractItemDelegate> FEditing;
+    // True while an editor is filled with its cell's text.
+    mutable bool FLoadingEditor = false;
 };
 
 // A TColor (0x00BBGGRR, system colours resolved) as a QColor.

@@ -173,6 +173,11 @@ TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
     EXPECT_EQ(inner.Grid().GetFixColorCol(1), inner.Grid().FixedColor());
     const QDate shown = QDate::currentDate().addMonths(-1);
     EXPECT_TRUE(inner.Cells(2, 0).endsWith(u'\n' + QString::number(shown.month())));
+    // Read (and exported) on one line: era year and month joined by a full stop.
+    QString oneLine = inner.Cells(2, 0);
+    oneLine.replace(u'\n', u'.');
+    EXPECT_EQ(grid.GetDisplayText(2, 0), oneLine);
+    EXPECT_TRUE(grid.GetDisplayText(2, 0).endsWith(u'.' + QString::number(shown.month())));
     EXPECT_EQ(inner.Cells(4, 1), QStringLiteral("2"));
 
     calendar.CalenderType = ctYearType;
@@ -348,6 +353,64 @@ TEST_F(Calendar, HolidaysAreMarkedWithTheirNames)
     EXPECT_EQ(calendar.DataColor(29), 0x00C1C1FF);
     EXPECT_EQ(cells.GetFixColorCol(25), ZXQColor(0x00FFC993)) << "the 25th is a Saturday";
     EXPECT_TRUE(cells.GetHintCell(28, 0).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The record buttons on a calendar whose rows are time objects: the day cells follow
+// what a button changed, and the object's day cell becomes current.
+TEST_F(Calendar, TheDayCellsFollowTheRecordButtons)
+{
+    TZXTimeData *first = onDate(day(2026, 4, 10));
+    TZXTimeData *second = onDate(day(2026, 4, 20));
+    grid.ZXLoadFromClass();
+    TZXStringDataGrid &inner = grid.Grid();
+    const auto holds = [&](int col, int row, const TZXTimeData *data) {
+        const TZXDayCellSet *cell = grid.ZXCalenderSet().DayCell(col, row);
+        return cell != nullptr && cell->TimeList.size() == 1 && cell->TimeList.front() == data;
+    };
+    TDateTime moveTo = day(2026, 4, 12);
+    grid.OnZXBtnClickBefore = [&](TZXMultiGrid &, TZXMultiButton button, TObject *object, TZXShowParam &, bool &) {
+        if (button == mbUpd || button == mbNew)
+            static_cast<TZXTimeData *>(object)->ZXTimePattern()->BaseDate()->SetDate(moveTo);
+        if (button == mbNew)
+            static_cast<TZXTimeData *>(object)->ZXTimePattern()->PatternKbn = 2;
+    };
+    // Edit moves the first object from the 10th to the 12th.
+    inner.SetRow(1);
+    grid.BtnClick(mbUpd);
+    EXPECT_TRUE(holds(12, 1, first));
+    EXPECT_TRUE(grid.ZXCalenderSet().DayCell(10, 1)->TimeList.empty());
+    EXPECT_EQ(inner.Cells(32, 1), QStringLiteral("1"));
+    EXPECT_EQ(inner.currentIndex().column(), 12);
+    // New adds one on the 5th in a row of its own, its day cell current.
+    moveTo = day(2026, 4, 5);
+    grid.BtnClick(mbNew);
+    ASSERT_EQ(grid.RowObjectCount(), 3);
+    TZXTimeData *added = static_cast<TZXTimeData *>(grid.GetRowObject(3));
+    EXPECT_TRUE(holds(5, 3, added));
+    EXPECT_EQ(inner.Row(), 3);
+    EXPECT_EQ(inner.currentIndex().column(), 5);
+    // Down and up move the rows with their day cells.
+    inner.SetRow(1);
+    grid.BtnClick(mbDown);
+    EXPECT_EQ(grid.GetRowObject(2), first);
+    EXPECT_TRUE(holds(20, 1, second));
+    EXPECT_TRUE(holds(12, 2, first));
+    inner.SetRow(3);
+    grid.BtnClick(mbUp);
+    EXPECT_EQ(grid.GetRowObject(2), added);
+    EXPECT_TRUE(holds(5, 2, added));
+    EXPECT_TRUE(holds(12, 3, first));
+    // Delete takes the row and its day cells away.
+    inner.SetRow(1);
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    grid.BtnClick(mbDel);
+    ASSERT_EQ(grid.RowObjectCount(), 2);
+    EXPECT_TRUE(holds(5, 1, added));
+    EXPECT_TRUE(holds(12, 2, first));
 }
 
 } // namespace

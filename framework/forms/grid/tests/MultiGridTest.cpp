@@ -5,6 +5,7 @@
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
 #include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -13,7 +14,9 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXGridExport.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
+#include "framework/forms/grid/ZXExtractDialog.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/QtPrinters.h"
@@ -23,6 +26,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -770,6 +774,324 @@ TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
     QTest::keyClick(&inner, Qt::Key_Delete);
     EXPECT_EQ(t.list.Count(), 4);
     EXPECT_TRUE(host.messages().messages().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A grid on a screen whose cells are edited in place: column 0 marks the selected row,
+// column 1 (the name) is typed, column 2 (the group) is chosen from a pick list.
+class EditedOnAScreen : public MultiGrid
+{
+protected:
+    void SetUp() override
+    {
+        t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A班"));
+        t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("A班"));
+        g.SetZXColCount(3);
+        g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+            if (col == 0)
+                set.ColKind = ckSelMark;
+            set.Editable = col >= 1;
+            if (col == 2)
+                set.EditStyle = esPickList;
+        };
+        g.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+            auto *staff = static_cast<TZTStaff *>(object);
+            if (col == 1)
+                cell = staff->Name->GetValueText();
+            else if (col == 2)
+                cell = staff->Group->GetValueText();
+        };
+        g.OnZXSaveToClass = [](TObject *object, int col, const QString &cell) {
+            auto *staff = static_cast<TZTStaff *>(object);
+            if (col == 1)
+                staff->Name->SetText(cell);
+            else if (col == 2)
+                staff->Group->SetText(cell);
+        };
+        g.OnZXGetPickUpList = [](TZXMultiGrid &, int, int, TObject *, std::vector<TZXPickItem> &items) {
+            items = {{QStringLiteral("A班"), nullptr}, {QStringLiteral("B班"), nullptr}};
+        };
+        g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
+        g.ZXNextEdit = neNone;
+        g.LinkList(&t.list);
+        g.ZXLoadFromClass();
+        form.resize(600, 300);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    TInplaceEditList *editCell(int col, int row)
+    {
+        TZXStringDataGrid &cells = g.Grid();
+        cells.setFocus();
+        cells.setCurrentIndex(cells.model()->index(row - 1, col));
+        cells.edit(cells.model()->index(row - 1, col));
+        return cells.InplaceEditor();
+    }
+    TZTStaff *staff(int index) const { return static_cast<TZTStaff *>(t.list.Items(index)); }
+
+    TfrmStaffList form;
+    TZXMultiGrid &g = *form.grid;
+};
+
+TEST_F(EditedOnAScreen, AValueChosenFromThePickListMarksTheRowAndTheScreenChanged)
+{
+    TInplaceEditList *editor = editCell(2, 1);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), esPickList);
+    editor->OpenList();
+    ASSERT_NE(editor->PickList(), nullptr);
+    editor->PickList()->setCurrentRow(1);
+    editor->CloseList(true);
+    EXPECT_EQ(g.Grid().Cells(2, 1), QStringLiteral("B班"));
+    // The choice is an edit as typing is: the row is being edited and the screen asks
+    // before it closes.
+    EXPECT_EQ(g.GetEditState(), 2);
+    EXPECT_TRUE(form.ZXChanged());
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(0)->Group), QStringLiteral("B班"));
+}
+
+TEST_F(EditedOnAScreen, TheScreensOwnTextOfAnEditStaysWhenTheEditEnds)
+{
+    // The screen keeps names in full-width capitals and writes them into the cell itself.
+    g.OnZXCellEditAfter = [](TZXMultiGrid &AGrid, int col, int row, TObject *, QString &cell, bool &changed) {
+        if (col != 1)
+            return;
+        cell = cell.toUpper();
+        changed = false;
+        AGrid.Grid().SetCells(col, row, cell);
+    };
+    TInplaceEditList *editor = editCell(1, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("AB"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("AB"));
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(1)->Name), QStringLiteral("AB"));
+}
+
+TEST_F(EditedOnAScreen, TypedTextReachesItsObjectWhenAnotherRowIsClickedDuringTheEdit)
+{
+    TInplaceEditList *editor = editCell(1, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("zz"));
+    // Another row is clicked while the editor is open.
+    const QModelIndex other = g.Grid().model()->index(0, 2);
+    QTest::mouseClick(g.Grid().viewport(), Qt::LeftButton, {}, g.Grid().visualRect(other).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Grid().Cells(1, 2), QStringLiteral("zz"));
+    g.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(staff(0)->Name), QStringLiteral("青木"));
+    EXPECT_EQ(gridtest::text(staff(1)->Name), QStringLiteral("zz"));
+}
+
+} // namespace
+
+namespace {
+
+// The export menu writes what a person reads in the grid, not the codes behind it.
+TEST_F(MultiGrid, ExportsWriteTheTextsAPersonReads)
+{
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A"), QStringLiteral("1"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("B"), QStringLiteral("2"));
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    grid.CheckAll(4);
+    inner.SetCells(4, 2, QString()); // the second row unchecked again
+    // Columns: row number, name, group, sex, check; every cell is followed by the comma.
+    EXPECT_EQ(ZXGridExport::DelimitedText(inner.Grid(), u','),
+              QStringLiteral("No.,氏名,班,性別,ﾚ,\r\n"
+                             "1,青木,A,男,ﾚ,\r\n"
+                             "2,井上,B,女,,\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShownGrid, SelectionEditingRowHeightsAndTheExportMenuFollowTheirSettings)
+{
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) { set.Editable = col == 1; };
+    grid.ZXLoadFromClass();
+    const auto editorOpensOn = [&](int col, int row) {
+        inner.setFocus();
+        inner.setCurrentIndex(inner.model()->index(row - 1, col));
+        QTest::keyClick(&inner, Qt::Key_F2);
+        TInplaceEditList *editor = inner.InplaceEditor();
+        const bool open = editor != nullptr && editor->isVisible();
+        if (open)
+            QTest::keyClick(editor, Qt::Key_Return);
+        return open;
+    };
+    EXPECT_TRUE(editorOpensOn(1, 2));
+    // A range selection replaces the editing.
+    grid.SetZXRangeSelect(true);
+    EXPECT_FALSE(editorOpensOn(1, 3));
+    grid.SetZXRangeSelect(false);
+    EXPECT_TRUE(editorOpensOn(1, 3));
+
+    // Without row selection a click selects the one cell.
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_EQ(inner.selectionModel()->selectedIndexes().size(), inner.ColCount());
+    grid.SetZXRowSelect(false);
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
+    EXPECT_EQ(inner.selectionModel()->selectedIndexes().size(), 1);
+
+    // Row heights, kept through a reload.
+    grid.SetZXRowHeight(31);
+    grid.SetZXRowFixedHeight(40);
+    EXPECT_EQ(inner.RowHeights(2), 31);
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(inner.RowHeights(1), 31);
+    EXPECT_EQ(inner.RowHeights(4), 31);
+    EXPECT_EQ(inner.RowHeights(0), 40);
+
+    // The export menu opens on a right click only while it is enabled.
+    const auto menuOpensOnRightClick = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cellCentre(1, 1), inner.viewport()->mapToGlobal(cellCentre(1, 1)));
+        QApplication::sendEvent(inner.viewport(), &event);
+        const bool shown = inner.ZXPopupMenu()->isVisible();
+        inner.ZXPopupMenu()->hide();
+        return shown;
+    };
+    EXPECT_TRUE(menuOpensOnRightClick());
+    grid.SetZXPopupEnabled(false);
+    EXPECT_FALSE(menuOpensOnRightClick());
+    grid.SetZXPopupEnabled(true);
+    EXPECT_TRUE(menuOpensOnRightClick());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiGrid, AnAddedRowShowsItsObjectAndTheFirstTakesTheHiddenRow)
+{
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    TZTStaff extra;
+    extra.Name->SetText(QStringLiteral("臨時"));
+    grid.AddRow(&extra);
+    ASSERT_EQ(grid.RowObjectCount(), 1);
+    EXPECT_EQ(inner.RowCount(), 2);
+    EXPECT_EQ(inner.RowHeights(1), inner.DefaultRowHeight());
+    EXPECT_EQ(inner.Cells(1, 1), QStringLiteral("臨時"));
+    EXPECT_EQ(grid.GetRowObject(1), &extra);
+    EXPECT_EQ(grid.GetRowLevel(1), 0);
+    TZTStaff second;
+    second.Name->SetText(QStringLiteral("応援"));
+    grid.AddRow(&second);
+    EXPECT_EQ(inner.RowCount(), 3);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("応援"));
+    EXPECT_EQ(inner.Cells(0, 2), QStringLiteral("2"));
+    EXPECT_EQ(t.list.Count(), 0); // the list is the screen's
+    grid.ZXLoadFromClass();       // a load shows the list again
+    EXPECT_EQ(grid.RowObjectCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A grid switched off (a screen that only shows its records) takes no typing either.
+TEST_F(ShownGrid, ADisabledGridEditsNoCell)
+{
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) { set.Editable = col == 1; };
+    grid.ZXLoadFromClass();
+    grid.SetZXEnabled(false);
+    EXPECT_EQ(typeInto(1, 2, QStringLiteral("x")), nullptr);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("職員2"));
+    grid.SetZXEnabled(true);
+    TInplaceEditList *editor = typeInto(1, 2, QStringLiteral("x"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("x"));
+}
+
+} // namespace
+
+namespace {
+
+// With ZXBtnSaveCheck a changed screen is asked whether to save before a record button
+// (but delete) runs or before another row is selected, also by narrowing the rows with
+// the column filter; a cancelled question leaves everything as it was.
+TEST_F(MultiGrid, TheSaveCheckAsksBeforeAnotherRowIsSelected)
+{
+    TfrmStaffList form;
+    form.ZXFormSet->SetZXFormTypes({ftChangeMsg});
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("B"));
+    TZXMultiGrid &g = *form.grid;
+    g.ZXBtnSaveCheck = true;
+    g.SetZXColCount(2);
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+        set.Title = col == 1 ? QStringLiteral("班") : QString();
+    };
+    g.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+        if (col == 1)
+            cell = static_cast<TZTStaff *>(object)->Group->GetValueText();
+    };
+    int assigned = 0;
+    g.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *) { ++assigned; };
+    int befores = 0;
+    g.OnZXBtnClickBefore = [&](TZXMultiGrid &, TZXMultiButton, TObject *, TZXShowParam &, bool &cancel) {
+        ++befores;
+        cancel = true;
+    };
+    g.LinkList(&t.list);
+    g.ZXLoadFromClass();
+    const auto changeTheScreen = [&] {
+        form.SetZXChanged(true);
+        assigned = befores = 0;
+        host.messages().clear();
+    };
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.Button(mbNew)->click();
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("内容が変更されています。\n")));
+    EXPECT_EQ(befores, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.CellMouseDown(1, 2, Qt::LeftButton);
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(assigned, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    g.CellDblClick(1, 0); // the title of the group column: the filter
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(t.modal.shownForms().empty()) << "no filter dialog while the question was cancelled";
+    EXPECT_EQ(assigned, 0);
+    EXPECT_TRUE(form.ZXChanged());
+
+    // Not saving goes on: the filter opens, narrows the rows and selects one.
+    changeTheScreen();
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    t.modal.queueAction([](ui::Form &dialog) {
+        auto &filter = dynamic_cast<TZXExtractDialog &>(dialog);
+        filter.clbSearchList->item(1)->setCheckState(Qt::Checked); // B
+        filter.btnOK->click();
+    });
+    g.CellDblClick(1, 0);
+    EXPECT_EQ(t.modal.shownForms().size(), 1u);
+    EXPECT_EQ(g.RowObjectCount(), 1);
+    EXPECT_EQ(g.GetZXSelClass(), t.list.Items(1));
+    EXPECT_GT(assigned, 0);
+    EXPECT_FALSE(form.ZXChanged());
 }
 
 } // namespace
