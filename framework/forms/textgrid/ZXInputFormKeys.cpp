@@ -61,6 +61,8 @@ bool TfrmInputForm::IsInEditor(QObject* AWatched) const
 
 bool TfrmInputForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::FocusIn && FValue != nullptr)
+        EditorEntered(AWatched);
     if (AEvent->type() != QEvent::KeyPress || !isVisible() || FValue == nullptr)
         return QWidget::eventFilter(AWatched, AEvent);
     auto* keyEvent = static_cast<QKeyEvent*>(AEvent);
@@ -80,6 +82,28 @@ bool TfrmInputForm::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
     }
     return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TfrmInputForm::EditorEntered(QObject* AWatched)
+{
+    // A tap or a click into one of the two edits makes it the one the pad and the keys
+    // work on.
+    const auto inside = [AWatched](const QWidget* AEdit) {
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        return AEdit != nullptr && widget != nullptr && (widget == AEdit || AEdit->isAncestorOf(widget));
+    };
+    if (FComponentID == 3 && FEditor2 != nullptr) {
+        const int current = inside(FEd->edtNumValue1) ? 1 : inside(FEd->edtNumValue2) ? 2 : 0;
+        if (current != 0 && current != FCurNum) {
+            FCurNum = current;
+            MarkCurrentNumber();
+        }
+    } else if (FComponentID == 15) {
+        if (inside(FEd->edtTaion_Seisu))
+            FCurTaion = 1;
+        else if (inside(FEd->edtTaion_Syosu))
+            FCurTaion = 2;
+    }
 }
 
 void TfrmInputForm::SwitchEditor(int ATo)
@@ -138,7 +162,7 @@ void TfrmInputForm::FormKeyDown(QObject* ASender, int& AKey, Qt::KeyboardModifie
         return;
     case Qt::Key_Delete:
         if (FComponentID == 11 || FComponentID == 12 || FComponentID == 16 || FComponentID == 18 ||
-            (FComponentID == 13 && QApplication::focusWidget() == nullptr)) {
+            (FComponentID == 13 && (ASender == this || QApplication::focusWidget() == nullptr))) {
             if (AskClear())
                 btnClearTextClick();
             AKey = 0;

@@ -418,7 +418,8 @@ void TfrmInputForm::BindEditors()
     FEditor2 = nullptr;
     FCurNum = 1;
     FCurWariai = 1;
-    FCurTaion = 1;
+    // The whole part opens on 36 or the recorded value: the decimal digit is what is typed.
+    FCurTaion = FComponentID == 15 ? 2 : 1;
     TZXList* entries = FHanyoKomoku->HanyoKomokuListNaiyoList();
     const bool two = !FHanyoKomoku->KirokusuKbn()->IsNull() && FHanyoKomoku->KirokusuKbn()->Number() == 2;
     const int precision = FHanyoKomoku->MaxPrecision()->IsNull() ? 0 : FHanyoKomoku->MaxPrecision()->Number();
@@ -635,6 +636,14 @@ QString TfrmInputForm::Minute() const
 
 // ---- focus -----------------------------------------------------------------------------------
 
+void TfrmInputForm::MarkCurrentNumber()
+{
+    TZXNumberEdit* current = FCurNum == 1 ? FEd->edtNumValue1 : FEd->edtNumValue2;
+    TZXNumberEdit* other = FCurNum == 1 ? FEd->edtNumValue2 : FEd->edtNumValue1;
+    setEditBase(current->Edit(), 15132415);
+    setEditBase(other->Edit(), 0xFFFFFF);
+}
+
 void TfrmInputForm::EditorFocus()
 {
     Editors& ed = *FEd;
@@ -642,11 +651,8 @@ void TfrmInputForm::EditorFocus()
     switch (FComponentID) {
     case 3:
         if (two) {
-            TZXNumberEdit* current = FCurNum == 1 ? ed.edtNumValue1 : ed.edtNumValue2;
-            TZXNumberEdit* other = FCurNum == 1 ? ed.edtNumValue2 : ed.edtNumValue1;
-            setEditBase(current->Edit(), 15132415);
-            setEditBase(other->Edit(), 0xFFFFFF);
-            current->ZXSetFocus();
+            MarkCurrentNumber();
+            (FCurNum == 1 ? ed.edtNumValue1 : ed.edtNumValue2)->ZXSetFocus();
             return;
         }
         break;

@@ -24,6 +24,7 @@
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/host/tests/TestHost.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -814,6 +815,74 @@ TEST_F(InputFormTest, AChangedMemoGivesTheMultiGridsRowItsDefaultHeightBack)
         EXPECT_EQ(inner.RowHeights(2), col == 0 ? normal * 3 : normal) << col;
         EXPECT_EQ(inner.RowHeights(1), normal * 3) << col;
     }
+}
+
+// ---- what a tap or a key reaches ---------------------------------------------------------------
+
+TEST_F(InputFormTest, TappingTheSecondNumberMakesThePadWriteThere)
+{
+    records.addItem(3, 2);
+    records.open(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&records.popup));
+    auto* first = static_cast<TZXNumberEdit*>(records.popup.FirstEditor());
+    auto* second = static_cast<TZXNumberEdit*>(records.popup.SecondEditor());
+    ASSERT_NE(second, nullptr);
+    buttonOf(&records.popup, "1")->click();
+    buttonOf(&records.popup, "2")->click();
+    QTest::mouseClick(second->Edit(), Qt::LeftButton);
+    EXPECT_EQ(records.popup.CurrentNumEditor(), 2);
+    buttonOf(&records.popup, "8")->click();
+    buttonOf(&records.popup, "0")->click();
+    EXPECT_EQ(records.valueOf(10)->ValueNumber()->Number(), 12);
+    EXPECT_EQ(records.valueOf(10)->ValueNumber2()->Number(), 80);
+    QTest::mouseClick(first->Edit(), Qt::LeftButton);
+    EXPECT_EQ(records.popup.CurrentNumEditor(), 1);
+    buttonOf(&records.popup, "3")->click();
+    EXPECT_EQ(records.valueOf(10)->ValueNumber()->Number(), 123);
+    EXPECT_EQ(records.valueOf(10)->ValueNumber2()->Number(), 80);
+}
+
+TEST_F(InputFormTest, TemperatureOpensWithTheDecimalDigitToType)
+{
+    records.addItem(15);
+    records.open(0);
+    QWidget* digits = records.popup.findChild<QWidget*>("edtTaion_Syosu");
+    QWidget* focused = records.popup.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(digits->isAncestorOf(focused));
+    EXPECT_EQ(records.popup.CurrentTaion(), 2);
+    QTest::keyClick(focused, Qt::Key_7);
+    EXPECT_DOUBLE_EQ(records.valueOf(10)->ValueFloat()->Value(), 36.7);
+    // F17 goes to the whole part.
+    QTest::keyClick(focused, Qt::Key_F17);
+    EXPECT_EQ(records.popup.CurrentTaion(), 1);
+    EXPECT_TRUE(records.keysHandedBack.isEmpty());
+}
+
+TEST_F(InputFormTest, SpaceOnTheCheckListsPopupAppliesTheStandardValue)
+{
+    records.addItem(13, 1, {{7, "良好"}, {8, "普通"}, {9, "不良"}});
+    TZXKirokuKomokuValue standard;
+    standard.SetClassTypeName(13);
+    standard.ValueStrings()->SetCommaText(QStringLiteral("8"));
+    records.standard = &standard;
+    records.open(0);
+    EXPECT_EQ(records.popup.focusWidget(), &records.popup);
+    QTest::keyClick(&records.popup, Qt::Key_Space);
+    EXPECT_EQ(records.valueOf(10)->ValueStrings()->CommaText(), QStringLiteral("8"));
+    EXPECT_EQ(records.grid.Cells(0, 1), QStringLiteral("普通"));
+}
+
+TEST_F(InputFormTest, ACellWithoutItsDefinitionClosesThePopupOfThePreviousCell)
+{
+    records.addItem(1);
+    records.addItem(1);
+    records.open(0);
+    ASSERT_TRUE(records.popup.isVisible());
+    TZXInputLink link = records.linkOf(1);
+    link.HanyoKomokuID = 999;
+    records.popup.InputFormShow(&records.grid, link);
+    EXPECT_FALSE(records.popup.isVisible());
 }
 
 TEST_F(InputFormTest, ThePopupOpensLeftOfOrAboveACellAtTheWorkAreasEdge)
