@@ -3,6 +3,7 @@
 
 #include "framework/forms/textgrid/ZXInputFormParts.h"
 
+#include "framework/core/TextConversion.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
@@ -398,20 +399,30 @@ void TfrmInputForm::pnlNum1Click(const QString& ACaption)
         return;
     const bool clear = ACaption == QStringLiteral("クリア");
     if (FComponentID == 4) {
+        const bool point = ACaption == QStringLiteral("・");
+        // A second point would make the text no number and the value empty while the
+        // pad still shows the figure: the key is not taken.
+        if (point && FFloatText.contains(QLatin1Char('.')))
+            return;
         if (clear)
             FFloatText.clear();
         else
-            FFloatText += ACaption == QStringLiteral("・") ? QStringLiteral(".") : ACaption;
+            FFloatText += point ? QStringLiteral(".") : ACaption;
         if (!textgrid::setDecimalPadText(*FValue, FFloatText))
             FValue->ValueFloat()->Clear();
         FFloatPad->SetText(FFloatText);
         FEd->edtFloat->ZXLoadFromClass();
     } else if (FComponentID == 3) {
         TZXNumber* number = FEditor2 != nullptr && FCurNum == 2 ? FValue->ValueNumber2() : FValue->ValueNumber();
-        if (clear)
+        if (clear) {
             number->Clear();
-        else if (!ACaption.isEmpty())
-            number->SetNumberText(number->GetNumberText() + ACaption);
+        } else if (!ACaption.isEmpty()) {
+            // A digit the number cannot hold is not taken, rather than turning it into 0.
+            const std::optional<int> longer = zx::parseInteger(number->GetNumberText() + ACaption);
+            if (!longer)
+                return;
+            number->SetNumber(*longer);
+        }
         (number == FValue->ValueNumber2() ? FEditor2 : FEditor1)->ZXLoadFromClass();
     } else {
         return;

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -883,6 +884,59 @@ TEST_F(InputFormTest, ACellWithoutItsDefinitionClosesThePopupOfThePreviousCell)
     link.HanyoKomokuID = 999;
     records.popup.InputFormShow(&records.grid, link);
     EXPECT_FALSE(records.popup.isVisible());
+}
+
+// A key that would turn the figure on the pad into no number is not taken: the record
+// keeps the figure the pad shows.
+TEST_F(InputFormTest, APadKeyThatMakesNoNumberIsNotTaken)
+{
+    const struct {
+        const char* name;
+        int component;
+        std::vector<const char*> keys;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"a second decimal point", 4, {"6", "2", "・", "5", "・"}, "62.5", "62.5"},
+        {"a point after a point", 4, {"1", "・", "・", "2"}, "1.2", "1.2"},
+        {"an eleventh digit", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"}, "1234567890", "1234567890"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordGrid grid;
+        grid.addItem(c.component);
+        grid.open(0);
+        for (const char* key : c.keys)
+            buttonOf(&grid.popup, QString::fromUtf8(key))->click();
+        const TZXKirokuKomokuValue* value = grid.valueOf(10);
+        QLineEdit* edit = c.component == 4 ? static_cast<TZXTextEdit*>(grid.popup.FirstEditor())->Edit()
+                                           : static_cast<TZXNumberEdit*>(grid.popup.FirstEditor())->Edit();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        const QString stored = c.component == 4 ? QString::number(value->ValueFloat()->Value())
+                                                : value->ValueNumber()->GetNumberText();
+        EXPECT_FALSE(c.component == 4 ? value->ValueFloat()->IsNull() : value->ValueNumber()->IsNull());
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+    }
+}
+
+TEST_F(InputFormTest, DatesChosenInTheirPickersReachTheRecord)
+{
+    records.addItem(8);
+    records.addItem(9);
+    records.open(0);
+    auto* when = static_cast<TZXDateTimeEdit*>(records.popup.FirstEditor());
+    if (!when->CheckBox()->isChecked())
+        when->CheckBox()->click();
+    when->Picker()->setDate(QDate(2024, 6, 1));
+    QComboBox* hour = when->TimeEdit()->Hour();
+    hour->setCurrentIndex(hour->findText(QStringLiteral("14")));
+    emit hour->activated(hour->currentIndex());
+    EXPECT_EQ(records.valueOf(10)->ValueDateTime()->GetValueText(), QStringLiteral("2024/06/01 14:00:00"));
+    records.open(1);
+    auto* range = static_cast<TZXDateRangeEdit*>(records.popup.FirstEditor());
+    range->FromEdit()->Picker()->setDate(QDate(2024, 4, 1));
+    range->ToEdit()->Picker()->setDate(QDate(2024, 4, 30));
+    EXPECT_EQ(records.valueOf(11)->ValueTextOf(1), QStringLiteral("2024/04/01,2024/04/30"));
 }
 
 TEST_F(InputFormTest, ThePopupOpensLeftOfOrAboveACellAtTheWorkAreasEdge)
