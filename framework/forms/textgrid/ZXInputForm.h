@@ -306,6 +306,9 @@ private:
     void EditorEntered(QObject* AWatched);
     // The current one of the two number edits stands out by its colour.
     void MarkCurrentNumber();
+    // The close image of a panel: hides the popup and gives the grid the focus back.
+    void CloseImageClick();
+    void PlaceCloseImage(QWidget* APanel);
 
     TZXInputFormEnv FEnv;
     TZXInputLink FLink;

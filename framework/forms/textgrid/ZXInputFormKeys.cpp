@@ -32,6 +32,8 @@
 #include <QTextBlock>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 bool isListKind(int AComponentID)
@@ -64,6 +66,10 @@ bool TfrmInputForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     if (AEvent->type() == QEvent::FocusIn && FValue != nullptr)
         EditorEntered(AWatched);
+    if (AEvent->type() == QEvent::Resize)
+        if (auto* panel = qobject_cast<QWidget*>(AWatched);
+            panel != nullptr && std::find(FEd->Panels.begin(), FEd->Panels.end(), panel) != FEd->Panels.end())
+            PlaceCloseImage(panel);
     if (AEvent->type() != QEvent::KeyPress || !isVisible() || FValue == nullptr)
         return QWidget::eventFilter(AWatched, AEvent);
     auto* keyEvent = static_cast<QKeyEvent*>(AEvent);

@@ -25,9 +25,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kCloseImageSize = 16;
 
 // The position (1-based) of an object in a list, 0 when it is not there.
 int positionIn(const TZXList* AList, const TObject* AObject)
@@ -352,6 +355,38 @@ void TfrmInputForm::BuildPanels()
     wariaiRow->addWidget(clearButton(ed.pnlWariai, clearText));
     wariaiColumn->addLayout(wariaiRow);
     wariaiColumn->addWidget(ed.cboWariai2);
+
+    // The close image in the top right corner of every panel, beside what the panel's
+    // layout holds.
+    for (QWidget* widget : ed.Panels) {
+        auto* close = new QToolButton(widget);
+        close->setObjectName(QStringLiteral("imgClose"));
+        close->setText(QStringLiteral("×"));
+        close->setAutoRaise(true);
+        close->setFocusPolicy(Qt::NoFocus);
+        close->setFixedSize(kCloseImageSize, kCloseImageSize);
+        connect(close, &QToolButton::clicked, this, [this] { CloseImageClick(); });
+        if (QLayout* layout = widget->layout()) {
+            QMargins margins = layout->contentsMargins();
+            margins.setRight(margins.right() + kCloseImageSize);
+            layout->setContentsMargins(margins);
+        }
+    }
+}
+
+void TfrmInputForm::PlaceCloseImage(QWidget* APanel)
+{
+    if (auto* close = APanel->findChild<QToolButton*>(QStringLiteral("imgClose"), Qt::FindDirectChildrenOnly)) {
+        close->move(APanel->width() - kCloseImageSize, 0);
+        close->raise();
+    }
+}
+
+void TfrmInputForm::CloseImageClick()
+{
+    InputFormHide();
+    if (FGrid != nullptr)
+        FGrid->setFocus();
 }
 
 // ---- the lists' entries ------------------------------------------------------------------------

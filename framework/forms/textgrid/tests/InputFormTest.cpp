@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTime>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -937,6 +938,28 @@ TEST_F(InputFormTest, DatesChosenInTheirPickersReachTheRecord)
     range->FromEdit()->Picker()->setDate(QDate(2024, 4, 1));
     range->ToEdit()->Picker()->setDate(QDate(2024, 4, 30));
     EXPECT_EQ(records.valueOf(11)->ValueTextOf(1), QStringLiteral("2024/04/01,2024/04/30"));
+}
+
+TEST_F(InputFormTest, EveryPanelsCloseImageClosesThePopupAndGivesTheGridTheFocus)
+{
+    for (const int component : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18}) {
+        SCOPED_TRACE(component);
+        RecordGrid grid;
+        grid.addItem(component, 1, {{7, "良好"}});
+        grid.open(0);
+        ASSERT_TRUE(grid.popup.isVisible());
+        QToolButton* close = grid.popup.Panel()->findChild<QToolButton*>(QStringLiteral("imgClose"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isVisible());
+        // In the panel's top right corner, clear of what its layout holds.
+        EXPECT_EQ(close->geometry().right(), grid.popup.Panel()->width() - 1);
+        for (QWidget* child : grid.popup.Panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != close && child->isVisible() && !child->isWindow())
+                EXPECT_FALSE(child->geometry().intersects(close->geometry())) << child->metaObject()->className();
+        close->click();
+        EXPECT_FALSE(grid.popup.isVisible());
+        EXPECT_EQ(grid.grid.window()->focusWidget(), &grid.grid);
+    }
 }
 
 TEST_F(InputFormTest, ThePopupOpensLeftOfOrAboveACellAtTheWorkAreasEdge)
