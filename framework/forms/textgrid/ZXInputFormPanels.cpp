@@ -364,11 +364,11 @@ void TfrmInputForm::BuildPanels()
         close->setText(QStringLiteral("×"));
         close->setAutoRaise(true);
         close->setFocusPolicy(Qt::NoFocus);
-        close->setFixedSize(kCloseImageSize, kCloseImageSize);
+        close->setFixedSize(close->sizeHint().expandedTo(QSize(kCloseImageSize, kCloseImageSize)));
         connect(close, &QToolButton::clicked, this, [this] { CloseImageClick(); });
         if (QLayout* layout = widget->layout()) {
             QMargins margins = layout->contentsMargins();
-            margins.setRight(margins.right() + kCloseImageSize);
+            margins.setRight(margins.right() + close->width());
             layout->setContentsMargins(margins);
         }
     }
@@ -377,7 +377,7 @@ void TfrmInputForm::BuildPanels()
 void TfrmInputForm::PlaceCloseImage(QWidget* APanel)
 {
     if (auto* close = APanel->findChild<QToolButton*>(QStringLiteral("imgClose"), Qt::FindDirectChildrenOnly)) {
-        close->move(APanel->width() - kCloseImageSize, 0);
+        close->move(APanel->width() - close->width(), 0);
         close->raise();
     }
 }
