@@ -30,6 +30,10 @@ TZXKirokuKomokuValue* findOrAddValue(TZXKirokuKomokuValueList& AValueList, const
             value->ZokuseiID()->SetNumber(init.ZokuseiID);
             break;
         }
+        // A cell of one attribute holds that attribute's value: without it the next
+        // opening would not find this value and would add another.
+        if (const std::optional<int> attribute = zx::parseInteger(AZokuseiKey); !AZokuseiKey.isEmpty() && attribute)
+            value->ZokuseiID()->SetNumber(*attribute);
     }
     value->KirokusuKbn()->Assign(AItem.KirokusuKbn());
     value->SetClassTypeName(AItem.ComponentID()->Number());

@@ -25,7 +25,8 @@ struct KomokuInit {
 
 // The record value of the cell's record item (and attribute, when the key is not
 // empty); a new value is appended when there is none, initialised from the matching
-// item-master entry. Either way it takes the item's value count and value class.
+// item-master entry and given the key's attribute. Either way it takes the item's value
+// count and value class.
 TZXKirokuKomokuValue* findOrAddValue(TZXKirokuKomokuValueList& AValueList, const TZXHanyoKomoku& AItem, int AKomokuID,
                                      const QString& AZokuseiKey, const std::vector<KomokuInit>& AInitList);
 

@@ -149,7 +149,9 @@ TfrmInputForm::TfrmInputForm(TZXInputFormEnv AEnv, QWidget* AParent)
     layout->addWidget(FButtonRow);
     layout->addWidget(FKirokusyaRow);
     layout->addWidget(FWarningRow);
-    // Every key passes the popup first, as the form's key preview.
+    // Every key passes the popup first, as the form's key preview; the popup's own keys
+    // too, for the kinds that keep the focus on the popup itself.
+    installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
@@ -240,7 +242,10 @@ void TfrmInputForm::InputFormShow(QWidget* AGrid, const TZXInputLink& ALink)
     FView = ALink.HanyoKomokuView;
     FHanyoKomoku = FView != nullptr ? FView->GetHanyoKomoku(ALink.HanyoKomokuID) : nullptr;
     if (FHanyoKomoku == nullptr || ALink.ValueList == nullptr) {
+        // The editors still hold the previous cell's value: what was typed now would go
+        // there unseen.
         FValue = nullptr;
+        InputFormHide();
         return;
     }
     FComponentID = FHanyoKomoku->ComponentID()->IsNull() ? 0 : FHanyoKomoku->ComponentID()->Number();

@@ -302,6 +302,13 @@ private:
     void ApplyStandardValue();
     bool StandardValueShown() const;
     void SwitchEditor(int ATo);
+    // Focus coming into an editor of a pair makes that editor the current one.
+    void EditorEntered(QObject* AWatched);
+    // The current one of the two number edits stands out by its colour.
+    void MarkCurrentNumber();
+    // The close image of a panel: hides the popup and gives the grid the focus back.
+    void CloseImageClick();
+    void PlaceCloseImage(QWidget* APanel);
 
     TZXInputFormEnv FEnv;
     TZXInputLink FLink;

@@ -3,6 +3,7 @@
 
 #include "framework/forms/textgrid/ZXInputFormParts.h"
 
+#include "framework/core/TextConversion.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,12 @@ bool TfrmInputForm::IsInEditor(QObject* AWatched) const
 
 bool TfrmInputForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::FocusIn && FValue != nullptr)
+        EditorEntered(AWatched);
+    if (AEvent->type() == QEvent::Resize)
+        if (auto* panel = qobject_cast<QWidget*>(AWatched);
+            panel != nullptr && std::find(FEd->Panels.begin(), FEd->Panels.end(), panel) != FEd->Panels.end())
+            PlaceCloseImage(panel);
     if (AEvent->type() != QEvent::KeyPress || !isVisible() || FValue == nullptr)
         return QWidget::eventFilter(AWatched, AEvent);
     auto* keyEvent = static_cast<QKeyEvent*>(AEvent);
@@ -80,6 +89,28 @@ bool TfrmInputForm::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
     }
     return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TfrmInputForm::EditorEntered(QObject* AWatched)
+{
+    // A tap or a click into one of the two edits makes it the one the pad and the keys
+    // work on.
+    const auto inside = [AWatched](const QWidget* AEdit) {
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        return AEdit != nullptr && widget != nullptr && (widget == AEdit || AEdit->isAncestorOf(widget));
+    };
+    if (FComponentID == 3 && FEditor2 != nullptr) {
+        const int current = inside(FEd->edtNumValue1) ? 1 : inside(FEd->edtNumValue2) ? 2 : 0;
+        if (current != 0 && current != FCurNum) {
+            FCurNum = current;
+            MarkCurrentNumber();
+        }
+    } else if (FComponentID == 15) {
+        if (inside(FEd->edtTaion_Seisu))
+            FCurTaion = 1;
+        else if (inside(FEd->edtTaion_Syosu))
+            FCurTaion = 2;
+    }
 }
 
 void TfrmInputForm::SwitchEditor(int ATo)
@@ -138,7 +169,7 @@ void TfrmInputForm::FormKeyDown(QObject* ASender, int& AKey, Qt::KeyboardModifie
         return;
     case Qt::Key_Delete:
         if (FComponentID == 11 || FComponentID == 12 || FComponentID == 16 || FComponentID == 18 ||
-            (FComponentID == 13 && QApplication::focusWidget() == nullptr)) {
+            (FComponentID == 13 && (ASender == this || QApplication::focusWidget() == nullptr))) {
             if (AskClear())
                 btnClearTextClick();
             AKey = 0;
@@ -374,20 +405,30 @@ void TfrmInputForm::pnlNum1Click(const QString& ACaption)
         return;
     const bool clear = ACaption == QStringLiteral("クリア");
     if (FComponentID == 4) {
+        const bool point = ACaption == QStringLiteral("・");
+        // A second point would make the text no number and the value empty while the
+        // pad still shows the figure: the key is not taken.
+        if (point && FFloatText.contains(QLatin1Char('.')))
+            return;
         if (clear)
             FFloatText.clear();
         else
-            FFloatText += ACaption == QStringLiteral("・") ? QStringLiteral(".") : ACaption;
+            FFloatText += point ? QStringLiteral(".") : ACaption;
         if (!textgrid::setDecimalPadText(*FValue, FFloatText))
             FValue->ValueFloat()->Clear();
         FFloatPad->SetText(FFloatText);
         FEd->edtFloat->ZXLoadFromClass();
     } else if (FComponentID == 3) {
         TZXNumber* number = FEditor2 != nullptr && FCurNum == 2 ? FValue->ValueNumber2() : FValue->ValueNumber();
-        if (clear)
+        if (clear) {
             number->Clear();
-        else if (!ACaption.isEmpty())
-            number->SetNumberText(number->GetNumberText() + ACaption);
+        } else if (!ACaption.isEmpty()) {
+            // A digit the number cannot hold is not taken, rather than turning it into 0.
+            const std::optional<int> longer = zx::parseInteger(number->GetNumberText() + ACaption);
+            if (!longer)
+                return;
+            number->SetNumber(*longer);
+        }
         (number == FValue->ValueNumber2() ? FEditor2 : FEditor1)->ZXLoadFromClass();
     } else {
         return;

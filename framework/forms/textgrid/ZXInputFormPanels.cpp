@@ -25,9 +25,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kCloseImageSize = 16;
 
 // The position (1-based) of an object in a list, 0 when it is not there.
 int positionIn(const TZXList* AList, const TObject* AObject)
@@ -352,6 +355,38 @@ void TfrmInputForm::BuildPanels()
     wariaiRow->addWidget(clearButton(ed.pnlWariai, clearText));
     wariaiColumn->addLayout(wariaiRow);
     wariaiColumn->addWidget(ed.cboWariai2);
+
+    // The close image in the top right corner of every panel, beside what the panel's
+    // layout holds.
+    for (QWidget* widget : ed.Panels) {
+        auto* close = new QToolButton(widget);
+        close->setObjectName(QStringLiteral("imgClose"));
+        close->setText(QStringLiteral("×"));
+        close->setAutoRaise(true);
+        close->setFocusPolicy(Qt::NoFocus);
+        close->setFixedSize(close->sizeHint().expandedTo(QSize(kCloseImageSize, kCloseImageSize)));
+        connect(close, &QToolButton::clicked, this, [this] { CloseImageClick(); });
+        if (QLayout* layout = widget->layout()) {
+            QMargins margins = layout->contentsMargins();
+            margins.setRight(margins.right() + close->width());
+            layout->setContentsMargins(margins);
+        }
+    }
+}
+
+void TfrmInputForm::PlaceCloseImage(QWidget* APanel)
+{
+    if (auto* close = APanel->findChild<QToolButton*>(QStringLiteral("imgClose"), Qt::FindDirectChildrenOnly)) {
+        close->move(APanel->width() - close->width(), 0);
+        close->raise();
+    }
+}
+
+void TfrmInputForm::CloseImageClick()
+{
+    InputFormHide();
+    if (FGrid != nullptr)
+        FGrid->setFocus();
 }
 
 // ---- the lists' entries ------------------------------------------------------------------------
@@ -418,7 +453,8 @@ void TfrmInputForm::BindEditors()
     FEditor2 = nullptr;
     FCurNum = 1;
     FCurWariai = 1;
-    FCurTaion = 1;
+    // The whole part opens on 36 or the recorded value: the decimal digit is what is typed.
+    FCurTaion = FComponentID == 15 ? 2 : 1;
     TZXList* entries = FHanyoKomoku->HanyoKomokuListNaiyoList();
     const bool two = !FHanyoKomoku->KirokusuKbn()->IsNull() && FHanyoKomoku->KirokusuKbn()->Number() == 2;
     const int precision = FHanyoKomoku->MaxPrecision()->IsNull() ? 0 : FHanyoKomoku->MaxPrecision()->Number();
@@ -635,6 +671,14 @@ QString TfrmInputForm::Minute() const
 
 // ---- focus -----------------------------------------------------------------------------------
 
+void TfrmInputForm::MarkCurrentNumber()
+{
+    TZXNumberEdit* current = FCurNum == 1 ? FEd->edtNumValue1 : FEd->edtNumValue2;
+    TZXNumberEdit* other = FCurNum == 1 ? FEd->edtNumValue2 : FEd->edtNumValue1;
+    setEditBase(current->Edit(), 15132415);
+    setEditBase(other->Edit(), 0xFFFFFF);
+}
+
 void TfrmInputForm::EditorFocus()
 {
     Editors& ed = *FEd;
@@ -642,11 +686,8 @@ void TfrmInputForm::EditorFocus()
     switch (FComponentID) {
     case 3:
         if (two) {
-            TZXNumberEdit* current = FCurNum == 1 ? ed.edtNumValue1 : ed.edtNumValue2;
-            TZXNumberEdit* other = FCurNum == 1 ? ed.edtNumValue2 : ed.edtNumValue1;
-            setEditBase(current->Edit(), 15132415);
-            setEditBase(other->Edit(), 0xFFFFFF);
-            current->ZXSetFocus();
+            MarkCurrentNumber();
+            (FCurNum == 1 ? ed.edtNumValue1 : ed.edtNumValue2)->ZXSetFocus();
             return;
         }
         break;

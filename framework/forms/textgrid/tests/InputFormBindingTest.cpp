@@ -51,6 +51,25 @@ TEST(InputFormBinding, TheCellsValueIsFoundOrMadeOnce)
     EXPECT_EQ(values.Count(), 4);
 }
 
+// A cell of one attribute that has no item-master entry, or whose entry names another
+// attribute, is made once: the next opening finds the value made before.
+TEST(InputFormBinding, ACellOfAnAttributeIsMadeOnce)
+{
+    const struct {
+        const char* name;
+        std::vector<KomokuInit> init;
+    } cases[] = {{"no entry", {}}, {"an entry of another attribute", {{5, 500, 1}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXKirokuKomokuValueList values;
+        const auto item = itemOf(1, 1);
+        TZXKirokuKomokuValue* made = textgrid::findOrAddValue(values, *item, 5, QStringLiteral("3"), c.init);
+        EXPECT_EQ(made->ZokuseiID()->Number(), 3);
+        EXPECT_EQ(textgrid::findOrAddValue(values, *item, 5, QStringLiteral("3"), c.init), made);
+        EXPECT_EQ(values.Count(), 1);
+    }
+}
+
 TEST(InputFormBinding, PanelsOfTheComponents)
 {
     const struct {

@@ -24,10 +24,12 @@
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/host/tests/TestHost.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTime>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -813,6 +816,149 @@ TEST_F(InputFormTest, AChangedMemoGivesTheMultiGridsRowItsDefaultHeightBack)
         // A one-line text leaves the rows as they are; the memo restores the current one.
         EXPECT_EQ(inner.RowHeights(2), col == 0 ? normal * 3 : normal) << col;
         EXPECT_EQ(inner.RowHeights(1), normal * 3) << col;
+    }
+}
+
+// ---- what a tap or a key reaches ---------------------------------------------------------------
+
+TEST_F(InputFormTest, TappingTheSecondNumberMakesThePadWriteThere)
+{
+    records.addItem(3, 2);
+    records.open(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&records.popup));
+    auto* first = static_cast<TZXNumberEdit*>(records.popup.FirstEditor());
+    auto* second = static_cast<TZXNumberEdit*>(records.popup.SecondEditor());
+    ASSERT_NE(second, nullptr);
+    buttonOf(&records.popup, "1")->click();
+    buttonOf(&records.popup, "2")->click();
+    QTest::mouseClick(second->Edit(), Qt::LeftButton);
+    EXPECT_EQ(records.popup.CurrentNumEditor(), 2);
+    buttonOf(&records.popup, "8")->click();
+    buttonOf(&records.popup, "0")->click();
+    EXPECT_EQ(records.valueOf(10)->ValueNumber()->Number(), 12);
+    EXPECT_EQ(records.valueOf(10)->ValueNumber2()->Number(), 80);
+    QTest::mouseClick(first->Edit(), Qt::LeftButton);
+    EXPECT_EQ(records.popup.CurrentNumEditor(), 1);
+    buttonOf(&records.popup, "3")->click();
+    EXPECT_EQ(records.valueOf(10)->ValueNumber()->Number(), 123);
+    EXPECT_EQ(records.valueOf(10)->ValueNumber2()->Number(), 80);
+}
+
+TEST_F(InputFormTest, TemperatureOpensWithTheDecimalDigitToType)
+{
+    records.addItem(15);
+    records.open(0);
+    QWidget* digits = records.popup.findChild<QWidget*>("edtTaion_Syosu");
+    QWidget* focused = records.popup.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(digits->isAncestorOf(focused));
+    EXPECT_EQ(records.popup.CurrentTaion(), 2);
+    QTest::keyClick(focused, Qt::Key_7);
+    EXPECT_DOUBLE_EQ(records.valueOf(10)->ValueFloat()->Value(), 36.7);
+    // F17 goes to the whole part.
+    QTest::keyClick(focused, Qt::Key_F17);
+    EXPECT_EQ(records.popup.CurrentTaion(), 1);
+    EXPECT_TRUE(records.keysHandedBack.isEmpty());
+}
+
+TEST_F(InputFormTest, SpaceOnTheCheckListsPopupAppliesTheStandardValue)
+{
+    records.addItem(13, 1, {{7, "良好"}, {8, "普通"}, {9, "不良"}});
+    TZXKirokuKomokuValue standard;
+    standard.SetClassTypeName(13);
+    standard.ValueStrings()->SetCommaText(QStringLiteral("8"));
+    records.standard = &standard;
+    records.open(0);
+    EXPECT_EQ(records.popup.focusWidget(), &records.popup);
+    QTest::keyClick(&records.popup, Qt::Key_Space);
+    EXPECT_EQ(records.valueOf(10)->ValueStrings()->CommaText(), QStringLiteral("8"));
+    EXPECT_EQ(records.grid.Cells(0, 1), QStringLiteral("普通"));
+}
+
+TEST_F(InputFormTest, ACellWithoutItsDefinitionClosesThePopupOfThePreviousCell)
+{
+    records.addItem(1);
+    records.addItem(1);
+    records.open(0);
+    ASSERT_TRUE(records.popup.isVisible());
+    TZXInputLink link = records.linkOf(1);
+    link.HanyoKomokuID = 999;
+    records.popup.InputFormShow(&records.grid, link);
+    EXPECT_FALSE(records.popup.isVisible());
+}
+
+// A key that would turn the figure on the pad into no number is not taken: the record
+// keeps the figure the pad shows.
+TEST_F(InputFormTest, APadKeyThatMakesNoNumberIsNotTaken)
+{
+    const struct {
+        const char* name;
+        int component;
+        std::vector<const char*> keys;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"a second decimal point", 4, {"6", "2", "・", "5", "・"}, "62.5", "62.5"},
+        {"a point after a point", 4, {"1", "・", "・", "2"}, "1.2", "1.2"},
+        {"an eleventh digit", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"}, "1234567890", "1234567890"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordGrid grid;
+        grid.addItem(c.component);
+        grid.open(0);
+        for (const char* key : c.keys)
+            buttonOf(&grid.popup, QString::fromUtf8(key))->click();
+        const TZXKirokuKomokuValue* value = grid.valueOf(10);
+        QLineEdit* edit = c.component == 4 ? static_cast<TZXTextEdit*>(grid.popup.FirstEditor())->Edit()
+                                           : static_cast<TZXNumberEdit*>(grid.popup.FirstEditor())->Edit();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        const QString stored = c.component == 4 ? QString::number(value->ValueFloat()->Value())
+                                                : value->ValueNumber()->GetNumberText();
+        EXPECT_FALSE(c.component == 4 ? value->ValueFloat()->IsNull() : value->ValueNumber()->IsNull());
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+    }
+}
+
+TEST_F(InputFormTest, DatesChosenInTheirPickersReachTheRecord)
+{
+    records.addItem(8);
+    records.addItem(9);
+    records.open(0);
+    auto* when = static_cast<TZXDateTimeEdit*>(records.popup.FirstEditor());
+    if (!when->CheckBox()->isChecked())
+        when->CheckBox()->click();
+    when->Picker()->setDate(QDate(2024, 6, 1));
+    QComboBox* hour = when->TimeEdit()->Hour();
+    hour->setCurrentIndex(hour->findText(QStringLiteral("14")));
+    emit hour->activated(hour->currentIndex());
+    EXPECT_EQ(records.valueOf(10)->ValueDateTime()->GetValueText(), QStringLiteral("2024/06/01 14:00:00"));
+    records.open(1);
+    auto* range = static_cast<TZXDateRangeEdit*>(records.popup.FirstEditor());
+    range->FromEdit()->Picker()->setDate(QDate(2024, 4, 1));
+    range->ToEdit()->Picker()->setDate(QDate(2024, 4, 30));
+    EXPECT_EQ(records.valueOf(11)->ValueTextOf(1), QStringLiteral("2024/04/01,2024/04/30"));
+}
+
+TEST_F(InputFormTest, EveryPanelsCloseImageClosesThePopupAndGivesTheGridTheFocus)
+{
+    for (const int component : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18}) {
+        SCOPED_TRACE(component);
+        RecordGrid grid;
+        grid.addItem(component, 1, {{7, "良好"}});
+        grid.open(0);
+        ASSERT_TRUE(grid.popup.isVisible());
+        QToolButton* close = grid.popup.Panel()->findChild<QToolButton*>(QStringLiteral("imgClose"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isVisible());
+        // In the panel's top right corner, clear of what its layout holds.
+        EXPECT_EQ(close->geometry().right(), grid.popup.Panel()->width() - 1);
+        for (QWidget* child : grid.popup.Panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != close && child->isVisible() && !child->isWindow())
+                EXPECT_FALSE(child->geometry().intersects(close->geometry())) << child->metaObject()->className();
+        close->click();
+        EXPECT_FALSE(grid.popup.isVisible());
+        EXPECT_EQ(grid.grid.window()->focusWidget(), &grid.grid);
     }
 }
 
