@@ -276,8 +276,9 @@ TEST_P(DemonstrationAdjust, TheScreenClosesWithoutAQuestionUntouchedOrAfterItsCo
             for (const ui::Message& message : host->messages().messages())
                 asked << message.text;
             EXPECT_TRUE(asked.isEmpty()) << organisation << (touch ? " touched: " : " untouched: ") << qPrintable(asked.join(u'\n'));
-            if (touch)
+            if (touch) {
                 EXPECT_EQ(ticked, 13);
+            }
         }
     }
     // Nothing was run: the month's visits stay planned.
