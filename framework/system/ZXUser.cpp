@@ -230,11 +230,12 @@ void TZXUser::FinishLoad(TZXSQL& ASql)
 
 bool TZXUser::LoadFromDB()
 {
+    // A failing statement is reported by the builder; the remaining parts still load,
+    // but the user is not whole: the load answers false and the user's save refuses,
+    // so that nobody saves it back over the rows that did not load.
+    FLoadFailed = true;
     if (!TZXBasic::LoadFromDB())
         return false;
-    // A failing statement is reported by the builder; the remaining parts still load,
-    // but the user is not whole and the load answers false, so that nobody saves it
-    // back over the rows that did not load.
     FLoadFailed = false;
     LoadUserRow();
     LoadGroups();
@@ -254,7 +255,8 @@ bool TZXUser::LoadFromDB()
         loaded = FSyokuinID->LoadFromDB() && loaded;
     if (!FAccessGroup->AccessGroupID()->IsNull())
         loaded = FAccessGroup->LoadFromDB() && loaded;
-    return loaded && !FLoadFailed;
+    FLoadFailed = FLoadFailed || !loaded;
+    return !FLoadFailed;
 }
 
 void TZXUser::LoadUserRow()
@@ -607,6 +609,11 @@ bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryC
 
 bool TZXUser::SaveToDB()
 {
+    // Saved back, a user that did not load whole would delete the rows it lacks.
+    if (FLoadFailed) {
+        ZXR().MError(QStringLiteral("ユーザーの設定を読み込めなかったため保存できません。\r\n画面を開き直してください。"));
+        return false;
+    }
     if (!TZXBasic::SaveToDB())
         return false;
     // Every part is written even after a failure, so that the builder reports each
