@@ -388,4 +388,36 @@ TEST_F(MenuSetFileTest, NoUserFileCarriesThePasswordOrItsHash)
     EXPECT_TRUE(QFile(path("admin.zsu")).size() > 0);
 }
 
+// A file without a menu holding a task of the target project's type has no category
+// to add: none of its menus is added, not even one that names no category, and a
+// project the registry does not know has no type to find.
+TEST_F(MenuSetFileTest, AFileWithoutAMenuOfTheTargetsTypeAddsNoMenu)
+{
+    auto source = sourceUser();
+    TZXUserMenu* loose = addMenu(*source, QStringLiteral("共通"), 1);
+    loose->MenuCategoryID()->Clear();
+    addTask(*loose->MenuItemList(), QStringLiteral("連絡"), 1, 2, 1);
+    // A task of a project the registry does not know travels without a type.
+    addTask(*at<TZXUserMenu>(*source->MenuList(), 0)->MenuItemList(), QStringLiteral("旧"), 7, 7, 7);
+    source->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+
+    // 南's 共通 is of type 10: no menu of the file holds a direct item of that type.
+    TZXUser target;
+    target.UserID()->SetNumber(161);
+    addMenu(target, QStringLiteral("既存"), 1);
+    addTask(*at<TZXUserMenu>(*target.MenuList(), 0)->MenuItemList(), QStringLiteral("記録"), 2, 1, 6);
+    TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+    static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+        QStringLiteral("施設"));
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 2, groups, categories, 3));
+    ASSERT_EQ(target.MenuList()->Count(), 1);
+    EXPECT_EQ(at<TZXUserMenu>(*target.MenuList(), 0)->MenuName()->Text(), QStringLiteral("既存"));
+
+    // Nor has a project the registry does not know: its type is none, not the type of
+    // the items that travel without one.
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 9, groups, categories, 9));
+    ASSERT_EQ(target.MenuList()->Count(), 1);
+    EXPECT_EQ(at<TZXUserMenu>(*target.MenuList(), 0)->MenuName()->Text(), QStringLiteral("既存"));
+}
+
 } // namespace
