@@ -177,6 +177,7 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
     FAccountUnEnabled = MemberInsert(std::make_unique<TZXBoolean>());
     FBackUpCtrlKbn = MemberInsert(std::make_unique<TZXNumber>());
     FKozaInfoNotVisible = MemberInsert(std::make_unique<TZXBoolean>());
+    FSyozokuKikanList = MemberInsert(std::make_unique<TStringList>());
     FRangeKikanList = MemberInsert(std::make_unique<TStringList>());
     FRangeJigyosyoList = MemberInsert(std::make_unique<TStringList>());
     FIconID = MemberInsert(std::make_unique<TZXNumber>());
@@ -245,6 +246,7 @@ bool TZXUser::LoadFromDB()
     LoadRanges();
     LoadRoles();
     LoadStamp();
+    LoadAffiliations();
     LoadRangeOrganisations();
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
     bool loaded = FUserMenuCategoryCtrl->LoadFromDB();
@@ -378,6 +380,22 @@ void TZXUser::LoadStamp()
     sql.Run();
     if (!sql.Error() && !sql.GetEOF())
         sql.LoadClass(QStringLiteral("確認印画像"), FUserStamp->Picture());
+    FinishLoad(sql);
+}
+
+void TZXUser::LoadAffiliations()
+{
+    if (FSyokuinID->IsNull())
+        return;
+    TZXSQL& sql = ZXS();
+    sql.Ini(hostQuery(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.職員所属"));
+    sql.AddField(QStringLiteral("サービス機関ＣＤ"));
+    sql.AddWhereEqual(QStringLiteral("職員所属ＣＤ"), FSyokuinID);
+    sql.AddOrderBy(QStringLiteral("サービス機関ＣＤ"));
+    sql.Run();
+    for (; !sql.Error() && !sql.GetEOF(); sql.Next())
+        FSyozokuKikanList->Add(QString::number(sql.LoadInteger(QStringLiteral("サービス機関ＣＤ"))));
     FinishLoad(sql);
 }
 

@@ -89,6 +89,8 @@ public:
     // 1 run backups and change their settings, 2 run backups only, 3 nothing.
     TZXNumber* BackUpCtrlKbn() const { return FBackUpCtrlKbn; }
     TZXBoolean* KozaInfoNotVisible() const { return FKozaInfoNotVisible; }
+    // The service organisations of the staff member's affiliations; not published.
+    TStringList* SyozokuKikanList() const { return FSyozokuKikanList; }
     // Service-organisation IDs covered by the ranges, no duplicates; not published.
     TStringList* RangeKikanList() const { return FRangeKikanList; }
     // The distinct office codes of those organisations, ascending; not published.
@@ -182,6 +184,7 @@ private:
     void LoadRanges();
     void LoadRoles();
     void LoadStamp();
+    void LoadAffiliations();
     void LoadRangeOrganisations();
     void LoadMenus();
     void LoadMenuItems();
@@ -222,6 +225,7 @@ private:
     TZXBoolean* FAccountUnEnabled;
     TZXNumber* FBackUpCtrlKbn;
     TZXBoolean* FKozaInfoNotVisible;
+    TStringList* FSyozokuKikanList;
     TStringList* FRangeKikanList;
     TStringList* FRangeJigyosyoList;
     TZXNumber* FIconID;

@@ -488,6 +488,27 @@ TEST_P(SystemUserTest, AGroupSavesAndLoadsItsMembersInOrder)
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUグループ where グループID = 5")), 0);
 }
 
+// The user of a staff member knows the service organisations of the member's
+// affiliations, and the organisations and offices its ranges cover.
+TEST_P(SystemUserTest, TheStaffMembersAffiliationsAndTheRangesOrganisationsAreKnown)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (61, '山田', '花子')");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 9)");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 5)");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (62, 7)");
+    auto user = fullUser();
+    user->SyokuinID()->SetNumber(61);
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    const auto loaded = loadUser(120);
+    EXPECT_EQ(loaded->SyozokuKikanList()->Strings(), QStringList({"5", "9"}));
+    // Ranges 1-2 ("7, 9") and 1-1 ("5,7"): organisations 7, 9, 5; offices 10 and 30.
+    EXPECT_EQ(loaded->RangeKikanList()->Strings(), QStringList({"7", "9", "5"}));
+    EXPECT_EQ(loaded->RangeJigyosyoList()->Strings(), QStringList({"10", "30"}));
+
+    // A user without a staff member has no affiliations.
+    EXPECT_EQ(loadUser(10)->SyozokuKikanList()->Count(), 0);
+}
+
 // A user whose load lost a statement is not whole: saving it back would delete the
 // rows that did not load and write only the rest. The save is refused and every row of
 // the user stays as stored, whichever statement of the load failed.
