@@ -374,7 +374,8 @@ bool TZXUser::LoadUserPartsFromFile(const QString& AFileName, const TZXUnyoGroup
         for (int i = 0; i < set.FMyTopMenuItemList->Count(); ++i) {
             const auto* item = entryAt<TZXUserMenuItem>(*set.FMyTopMenuItemList, i);
             const int itemType = numberOr(item->V_UnyoTypeID(), -1);
-            if (itemType != kCommonType && itemType != type)
+            // An item without a type is of no project's type, an unknown project's neither.
+            if (itemType != kCommonType && (itemType < 0 || itemType != type))
                 continue;
             auto* copy = static_cast<TZXUserMenuItem*>(FMyTopMenuItemList->ZXAdd());
             copy->Assign(item);

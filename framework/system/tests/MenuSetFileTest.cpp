@@ -267,6 +267,39 @@ TEST_F(MenuSetFileTest, UserPartsMapHeaderItemsAndCopyTheIdentity)
     EXPECT_EQ(header, (QStringList{QStringLiteral("2/1/6"), QStringLiteral("1/2/1"), QStringLiteral("4/4/4")}));
 }
 
+// A MyTop item goes onto the target project only when it is of the project's type: an
+// item without a type is of no project's, and a project the registry does not know has
+// no type, so that nothing goes onto it but the common items.
+TEST_F(MenuSetFileTest, UserPartsTakeNoUntypedMyTopItemOntoAnUnknownProject)
+{
+    {
+        TZXUser file;
+        auto* common = static_cast<TZXUserMyTopMenuItem*>(file.MyTopMenuItemList()->ZXAdd());
+        common->MenuItemName()->SetText(QStringLiteral("連絡"));
+        common->V_UnyoTypeID()->SetNumber(10);
+        common->Col()->SetNumber(1);
+        auto* untyped = static_cast<TZXUserMyTopMenuItem*>(file.MyTopMenuItemList()->ZXAdd());
+        untyped->MenuItemName()->SetText(QStringLiteral("手書き"));
+        untyped->UnyoGroupID()->SetNumber(4);
+        untyped->UnyoProjectID()->SetNumber(4);
+        untyped->UnyoGyomuID()->SetNumber(4);
+        untyped->Col()->SetNumber(2);
+        file.MyTopColCnt()->SetNumber(2);
+        file.SaveToXML(path("mytop.zsu"));
+    }
+    for (const auto& [group, project] : {std::pair{9, 9}, std::pair{2, 1}}) {
+        TZXUser target;
+        ASSERT_TRUE(target.LoadUserPartsFromFile(path("mytop.zsu"), groups, false, *target.UserMenuCategoryCtrl(),
+                                                 project, group, false, false, false, true));
+        ASSERT_EQ(target.MyTopMenuItemList()->Count(), 1) << group << '/' << project;
+        const auto* item = at<TZXUserMenuItem>(*target.MyTopMenuItemList(), 0);
+        EXPECT_EQ(item->MenuItemName()->Text(), QStringLiteral("連絡"));
+        // Onto the first common project.
+        EXPECT_EQ(item->UnyoGroupID()->Number(), 1);
+        EXPECT_EQ(item->UnyoProjectID()->Number(), 2);
+    }
+}
+
 TEST_F(MenuSetFileTest, AFileOfAnotherKindIsRefusedAndChangesNothing)
 {
     QFile file(path("other.zsu"));
