@@ -567,18 +567,30 @@ bool TZXUser::ReadUserFile(const QString& AFileName, TZXUser& AInto)
 {
     if (QFileInfo(AFileName).size() == 0)
         return false;
+    return ReadUserDocument(AFileName, [&] { AInto.LoadFromXML(AFileName); }, AInto);
+}
+
+bool TZXUser::ReadUserText(const QString& AText, TZXUser& AInto)
+{
+    if (AText.isEmpty())
+        return false;
+    return ReadUserDocument(QString(), [&] { AInto.LoadFromXMLText(AText); }, AInto);
+}
+
+bool TZXUser::ReadUserDocument(const QString& AShownName, const std::function<void()>& ARead, TZXUser& AInto)
+{
     // Reading a user's document empties every list first; a menu left in the list
     // tells that the document was refused as another class's.
     const QString refusedMarker = QUuid::createUuid().toString();
     static_cast<TZXUserMenu*>(AInto.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
     const auto refuse = [&](const QString& AReason) {
         AInto.FMenuList->Clear();
-        ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n") + AFileName
-                     + QStringLiteral("\r\n") + AReason);
+        ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n")
+                     + (AShownName.isEmpty() ? QString() : AShownName + QStringLiteral("\r\n")) + AReason);
         return false;
     };
     try {
-        AInto.LoadFromXML(AFileName);
+        ARead();
     } catch (const zx::Error& error) {
         return refuse(QString::fromUtf8(error.what()));
     }

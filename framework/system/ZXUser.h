@@ -16,6 +16,8 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"
 
+#include <functional>
+
 class TZXAccessGroup;
 class TZXTantoRange;
 class TZXUserMenu;
@@ -137,8 +139,12 @@ public:
     // new one, named after the project) and moved onto the project (items of type 10
     // onto the last common project); items whose program the project lacks are
     // dropped, and so are folders and menus left empty.
+    // In text mode the source is the document's text rather than a file's name (an
+    // empty text changes nothing).
     bool AddMenuSetFromXML(const QString& AFileName, int AUnyoGroupID, const TZXUnyoGroupCtrl& AGroups,
                            TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID);
+    bool TextMode() const { return FTextMode; }
+    void SetTextMode(bool AValue) { FTextMode = AValue; }
     // Header items, sudden-change item, MyTop column count and the MyTop items of the
     // common projects.
     void SaveTopSettingsToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
@@ -175,8 +181,12 @@ public:
     // Reads a user's document into AInto; false for an empty or missing file, and,
     // after a message, for a document that cannot be read or is not a user's.
     static bool ReadUserFile(const QString& AFileName, TZXUser& AInto);
+    // The same for a document's text; false for an empty text.
+    static bool ReadUserText(const QString& AText, TZXUser& AInto);
 
 private:
+    // Reads a user's document through ARead into AInto, refusing one that is not a user's.
+    static bool ReadUserDocument(const QString& AShownName, const std::function<void()>& ARead, TZXUser& AInto);
     // Closes a load's select, noting whether it failed.
     void FinishLoad(TZXSQL& ASql);
     void LoadUserRow();
@@ -232,6 +242,7 @@ private:
     TZXText* FPrintDouiGengo;
     TZXText* FEnableNyukin;
     bool FLoadFailed = false;
+    bool FTextMode = false;
 };
 
 // Saves the object inside a transaction of its own on the host's database: committed

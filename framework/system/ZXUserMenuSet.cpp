@@ -250,7 +250,7 @@ bool TZXUser::AddMenuSetFromXML(const QString& AFileName, int AUnyoGroupID, cons
                                 TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID)
 {
     TZXUser set;
-    if (!ReadUserFile(AFileName, set))
+    if (!(FTextMode ? ReadUserText(AFileName, set) : ReadUserFile(AFileName, set)))
         return false;
     const TZXUnyoProject* project = AGroups.FindUnyoProject(AUnyoGroupID, AUnyoProjectID);
     const int type = project != nullptr ? numberOr(project->UnyoTypeID(), -1) : -1;

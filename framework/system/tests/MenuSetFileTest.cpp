@@ -159,6 +159,33 @@ TEST_F(MenuSetFileTest, TasksTravelByProgramIntoAnotherProject)
     EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*folderItems, 1)), QStringLiteral("2/3/9"));
 }
 
+// In text mode the menu set is the document's text: it adds as the file would, an
+// empty text changes nothing and a text that is no user's is refused.
+TEST_F(MenuSetFileTest, InTextModeTheMenuSetIsTheDocumentsText)
+{
+    sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+    TZXUser fromFile;
+    ASSERT_TRUE(TZXUser::ReadUserFile(path("set.zsu"), fromFile));
+    const QString text = fromFile.SaveToXMLText();
+
+    const auto menusAdded = [&](const QString& ASource) {
+        TZXUser target;
+        target.SetTextMode(true);
+        TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+        static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+            QStringLiteral("（標準設定）"));
+        const bool added = target.AddMenuSetFromXML(ASource, 2, groups, categories, 1);
+        return std::pair{added, target.MenuList()->Count()};
+    };
+    EXPECT_EQ(menusAdded(text), (std::pair{true, 2}));
+    EXPECT_EQ(menusAdded(QString()), (std::pair{false, 0}));
+    host.messages().clear();
+    EXPECT_EQ(menusAdded(QStringLiteral("<UserMenu ClassName=\"TZXUserMenu\"/>")), (std::pair{false, 0}));
+    EXPECT_FALSE(host.messages().messages().empty());
+    // A file's name is no document.
+    EXPECT_EQ(menusAdded(path("set.zsu")).second, 0);
+}
+
 TEST_F(MenuSetFileTest, AUserWithCategoriesGetsANewOne)
 {
     sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
