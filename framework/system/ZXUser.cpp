@@ -611,6 +611,8 @@ void TZXUser::AssignFromFile(const TZXUser& AFileUser)
         {taken.FAccessGroup, FAccessGroup},
         {taken.FAccountUnEnabled, FAccountUnEnabled}, {taken.FBackUpCtrlKbn, FBackUpCtrlKbn},
         {taken.FUserStamp, FUserStamp},
+        // The settings the screens keep for this user; the save may write them.
+        {taken.FUserConfig, FUserConfig},
     };
     for (const auto& [target, source] : own)
         target->Assign(source);

@@ -175,7 +175,8 @@ public:
     // Takes what a whole user's file carries (the person's name, menus, settings, ranges)
     // from a user read from a file. Who this user is and what it may do stay its own:
     // the ID, GUID and login name, the password, the access group, the login refusal,
-    // the backup right and the confirmation stamp.
+    // the backup right and the confirmation stamp, and the settings the screens keep
+    // for it.
     void AssignFromFile(const TZXUser& AFileUser);
 
     // Reads a user's document into AInto; false for an empty or missing file, and,

@@ -8,6 +8,7 @@
 #include "framework/host/tests/TestHost.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/os/PasswordHash.h"
@@ -393,6 +394,31 @@ TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsIdentityPasswordAndRights)
     EXPECT_TRUE(user.AccessGroup()->AccessGroupID()->IsNull());
     EXPECT_TRUE(user.AccountUnEnabled()->Value());
     EXPECT_EQ(user.BackUpCtrlKbn()->Number(), 3);
+}
+
+// The settings the screens keep for a user stay that user's: a whole user read from a
+// file never brings another user's settings, which the user's save would write as its
+// own (it rewrites them when their last menu category is gone).
+TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsOwnSettings)
+{
+    TZXUser other;
+    other.DisplayName()->SetText(QStringLiteral("管理 太郎"));
+    other.UserConfig()->LastUnyoGroupID()->SetNumber(7);
+    other.UserConfig()->LastMenuCategoryID()->SetNumber(99);
+    other.UserConfig()->KanriSyokuinList()->SetCommaText(u"61,62");
+    other.SaveToXML(path("user.zsu"));
+
+    TZXUser user;
+    user.UserID()->SetNumber(120);
+    user.UserConfig()->LastUnyoGroupID()->SetNumber(3);
+    TZXUser read;
+    ASSERT_TRUE(TZXUser::ReadUserFile(path("user.zsu"), read));
+    ASSERT_EQ(read.UserConfig()->LastUnyoGroupID()->Number(), 7) << "the file carries them";
+    user.AssignFromFile(read);
+    EXPECT_EQ(user.DisplayName()->Text(), QStringLiteral("管理 太郎"));
+    EXPECT_EQ(user.UserConfig()->LastUnyoGroupID()->Number(), 3);
+    EXPECT_TRUE(user.UserConfig()->LastMenuCategoryID()->IsNull());
+    EXPECT_EQ(user.UserConfig()->KanriSyokuinList()->Count(), 0);
 }
 
 // A menu-set file of 300,000 nested elements (about 2 MB) is refused with a message and
