@@ -47,6 +47,16 @@ db::Query* HostQuery()
     return gFuncParam != nullptr ? gFuncParam->clQuery1 : nullptr;
 }
 
+// Without the host's query the builder runs nothing and reports no error: the part
+// would answer as if it had read or written its rows. It says so and fails instead.
+bool HasHostQuery()
+{
+    if (HostQuery() != nullptr)
+        return true;
+    ZXR().MError(QStringLiteral("データベースに接続されていないため、バックアップの設定を読み書きできません。"));
+    return false;
+}
+
 template <class T, class Owner>
 T* NewMember(Owner& AOwner)
 {
@@ -104,7 +114,7 @@ void TZXBackupEnv::SetDefaults()
 
 bool TZXBackupEnv::LoadFromDB()
 {
-    if (!TZXBasic::LoadFromDB())
+    if (!TZXBasic::LoadFromDB() || !HasHostQuery())
         return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmSelect);
@@ -139,7 +149,7 @@ bool TZXBackupEnv::LoadFromDB()
 
 bool TZXBackupEnv::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
+    if (!TZXBasic::SaveToDB() || !HasHostQuery())
         return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmInsert);
@@ -162,7 +172,7 @@ bool TZXBackupEnv::SaveToDB()
 
 bool TZXBackupEnv::DeleteDB()
 {
-    if (!TZXBasic::DeleteDB())
+    if (!TZXBasic::DeleteDB() || !HasHostQuery())
         return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmDelete);
@@ -214,7 +224,7 @@ void TZXBackupPlan::LoadRow(TZXSQL& ASQL)
 
 bool TZXBackupPlan::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
+    if (!TZXBasic::SaveToDB() || !HasHostQuery())
         return false;
     if (SEQNO->IsNull())
         return false;
@@ -243,6 +253,8 @@ bool TZXBackupPlan::DeleteDB()
         return false;
     if (SEQNO->IsNull())
         return true; // never stored
+    if (!HasHostQuery())
+        return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmDelete);
     sql.AddTable(kPlanTable);
@@ -326,6 +338,8 @@ bool TZXBackupCtrl::LoadFromDB()
 bool TZXBackupCtrl::LoadLastLog()
 {
     FLastBackupLog->Clear();
+    if (!HasHostQuery())
+        return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmSelect);
     sql.AddTable(kLogTable);
@@ -347,6 +361,8 @@ bool TZXBackupCtrl::LoadLastLog()
 bool TZXBackupCtrl::LoadPlans()
 {
     FBackupPlanList->Clear();
+    if (!HasHostQuery())
+        return false;
     TZXSQL& sql = ZXS();
     sql.Ini(HostQuery(), rmSelect);
     sql.AddTable(kPlanTable);

@@ -177,6 +177,7 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
     FAccountUnEnabled = MemberInsert(std::make_unique<TZXBoolean>());
     FBackUpCtrlKbn = MemberInsert(std::make_unique<TZXNumber>());
     FKozaInfoNotVisible = MemberInsert(std::make_unique<TZXBoolean>());
+    FSyozokuKikanList = MemberInsert(std::make_unique<TStringList>());
     FRangeKikanList = MemberInsert(std::make_unique<TStringList>());
     FRangeJigyosyoList = MemberInsert(std::make_unique<TStringList>());
     FIconID = MemberInsert(std::make_unique<TZXNumber>());
@@ -230,11 +231,12 @@ void TZXUser::FinishLoad(TZXSQL& ASql)
 
 bool TZXUser::LoadFromDB()
 {
+    // A failing statement is reported by the builder; the remaining parts still load,
+    // but the user is not whole: the load answers false and the user's save refuses,
+    // so that nobody saves it back over the rows that did not load.
+    FLoadFailed = true;
     if (!TZXBasic::LoadFromDB())
         return false;
-    // A failing statement is reported by the builder; the remaining parts still load,
-    // but the user is not whole and the load answers false, so that nobody saves it
-    // back over the rows that did not load.
     FLoadFailed = false;
     LoadUserRow();
     LoadGroups();
@@ -244,6 +246,7 @@ bool TZXUser::LoadFromDB()
     LoadRanges();
     LoadRoles();
     LoadStamp();
+    LoadAffiliations();
     LoadRangeOrganisations();
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
     bool loaded = FUserMenuCategoryCtrl->LoadFromDB();
@@ -254,7 +257,8 @@ bool TZXUser::LoadFromDB()
         loaded = FSyokuinID->LoadFromDB() && loaded;
     if (!FAccessGroup->AccessGroupID()->IsNull())
         loaded = FAccessGroup->LoadFromDB() && loaded;
-    return loaded && !FLoadFailed;
+    FLoadFailed = FLoadFailed || !loaded;
+    return !FLoadFailed;
 }
 
 void TZXUser::LoadUserRow()
@@ -376,6 +380,22 @@ void TZXUser::LoadStamp()
     sql.Run();
     if (!sql.Error() && !sql.GetEOF())
         sql.LoadClass(QStringLiteral("確認印画像"), FUserStamp->Picture());
+    FinishLoad(sql);
+}
+
+void TZXUser::LoadAffiliations()
+{
+    if (FSyokuinID->IsNull())
+        return;
+    TZXSQL& sql = ZXS();
+    sql.Ini(hostQuery(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.職員所属"));
+    sql.AddField(QStringLiteral("サービス機関ＣＤ"));
+    sql.AddWhereEqual(QStringLiteral("職員所属ＣＤ"), FSyokuinID);
+    sql.AddOrderBy(QStringLiteral("サービス機関ＣＤ"));
+    sql.Run();
+    for (; !sql.Error() && !sql.GetEOF(); sql.Next())
+        FSyozokuKikanList->Add(QString::number(sql.LoadInteger(QStringLiteral("サービス機関ＣＤ"))));
     FinishLoad(sql);
 }
 
@@ -547,18 +567,30 @@ bool TZXUser::ReadUserFile(const QString& AFileName, TZXUser& AInto)
 {
     if (QFileInfo(AFileName).size() == 0)
         return false;
+    return ReadUserDocument(AFileName, [&] { AInto.LoadFromXML(AFileName); }, AInto);
+}
+
+bool TZXUser::ReadUserText(const QString& AText, TZXUser& AInto)
+{
+    if (AText.isEmpty())
+        return false;
+    return ReadUserDocument(QString(), [&] { AInto.LoadFromXMLText(AText); }, AInto);
+}
+
+bool TZXUser::ReadUserDocument(const QString& AShownName, const std::function<void()>& ARead, TZXUser& AInto)
+{
     // Reading a user's document empties every list first; a menu left in the list
     // tells that the document was refused as another class's.
     const QString refusedMarker = QUuid::createUuid().toString();
     static_cast<TZXUserMenu*>(AInto.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
     const auto refuse = [&](const QString& AReason) {
         AInto.FMenuList->Clear();
-        ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n") + AFileName
-                     + QStringLiteral("\r\n") + AReason);
+        ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n")
+                     + (AShownName.isEmpty() ? QString() : AShownName + QStringLiteral("\r\n")) + AReason);
         return false;
     };
     try {
-        AInto.LoadFromXML(AFileName);
+        ARead();
     } catch (const zx::Error& error) {
         return refuse(QString::fromUtf8(error.what()));
     }
@@ -579,6 +611,8 @@ void TZXUser::AssignFromFile(const TZXUser& AFileUser)
         {taken.FAccessGroup, FAccessGroup},
         {taken.FAccountUnEnabled, FAccountUnEnabled}, {taken.FBackUpCtrlKbn, FBackUpCtrlKbn},
         {taken.FUserStamp, FUserStamp},
+        // The settings the screens keep for this user; the save may write them.
+        {taken.FUserConfig, FUserConfig},
     };
     for (const auto& [target, source] : own)
         target->Assign(source);
@@ -607,6 +641,11 @@ bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryC
 
 bool TZXUser::SaveToDB()
 {
+    // Saved back, a user that did not load whole would delete the rows it lacks.
+    if (FLoadFailed) {
+        ZXR().MError(QStringLiteral("ユーザーの設定を読み込めなかったため保存できません。\r\n画面を開き直してください。"));
+        return false;
+    }
     if (!TZXBasic::SaveToDB())
         return false;
     // Every part is written even after a failure, so that the builder reports each

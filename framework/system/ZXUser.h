@@ -16,6 +16,8 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"
 
+#include <functional>
+
 class TZXAccessGroup;
 class TZXTantoRange;
 class TZXUserMenu;
@@ -89,6 +91,8 @@ public:
     // 1 run backups and change their settings, 2 run backups only, 3 nothing.
     TZXNumber* BackUpCtrlKbn() const { return FBackUpCtrlKbn; }
     TZXBoolean* KozaInfoNotVisible() const { return FKozaInfoNotVisible; }
+    // The service organisations of the staff member's affiliations; not published.
+    TStringList* SyozokuKikanList() const { return FSyozokuKikanList; }
     // Service-organisation IDs covered by the ranges, no duplicates; not published.
     TStringList* RangeKikanList() const { return FRangeKikanList; }
     // The distinct office codes of those organisations, ascending; not published.
@@ -135,8 +139,12 @@ public:
     // new one, named after the project) and moved onto the project (items of type 10
     // onto the last common project); items whose program the project lacks are
     // dropped, and so are folders and menus left empty.
+    // In text mode the source is the document's text rather than a file's name (an
+    // empty text changes nothing).
     bool AddMenuSetFromXML(const QString& AFileName, int AUnyoGroupID, const TZXUnyoGroupCtrl& AGroups,
                            TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID);
+    bool TextMode() const { return FTextMode; }
+    void SetTextMode(bool AValue) { FTextMode = AValue; }
     // Header items, sudden-change item, MyTop column count and the MyTop items of the
     // common projects.
     void SaveTopSettingsToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
@@ -167,14 +175,19 @@ public:
     // Takes what a whole user's file carries (the person's name, menus, settings, ranges)
     // from a user read from a file. Who this user is and what it may do stay its own:
     // the ID, GUID and login name, the password, the access group, the login refusal,
-    // the backup right and the confirmation stamp.
+    // the backup right and the confirmation stamp, and the settings the screens keep
+    // for it.
     void AssignFromFile(const TZXUser& AFileUser);
 
     // Reads a user's document into AInto; false for an empty or missing file, and,
     // after a message, for a document that cannot be read or is not a user's.
     static bool ReadUserFile(const QString& AFileName, TZXUser& AInto);
+    // The same for a document's text; false for an empty text.
+    static bool ReadUserText(const QString& AText, TZXUser& AInto);
 
 private:
+    // Reads a user's document through ARead into AInto, refusing one that is not a user's.
+    static bool ReadUserDocument(const QString& AShownName, const std::function<void()>& ARead, TZXUser& AInto);
     // Closes a load's select, noting whether it failed.
     void FinishLoad(TZXSQL& ASql);
     void LoadUserRow();
@@ -182,6 +195,7 @@ private:
     void LoadRanges();
     void LoadRoles();
     void LoadStamp();
+    void LoadAffiliations();
     void LoadRangeOrganisations();
     void LoadMenus();
     void LoadMenuItems();
@@ -222,12 +236,14 @@ private:
     TZXBoolean* FAccountUnEnabled;
     TZXNumber* FBackUpCtrlKbn;
     TZXBoolean* FKozaInfoNotVisible;
+    TStringList* FSyozokuKikanList;
     TStringList* FRangeKikanList;
     TStringList* FRangeJigyosyoList;
     TZXNumber* FIconID;
     TZXText* FPrintDouiGengo;
     TZXText* FEnableNyukin;
     bool FLoadFailed = false;
+    bool FTextMode = false;
 };
 
 // Saves the object inside a transaction of its own on the host's database: committed

@@ -1,5 +1,7 @@
 #include "framework/system/ZXUserConfig.h"
 
+#include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXUser.h"
@@ -223,8 +225,15 @@ bool TZXUserConfig::LoadFromDB()
     if (FXMLData->Text().isEmpty()) {
         Clear();
         return LoadOlderSettings();
-    } else {
+    }
+    // A document that cannot be read leaves the settings cleared and the load failed,
+    // told rather than thrown out of whoever loads the user.
+    try {
         LoadFromXMLText(FXMLData->Text());
+    } catch (const zx::Error& error) {
+        Clear();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return false;
     }
     return true;
 }

@@ -119,9 +119,13 @@ void copyCategoryMenus(const TZXList& fileMenus, int sourceCategory, const TZXUs
                        TZXList& userMenus, const TZXUnyoGroupCtrl& groups, int group, int project,
                        const ProjectKey& common, bool findTasks)
 {
+    // Without a source category no menu is the file's menu for the project, not even
+    // one that names no category.
+    if (sourceCategory < 0)
+        return;
     for (int m = 0; m < fileMenus.Count(); ++m) {
         const auto* source = entryAt<TZXUserMenu>(fileMenus, m);
-        if (numberOr(source->MenuCategoryID(), -1) != sourceCategory)
+        if (source->MenuCategoryID()->IsNull() || source->MenuCategoryID()->Number() != sourceCategory)
             continue;
         auto* copy = static_cast<TZXUserMenu*>(userMenus.ZXAdd());
         copy->Assign(source);
@@ -175,6 +179,9 @@ void pruneMenus(TZXList& menus)
 // The category of the file's first menu holding a direct item of the type; -1 when none.
 int sourceCategoryOf(const TZXList& fileMenus, int type)
 {
+    // An item of no known type is of no project's type.
+    if (type < 0)
+        return -1;
     for (int m = 0; m < fileMenus.Count(); ++m) {
         const auto* menu = entryAt<TZXUserMenu>(fileMenus, m);
         for (int i = 0; i < menu->MenuItemList()->Count(); ++i)
@@ -243,7 +250,7 @@ bool TZXUser::AddMenuSetFromXML(const QString& AFileName, int AUnyoGroupID, cons
                                 TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID)
 {
     TZXUser set;
-    if (!ReadUserFile(AFileName, set))
+    if (!(FTextMode ? ReadUserText(AFileName, set) : ReadUserFile(AFileName, set)))
         return false;
     const TZXUnyoProject* project = AGroups.FindUnyoProject(AUnyoGroupID, AUnyoProjectID);
     const int type = project != nullptr ? numberOr(project->UnyoTypeID(), -1) : -1;
@@ -367,7 +374,8 @@ bool TZXUser::LoadUserPartsFromFile(const QString& AFileName, const TZXUnyoGroup
         for (int i = 0; i < set.FMyTopMenuItemList->Count(); ++i) {
             const auto* item = entryAt<TZXUserMenuItem>(*set.FMyTopMenuItemList, i);
             const int itemType = numberOr(item->V_UnyoTypeID(), -1);
-            if (itemType != kCommonType && itemType != type)
+            // An item without a type is of no project's type, an unknown project's neither.
+            if (itemType != kCommonType && (itemType < 0 || itemType != type))
                 continue;
             auto* copy = static_cast<TZXUserMenuItem*>(FMyTopMenuItemList->ZXAdd());
             copy->Assign(item);

@@ -161,4 +161,30 @@ TEST_F(BackupTest, TheLoadStopsAtTheFirstFailingPart)
     EXPECT_EQ(ctrl.BackupPlanList()->Count(), 0); // the plans come after the log
 }
 
+// Without the host's query nothing can be read or written: every part says so instead
+// of answering as if the defaults had been read or the rows written.
+TEST_F(BackupTest, WithoutTheHostsQueryNothingCountsAsReadOrWritten)
+{
+    host.run(QStringLiteral("insert into BASIC.BACKUP_PLAN (SEQNO, ENABLED) values (4, '2')"));
+    db::Query* const query = host.context().clQuery1;
+    host.context().clQuery1 = nullptr;
+    TZXBackupEnv env;
+    EXPECT_FALSE(env.LoadFromDB());
+    env.SaveCnt->SetNumber(9);
+    EXPECT_FALSE(env.SaveToDB());
+    EXPECT_FALSE(env.DeleteDB());
+    TZXBackupPlan plan;
+    plan.SEQNO->SetNumber(4);
+    plan.Explanation->SetText(QStringLiteral("週末"));
+    EXPECT_FALSE(plan.SaveToDB());
+    EXPECT_FALSE(plan.DeleteDB());
+    TZXBackupCtrl ctrl;
+    EXPECT_FALSE(ctrl.LoadFromDB());
+    EXPECT_FALSE(ctrl.SaveToDB());
+    host.context().clQuery1 = query;
+    EXPECT_EQ(count("BASIC.BACKUP_ENV"), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || ':' || max(coalesce(EXPLANATION, '-')) from BASIC.BACKUP_PLAN")),
+              QStringLiteral("1:-"));
+}
+
 } // namespace

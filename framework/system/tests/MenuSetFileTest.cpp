@@ -8,6 +8,7 @@
 #include "framework/host/tests/TestHost.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/os/PasswordHash.h"
@@ -159,6 +160,33 @@ TEST_F(MenuSetFileTest, TasksTravelByProgramIntoAnotherProject)
     EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*folderItems, 1)), QStringLiteral("2/3/9"));
 }
 
+// In text mode the menu set is the document's text: it adds as the file would, an
+// empty text changes nothing and a text that is no user's is refused.
+TEST_F(MenuSetFileTest, InTextModeTheMenuSetIsTheDocumentsText)
+{
+    sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+    TZXUser fromFile;
+    ASSERT_TRUE(TZXUser::ReadUserFile(path("set.zsu"), fromFile));
+    const QString text = fromFile.SaveToXMLText();
+
+    const auto menusAdded = [&](const QString& ASource) {
+        TZXUser target;
+        target.SetTextMode(true);
+        TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+        static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+            QStringLiteral("（標準設定）"));
+        const bool added = target.AddMenuSetFromXML(ASource, 2, groups, categories, 1);
+        return std::pair{added, target.MenuList()->Count()};
+    };
+    EXPECT_EQ(menusAdded(text), (std::pair{true, 2}));
+    EXPECT_EQ(menusAdded(QString()), (std::pair{false, 0}));
+    host.messages().clear();
+    EXPECT_EQ(menusAdded(QStringLiteral("<UserMenu ClassName=\"TZXUserMenu\"/>")), (std::pair{false, 0}));
+    EXPECT_FALSE(host.messages().messages().empty());
+    // A file's name is no document.
+    EXPECT_EQ(menusAdded(path("set.zsu")).second, 0);
+}
+
 TEST_F(MenuSetFileTest, AUserWithCategoriesGetsANewOne)
 {
     sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
@@ -267,6 +295,39 @@ TEST_F(MenuSetFileTest, UserPartsMapHeaderItemsAndCopyTheIdentity)
     EXPECT_EQ(header, (QStringList{QStringLiteral("2/1/6"), QStringLiteral("1/2/1"), QStringLiteral("4/4/4")}));
 }
 
+// A MyTop item goes onto the target project only when it is of the project's type: an
+// item without a type is of no project's, and a project the registry does not know has
+// no type, so that nothing goes onto it but the common items.
+TEST_F(MenuSetFileTest, UserPartsTakeNoUntypedMyTopItemOntoAnUnknownProject)
+{
+    {
+        TZXUser file;
+        auto* common = static_cast<TZXUserMyTopMenuItem*>(file.MyTopMenuItemList()->ZXAdd());
+        common->MenuItemName()->SetText(QStringLiteral("連絡"));
+        common->V_UnyoTypeID()->SetNumber(10);
+        common->Col()->SetNumber(1);
+        auto* untyped = static_cast<TZXUserMyTopMenuItem*>(file.MyTopMenuItemList()->ZXAdd());
+        untyped->MenuItemName()->SetText(QStringLiteral("手書き"));
+        untyped->UnyoGroupID()->SetNumber(4);
+        untyped->UnyoProjectID()->SetNumber(4);
+        untyped->UnyoGyomuID()->SetNumber(4);
+        untyped->Col()->SetNumber(2);
+        file.MyTopColCnt()->SetNumber(2);
+        file.SaveToXML(path("mytop.zsu"));
+    }
+    for (const auto& [group, project] : {std::pair{9, 9}, std::pair{2, 1}}) {
+        TZXUser target;
+        ASSERT_TRUE(target.LoadUserPartsFromFile(path("mytop.zsu"), groups, false, *target.UserMenuCategoryCtrl(),
+                                                 project, group, false, false, false, true));
+        ASSERT_EQ(target.MyTopMenuItemList()->Count(), 1) << group << '/' << project;
+        const auto* item = at<TZXUserMenuItem>(*target.MyTopMenuItemList(), 0);
+        EXPECT_EQ(item->MenuItemName()->Text(), QStringLiteral("連絡"));
+        // Onto the first common project.
+        EXPECT_EQ(item->UnyoGroupID()->Number(), 1);
+        EXPECT_EQ(item->UnyoProjectID()->Number(), 2);
+    }
+}
+
 TEST_F(MenuSetFileTest, AFileOfAnotherKindIsRefusedAndChangesNothing)
 {
     QFile file(path("other.zsu"));
@@ -335,6 +396,31 @@ TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsIdentityPasswordAndRights)
     EXPECT_EQ(user.BackUpCtrlKbn()->Number(), 3);
 }
 
+// The settings the screens keep for a user stay that user's: a whole user read from a
+// file never brings another user's settings, which the user's save would write as its
+// own (it rewrites them when their last menu category is gone).
+TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsOwnSettings)
+{
+    TZXUser other;
+    other.DisplayName()->SetText(QStringLiteral("管理 太郎"));
+    other.UserConfig()->LastUnyoGroupID()->SetNumber(7);
+    other.UserConfig()->LastMenuCategoryID()->SetNumber(99);
+    other.UserConfig()->KanriSyokuinList()->SetCommaText(u"61,62");
+    other.SaveToXML(path("user.zsu"));
+
+    TZXUser user;
+    user.UserID()->SetNumber(120);
+    user.UserConfig()->LastUnyoGroupID()->SetNumber(3);
+    TZXUser read;
+    ASSERT_TRUE(TZXUser::ReadUserFile(path("user.zsu"), read));
+    ASSERT_EQ(read.UserConfig()->LastUnyoGroupID()->Number(), 7) << "the file carries them";
+    user.AssignFromFile(read);
+    EXPECT_EQ(user.DisplayName()->Text(), QStringLiteral("管理 太郎"));
+    EXPECT_EQ(user.UserConfig()->LastUnyoGroupID()->Number(), 3);
+    EXPECT_TRUE(user.UserConfig()->LastMenuCategoryID()->IsNull());
+    EXPECT_EQ(user.UserConfig()->KanriSyokuinList()->Count(), 0);
+}
+
 // A menu-set file of 300,000 nested elements (about 2 MB) is refused with a message and
 // changes nothing; it never brings the program down.
 TEST_F(MenuSetFileTest, AFileNestedTooDeepIsRefusedAndChangesNothing)
@@ -386,6 +472,38 @@ TEST_F(MenuSetFileTest, NoUserFileCarriesThePasswordOrItsHash)
         EXPECT_FALSE(text.contains("<Password")) << name;
     }
     EXPECT_TRUE(QFile(path("admin.zsu")).size() > 0);
+}
+
+// A file without a menu holding a task of the target project's type has no category
+// to add: none of its menus is added, not even one that names no category, and a
+// project the registry does not know has no type to find.
+TEST_F(MenuSetFileTest, AFileWithoutAMenuOfTheTargetsTypeAddsNoMenu)
+{
+    auto source = sourceUser();
+    TZXUserMenu* loose = addMenu(*source, QStringLiteral("共通"), 1);
+    loose->MenuCategoryID()->Clear();
+    addTask(*loose->MenuItemList(), QStringLiteral("連絡"), 1, 2, 1);
+    // A task of a project the registry does not know travels without a type.
+    addTask(*at<TZXUserMenu>(*source->MenuList(), 0)->MenuItemList(), QStringLiteral("旧"), 7, 7, 7);
+    source->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+
+    // 南's 共通 is of type 10: no menu of the file holds a direct item of that type.
+    TZXUser target;
+    target.UserID()->SetNumber(161);
+    addMenu(target, QStringLiteral("既存"), 1);
+    addTask(*at<TZXUserMenu>(*target.MenuList(), 0)->MenuItemList(), QStringLiteral("記録"), 2, 1, 6);
+    TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+    static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+        QStringLiteral("施設"));
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 2, groups, categories, 3));
+    ASSERT_EQ(target.MenuList()->Count(), 1);
+    EXPECT_EQ(at<TZXUserMenu>(*target.MenuList(), 0)->MenuName()->Text(), QStringLiteral("既存"));
+
+    // Nor has a project the registry does not know: its type is none, not the type of
+    // the items that travel without one.
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 9, groups, categories, 9));
+    ASSERT_EQ(target.MenuList()->Count(), 1);
+    EXPECT_EQ(at<TZXUserMenu>(*target.MenuList(), 0)->MenuName()->Text(), QStringLiteral("既存"));
 }
 
 } // namespace

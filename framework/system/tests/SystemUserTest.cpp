@@ -488,6 +488,83 @@ TEST_P(SystemUserTest, AGroupSavesAndLoadsItsMembersInOrder)
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUグループ where グループID = 5")), 0);
 }
 
+// The user of a staff member knows the service organisations of the member's
+// affiliations, and the organisations and offices its ranges cover.
+TEST_P(SystemUserTest, TheStaffMembersAffiliationsAndTheRangesOrganisationsAreKnown)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (61, '山田', '花子')");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 9)");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 5)");
+    run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (62, 7)");
+    auto user = fullUser();
+    user->SyokuinID()->SetNumber(61);
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    const auto loaded = loadUser(120);
+    EXPECT_EQ(loaded->SyozokuKikanList()->Strings(), QStringList({"5", "9"}));
+    // Ranges 1-2 ("7, 9") and 1-1 ("5,7"): organisations 7, 9, 5; offices 10 and 30.
+    EXPECT_EQ(loaded->RangeKikanList()->Strings(), QStringList({"7", "9", "5"}));
+    EXPECT_EQ(loaded->RangeJigyosyoList()->Strings(), QStringList({"10", "30"}));
+
+    // A user without a staff member has no affiliations.
+    EXPECT_EQ(loadUser(10)->SyozokuKikanList()->Count(), 0);
+}
+
+// A user whose load lost a statement is not whole: saving it back would delete the
+// rows that did not load and write only the rest. The save is refused and every row of
+// the user stays as stored, whichever statement of the load failed.
+TEST_P(SystemUserTest, AUserThatDidNotLoadWholeIsNotSavedBackOverItsRows)
+{
+    auto stored = fullUser();
+    auto* menu = static_cast<TZXUserMenu*>(stored->MenuList()->ZXAdd());
+    menu->MenuCategoryID()->SetNumber(1);
+    menu->MenuName()->SetText(QStringLiteral("記録"));
+    auto* item = static_cast<TZXUserMenuItem*>(menu->MenuItemList()->ZXAdd());
+    item->MenuItemName()->SetText(QStringLiteral("日誌"));
+    item->MenuType()->SetNumber(1);
+    static_cast<TZXUserMenuItem*>(stored->HeaderMenuItemList()->ZXAdd())->MenuItemName()->SetText(QStringLiteral("予定"));
+    ASSERT_TRUE(fTransSaveToDB(stored.get()));
+    // Loaded and saved whole once, so that every part (the standard category too) is stored.
+    ASSERT_TRUE(fTransSaveToDB(loadUser(120).get()));
+    const char* const tables[] = {"SUユーザー",   "SUユーザー権限", "SU所属グループ", "SU担当範囲", "SU役割",
+                                  "SUユーザー確認印", "SUメニュー",   "SUメニュー項目", "SUヘッダ項目", "SUメニュー分類"};
+    const auto rows = [&] {
+        std::vector<int> counts;
+        for (const char* table : tables)
+            counts.push_back(rowsOfUser(table, 120));
+        return counts;
+    };
+    const std::vector<int> before = rows();
+    ASSERT_EQ(before[6], 1);
+    ASSERT_EQ(before[7], 1);
+    ASSERT_EQ(before[9], 1);
+
+    int failed = 0;
+    for (int failing = 1;; ++failing) {
+        TZXUser user;
+        user.UserID()->SetNumber(120);
+        bool loaded = false;
+        {
+            db::testing::FaultInjector injector(host->database(), failing);
+            loaded = user.LoadFromDB();
+            if (!injector.fired())
+                break;
+        }
+        // What the access group shows of its rights is no row of the user's.
+        if (loaded)
+            continue;
+        ++failed;
+        host->database().startTransaction();
+        EXPECT_FALSE(user.SaveToDB()) << "statement " << failing;
+        EXPECT_EQ(rows(), before) << "statement " << failing;
+        host->database().rollback();
+    }
+    EXPECT_GT(failed, 8);
+
+    // Loaded whole again, the user saves as before.
+    EXPECT_TRUE(fTransSaveToDB(loadUser(120).get()));
+    EXPECT_EQ(rows(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SystemUserTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, SystemUserFlagTest, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -141,6 +141,33 @@ TEST_P(UserConfigTest, AGoneLastCategoryIsForgottenAndADeleteKeepsTheDocument)
               QStringLiteral("1"));
 }
 
+// A settings document that cannot be read (cut short, or no XML at all) leaves the
+// settings cleared and the load answering false, with the reason shown; it never
+// escapes from the user's load, and the user that did not load whole is not saved.
+TEST_P(UserConfigTest, AnUnreadableDocumentFailsTheLoadWithoutThrowing)
+{
+    const QString documents[] = {
+        QStringLiteral("<UserConfig ClassName=\"TZXUserConfig\"><LastUnyoGroupID Value=\"3\"/><LastUnyo"),
+        QStringLiteral("no document at all"),
+    };
+    for (const QString& document : documents) {
+        host->run(QStringLiteral("delete from GROUPWARE.SUユーザー設定XML"));
+        host->run(QStringLiteral("delete from GROUPWARE.SUユーザー"));
+        host->run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名) values (183, 'u183')"));
+        host->run(QStringLiteral("insert into GROUPWARE.SUユーザー設定XML (ユーザーID, XMLデータ) values (183, '%1')")
+                      .arg(document));
+        TZXUser user;
+        user.UserID()->SetNumber(183);
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = user.LoadFromDB()) << document.toStdString();
+        EXPECT_FALSE(loaded) << document.toStdString();
+        EXPECT_TRUE(user.UserConfig()->LastUnyoGroupID()->IsNull());
+        EXPECT_FALSE(fTransSaveToDB(&user)) << document.toStdString();
+        EXPECT_EQ(host->scalar(QStringLiteral("select XMLデータ from GROUPWARE.SUユーザー設定XML where ユーザーID = 183")),
+                  document);
+    }
+}
+
 TEST(MyTopDeploymentXml, ALayoutDocumentNeverCarriesAnOpenKey)
 {
     TZXMyTopDeployment layout;
