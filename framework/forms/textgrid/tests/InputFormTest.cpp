@@ -953,9 +953,11 @@ TEST_F(InputFormTest, EveryPanelsCloseImageClosesThePopupAndGivesTheGridTheFocus
         EXPECT_TRUE(close->isVisible());
         // In the panel's top right corner, clear of what its layout holds.
         EXPECT_EQ(close->geometry().right(), grid.popup.Panel()->width() - 1);
-        for (QWidget* child : grid.popup.Panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != close && child->isVisible() && !child->isWindow())
+        for (QWidget* child : grid.popup.Panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != close && child->isVisible() && !child->isWindow()) {
                 EXPECT_FALSE(child->geometry().intersects(close->geometry())) << child->metaObject()->className();
+            }
+        }
         close->click();
         EXPECT_FALSE(grid.popup.isVisible());
         EXPECT_EQ(grid.grid.window()->focusWidget(), &grid.grid);

@@ -94,7 +94,7 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         auto* pad = shownWindow<TfrmInputForm>();
         ASSERT_NE(pad, nullptr);
-        for (const QString key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
+        for (const QString& key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
             QPushButton* button = nullptr;
             for (QPushButton* candidate : pad->findChildren<QPushButton*>())
                 if (candidate->text() == key && candidate->isVisible())
