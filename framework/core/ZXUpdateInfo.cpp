@@ -63,8 +63,14 @@ void TZXUpdateInfo::Updated(const TZXData* AZXData, qint32 ALoginID)
     if (isNewRow(AZXData)) {
         FSakuseiDateTime = now;
         FSakuseisyaID = ALoginID;
-    } else if (FSakuseisyaID == -1) {
-        FSakuseisyaID = ALoginID;
+    } else {
+        // A row written without stamps names no creator and no creation time: the save
+        // fills them in, as the update stamps are, rather than storing nobody or day 0
+        // (1899-12-30).
+        if (FSakuseisyaID == -1)
+            FSakuseisyaID = ALoginID;
+        if (FSakuseiDateTime == 0)
+            FSakuseiDateTime = now;
     }
     FKosinDateTime = now;
     FKosinsyaID = ALoginID;

@@ -45,7 +45,7 @@ public:
     void SetKosinsyaCD(qint32 Value) { FKosinsyaID = Value; }
 
     // Stamps a save by ALoginID: a new row gets both stamps, a changed row a new update
-    // stamp (and a creator when it had none).
+    // stamp (and a creator and creation time when it had none).
     void Updated(const TZXData* AZXData, qint32 ALoginID);
     // Reads the four stamp columns of the current row.
     void GetUpdateInfo(const zx::RowReader& ADataSet);

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -595,6 +596,30 @@ TEST_P(SqlExecutionTest, AStampWithoutUsersReadsAsNobodyAndTakesTheSavingUser)
     EXPECT_EQ(host.scalar(QStringLiteral("select to_char(更新者ＣＤ) from TEST.記録 where ID = 1")), QStringLiteral("77"));
     EXPECT_EQ(host.scalar(QStringLiteral("select to_char(作成日時, 'yyyy/mm/dd') from TEST.記録 where ID = 1")),
               QStringLiteral("2024/02/29"));
+
+    // Without a creation time either: the save stamps it now, never the day 0 of 1899.
+    host.run(QStringLiteral("insert into TEST.記録 (ID) values (2)"));
+    TZXUpdateInfo unstamped;
+    sql.Ini(&host.query(), rmSelect);
+    sql.AddTable(QStringLiteral("TEST.記録"));
+    sql.AddWhereString(QStringLiteral("ID = 2"));
+    sql.Run();
+    ASSERT_FALSE(sql.GetEOF());
+    sql.LoadUpdateInfo(&unstamped);
+    sql.Fin();
+    const QDate before = QDate::currentDate();
+    sql.Ini(&host.query(), rmUpdate);
+    sql.AddTable(QStringLiteral("TEST.記録"));
+    sql.SaveUpdateInfo(&unstamped, &changedRow, 77);
+    sql.AddWhereString(QStringLiteral("ID = 2"));
+    sql.Run();
+    ASSERT_FALSE(sql.Error()) << sql.ErrorMsg().toStdString();
+    const QString created = host.scalar(QStringLiteral("select to_char(作成日時, 'yyyy/mm/dd') from TEST.記録 where ID = 2"));
+    // Today, or the day the save began when midnight fell between.
+    EXPECT_TRUE(created == before.toString(QStringLiteral("yyyy/MM/dd")) ||
+                created == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+        << created.toStdString();
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(作成者ＣＤ) from TEST.記録 where ID = 2")), QStringLiteral("77"));
 }
 
 TEST_P(SqlExecutionTest, StampsNeedADataset)
