@@ -416,8 +416,14 @@ bool TZBRiyosyaB::DeleteDB()
         kMasterTable,                               QStringLiteral("BASIC.R介護予防者マスタ"),
         QStringLiteral("BASIC.R利用者口座情報"),
     };
+    // A save writes again the usage rows its lists hold; the rows they have no place
+    // for stay as stored.
+    const QString usage = QStringLiteral("BASIC.利用履歴");
     for (const QString& table : tables) {
-        if (!recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id))
+        const bool deleted = table == usage && DeleteMode() == zdmDeleteInsert
+                                 ? recipients::deleteListedUsage(*query, id)
+                                 : recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id);
+        if (!deleted)
             return false;
     }
     FFaceImage->OpenKeyAssign(ZXOpenKey());
