@@ -505,13 +505,5 @@ TZBHojinKeigen* TZBRiyosyaB::FindHojinKeigenByPeriod(TDateTime AFrom, TDateTime 
 
 int TZBRiyosyaB::GetNewLinkCD() const
 {
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
-        return -1;
-    recipients::Statement select(QStringLiteral("select max(連携CD) as max連携CD from BASIC.要介護者マスタ"));
-    if (!select.open(*query))
-        return -1;
-    const int next = query->eof() ? 1 : static_cast<int>(query->field(QStringLiteral("max連携CD")).asInteger()) + 1;
-    query->close();
-    return next;
+    return recipients::nextRecipientLinkCode();
 }
