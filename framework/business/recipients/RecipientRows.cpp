@@ -7,6 +7,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/core/FuncParam.h"
 
 #include "platform/db/Binding.h"
@@ -26,6 +28,21 @@ db::Query* hostQuery()
 QString storedId(const TZXBasic& object)
 {
     return object.ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(0);
+}
+
+int nextRecipientLinkCode()
+{
+    constexpr int kNoNumber = -1;
+    db::Query* query = hostQuery();
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}.Resolved()))
+        return kNoNumber;
+    const Statement select(QStringLiteral("select max(連携CD) as max連携CD from BASIC.要介護者マスタ"));
+    if (!select.open(*query))
+        return kNoNumber;
+    const db::Field largest = query->field(QStringLiteral("max連携CD"));
+    const int next = query->eof() || largest.isNull() ? 1 : static_cast<int>(largest.asInteger()) + 1;
+    query->close();
+    return next;
 }
 
 qint64 integerOf(const QString& text)

@@ -43,6 +43,11 @@ class Row;
 db::Query* hostQuery();
 // The object's recipient as stored: the id padded with "*" to 15 characters.
 QString storedId(const TZXBasic& object);
+// The next link code after the largest of the recipient master, 1 for the first,
+// read under the numbering row's lock, which the caller's transaction holds until it
+// ends: two saves that number at once take their codes one after the other. -1 (no
+// number) when the lock or the read fails (the failure shown).
+int nextRecipientLinkCode();
 
 // The integer of a text, 0 when it is not a number.
 qint64 integerOf(const QString& text);

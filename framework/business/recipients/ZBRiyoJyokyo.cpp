@@ -74,6 +74,18 @@ void addUsageReads(RecipientReads& reads, bool byStartDate, const UsageLists& li
         });
 }
 
+bool deleteListedUsage(db::Query& query, const QString& storedId)
+{
+    // The organisations whose rows usageListOf places in a list.
+    return Statement(QStringLiteral("delete from BASIC.利用履歴 where ＩＤ番号 = :IDNum and サービス機関ＣＤ in "
+                                    "(select c.サービス機関ＣＤ from BASIC.サービス機関 c, BASIC.社会資源マスタ d "
+                                    "where c.社会資源ＣＤ = d.社会資源ＣＤ and (d.社会資源ＣＤ > %1 "
+                                    "or d.事業者区分 in ('1', '2', '3')))")
+                         .arg(kLastInsuredResource))
+        .text(QStringLiteral("IDNum"), storedId)
+        .execute(query);
+}
+
 bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& lists)
 {
     for (const TZXList* list : {lists.support, lists.home, lists.facility, lists.nonInsured}) {

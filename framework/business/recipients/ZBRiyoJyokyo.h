@@ -77,6 +77,9 @@ struct UsageLists {
 // date (newest first) before the organisation.
 void addUsageReads(RecipientReads& reads, bool byStartDate, const UsageLists& lists);
 bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& lists);
+// Deletes the recipient's usage rows that the lists hold, the ones saveUsage writes
+// again, and keeps the rows the lists have no place for.
+bool deleteListedUsage(db::Query& query, const QString& storedId);
 void addIllnessReads(RecipientReads& reads, TZXList& list);
 bool saveIllnesses(db::Query& query, const QString& storedId, const TZXList& list);
 

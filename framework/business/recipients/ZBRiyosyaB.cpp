@@ -416,8 +416,14 @@ bool TZBRiyosyaB::DeleteDB()
         kMasterTable,                               QStringLiteral("BASIC.R介護予防者マスタ"),
         QStringLiteral("BASIC.R利用者口座情報"),
     };
+    // A save writes again the usage rows its lists hold; the rows they have no place
+    // for stay as stored.
+    const QString usage = QStringLiteral("BASIC.利用履歴");
     for (const QString& table : tables) {
-        if (!recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id))
+        const bool deleted = table == usage && DeleteMode() == zdmDeleteInsert
+                                 ? recipients::deleteListedUsage(*query, id)
+                                 : recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id);
+        if (!deleted)
             return false;
     }
     FFaceImage->OpenKeyAssign(ZXOpenKey());
@@ -499,13 +505,5 @@ TZBHojinKeigen* TZBRiyosyaB::FindHojinKeigenByPeriod(TDateTime AFrom, TDateTime 
 
 int TZBRiyosyaB::GetNewLinkCD() const
 {
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
-        return -1;
-    recipients::Statement select(QStringLiteral("select max(連携CD) as max連携CD from BASIC.要介護者マスタ"));
-    if (!select.open(*query))
-        return -1;
-    const int next = query->eof() ? 1 : static_cast<int>(query->field(QStringLiteral("max連携CD")).asInteger()) + 1;
-    query->close();
-    return next;
+    return recipients::nextRecipientLinkCode();
 }

@@ -69,8 +69,8 @@ public:
     // The first record whose period overlaps the given one.
     TZBTokuteiNyusyo* FindTokuteiNyusyoByPeriod(TDateTime AFrom, TDateTime ATo) const;
     TZBHojinKeigen* FindHojinKeigenByPeriod(TDateTime AFrom, TDateTime ATo) const;
-    // The new-number event of the link code: max(連携CD) + 1, 1 for the first; -1
-    // (no number) when it cannot be read.
+    // The new-number event of the link code: max(連携CD) + 1, 1 for the first, taken
+    // under the numbering lock; -1 (no number) when it cannot be read.
     int GetNewLinkCD() const;
 
     TZXText* const DispRiyosyaID = MemberInsert(std::make_unique<TZXText>());

@@ -7,6 +7,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
+#include "framework/business/recipients/RecipientRows.h"
 #include "framework/business/recipients/ZXAuthoring.h"
 
 #include "platform/rtl/DateTime.h"
@@ -740,19 +741,11 @@ int TZVRiyosya::GetNewLinkCD() const
     // A number space that could not be read in full gives no number: any guess could be
     // a code a recipient or a staff member holds already.
     constexpr int kNoNumber = -1;
-    // Two saves that number at once take their codes one after the other: the
-    // numbering row's lock is held until the caller's transaction ends.
-    if (!TZXLockingSQL::LockNumbering(host()))
+    // The recipients' codes are read under the numbering lock, so two saves that
+    // number at once take their codes one after the other.
+    const int result = recipients::nextRecipientLinkCode();
+    if (result == kNoNumber)
         return kNoNumber;
-    int result = 1;
-    {
-        Statement sql(rmSelect, kMasterTable);
-        sql.AddField(QStringLiteral("max(連携CD) 最大連携CD"));
-        if (!sql.Ok())
-            return kNoNumber;
-        result = sql.LoadInteger(QStringLiteral("最大連携CD")) + 1;
-        sql.Fin();
-    }
     TZXLockingSQL sql;
     sql.IniOn(TZXSystemConnection{gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr,
                                   gFuncParam != nullptr ? gFuncParam->clQuery2 : nullptr}

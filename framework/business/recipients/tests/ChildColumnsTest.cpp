@@ -144,6 +144,37 @@ TEST_P(ChildColumnsTest, SavingTheRecipientKeepsTheCarerCategoriesOfItsFamily)
     EXPECT_EQ(column("家族状況", "ヘルパー資格"), QStringLiteral("1"));
 }
 
+// The usage lists hold the care-management, home-service, facility and non-insured
+// rows; a usage row of another kind of organisation, or of an organisation no longer
+// in the master, is not loaded, and the recipient's save leaves it as stored.
+TEST_P(ChildColumnsTest, SavingTheRecipientKeepsTheUsageRowsItDoesNotList)
+{
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (700, '4')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ) values (5, 700)"));
+    storeRecipient();
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 備考) values "
+                            "('77*************', 2, to_date('2024/05/01', 'yyyy/mm/dd'), '居宅')"));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 備考) values "
+                            "('77*************', 5, to_date('2024/06/01', 'yyyy/mm/dd'), '区分四')"));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 備考) values "
+                            "('77*************', 99, to_date('2024/07/01', 'yyyy/mm/dd'), '廃止機関')"));
+    const QString rows = QStringLiteral("select count(*) from BASIC.利用履歴 where ＩＤ番号 = '77*************' "
+                                        "and サービス機関ＣＤ = %1 and 備考 = '%2'");
+
+    auto person = loaded(QStringLiteral("77"));
+    ASSERT_EQ(person->KyotakuRiyoList->Count(), 1) << "the home-service row alone is listed";
+    ASSERT_TRUE(save(*person));
+
+    EXPECT_EQ(host.scalar(rows.arg(5).arg(QStringLiteral("区分四"))), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(rows.arg(99).arg(QStringLiteral("廃止機関"))), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(rows.arg(2).arg(QStringLiteral("居宅"))), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.利用履歴")), QStringLiteral("3"));
+
+    ASSERT_TRUE(remove(*person));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.利用履歴")), QStringLiteral("0"))
+        << "deleting the recipient removes every usage row";
+}
+
 TEST_P(ChildColumnsTest, AListedImageSavedWithoutItsPictureReadKeepsTheStoredPicture)
 {
     storeRecipient();

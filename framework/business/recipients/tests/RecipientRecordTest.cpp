@@ -5,10 +5,13 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/Workstations.h"
 
 #include <QImage>
 
@@ -22,6 +25,9 @@ class RecipientRecordTest : public zxtest::OnEngines<RecipientHost> {};
 
 TEST_P(RecipientRecordTest, CompleteRecipientSavesLoadsEqualAndDeletesWithoutTrace)
 {
+    // The numbering row that a link code is taken under stays from the first numbering
+    // on, whoever numbered: it is not a row of the recipient.
+    ASSERT_TRUE(inTransaction([] { return TZXLockingSQL::LockNumbering(TZXSystemConnection{}); }));
     const QStringList before = db::testing::databaseSnapshot(host.database());
     auto person = recipient(QStringLiteral("A'1%_"));
     fillComplete(*person);
@@ -107,6 +113,30 @@ TEST_P(RecipientRecordTest, LinkCodeIsNumberedOnceAndKept)
     auto reloaded = loaded(QStringLiteral("1"));
     ASSERT_TRUE(save(*reloaded));
     EXPECT_EQ(loaded(QStringLiteral("1"))->LinkCD->Number(), 1);
+}
+
+// Two workstations that save a new recipient each at once take their link codes one
+// after the other: the codes differ and follow the largest one stored.
+TEST_P(RecipientRecordTest, NewRecipientsSavedAtOnceGetDifferentLinkCodes)
+{
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 連携CD) values ('Z', 120)"));
+    const db::ConnectionParameters shared = host.parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        auto fresh = recipient(station == 0 ? QStringLiteral("N-1") : QStringLiteral("N-2"));
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = fresh->SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        return saved ? 0 : 1;
+    });
+    EXPECT_EQ(outcomes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(distinct 連携CD) from BASIC.要介護者マスタ where ＩＤ番号 <> 'Z'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(連携CD) from BASIC.要介護者マスタ")), QStringLiteral("122"));
 }
 
 // The recipient screen keeps a few master columns of its own (the recipient billed
