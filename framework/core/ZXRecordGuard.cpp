@@ -240,7 +240,7 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
                     continue;
                 conditions << QStringLiteral("q.%1 = :%1").arg(column);
                 const bool bound = std::any_of(parameters.begin(), parameters.end(),
-                                               [&](const auto& AParameter) { return AParameter.first == column; });
+                                               [&name = column](const auto& AParameter) { return AParameter.first == name; });
                 if (!bound)
                     parameters.emplace_back(column, held);
             }
