@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -19,6 +20,7 @@ class Database;
 class TZLKangoHokokusyo;
 class TZLKangoMonitor;
 class TZLParamSet;
+class TZLStaffQualifications;
 class TZXDate;
 class TZXDateRange;
 class TZXOpenKey;
@@ -89,6 +91,8 @@ private:
     db::Database& FDatabase;
     const TZLParamSet& FParams;
     const TZLIkkatuEnv& FEnv;
+    // The authors' qualifications read so far: the same staff members author most plans.
+    std::unique_ptr<TZLStaffQualifications> FQualifications;
     bool FEnded = false;
     bool FFinished = false;
 };

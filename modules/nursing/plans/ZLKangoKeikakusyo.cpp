@@ -9,6 +9,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 ZX_REGISTER_CLASS(TZLHoumonDate, TZLHoumonDateBase)
@@ -240,50 +242,69 @@ QString TZLKangoHokokusyo::GetHoumonKbnText(TDateTime AMonth) const
     return text;
 }
 
-bool TZLKangoHokokusyo::LoadFromDB()
-{
-    if (!TZXBasic::LoadFromDB())
-        return false;
-    const TZXOpenKey& key = *ZXOpenKey();
-    TZXLockingSQL sql;
-    sql.IniOn(connection(), rmSelect);
-    sql.AddTable(kPlanTable, QStringLiteral("A"));
-    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
-    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("C"));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.職員姓 as 職員姓2, C.職員名 as 職員名2"));
-    addKeyConditions(sql, key);
-    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = B.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = C.職員ＣＤ(+)"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    if (!sql.GetEOF()) {
-        movements::readColumns(sql, reportColumns(*this));
-        readStaffName(sql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
-        readStaffName(sql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
-        const TDateTime month = key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date());
-        if (month != 0) {
-            SetHoumonKbnText(sql.LoadString(QStringLiteral("報告訪問区分")), month);
-            SetHoumonKbnText(sql.LoadString(QStringLiteral("前月報告訪問区分")), rtl::incMonth(month, -1));
-        }
-    }
-    sql.Fin();
+namespace {
 
+// The report's columns of the current plan row, the names of its two authors from the
+// joined columns, and one visit day per day of the day strings of the key's month and
+// the month before.
+void readReportRow(TZXLockingSQL& ASql, TZLKangoHokokusyo& AReport, const QString& ASurname,
+                   const QString& AGivenName, const QString& ASurname2, const QString& AGivenName2)
+{
+    movements::readColumns(ASql, reportColumns(AReport));
+    readStaffName(ASql, *AReport.SakuseisyaCD, ASurname, AGivenName);
+    readStaffName(ASql, *AReport.SakuseisyaCD2, ASurname2, AGivenName2);
+    const TZXOpenKey& key = *AReport.ZXOpenKey();
+    const TDateTime month = key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date());
+    if (month != 0) {
+        AReport.SetHoumonKbnText(ASql.LoadString(QStringLiteral("報告訪問区分")), month);
+        AReport.SetHoumonKbnText(ASql.LoadString(QStringLiteral("前月報告訪問区分")), rtl::incMonth(month, -1));
+    }
+}
+
+// The visit-day rows of the report's key, each adding its kind to the visit day of its
+// date (a new one for a date without).
+bool loadVisitDayRows(TZLKangoHokokusyo& AReport)
+{
     TZXLockingSQL days;
     if (!selectKeyedRows(days, kVisitDayTable, QStringLiteral("A.訪問日, A.訪問区分"), QStringLiteral("訪問日, 訪問区分"),
-                         key))
+                         *AReport.ZXOpenKey()))
         return false;
     for (; !days.GetEOF(); days.Next()) {
         const TDateTime date = days.LoadDateTime(QStringLiteral("訪問日"));
-        TZLHoumonDate* entry = FindHoumonDateByValue(date);
+        TZLHoumonDate* entry = AReport.FindHoumonDateByValue(date);
         if (entry == nullptr) {
-            entry = zx::zx_cast<TZLHoumonDate>(HoumonDateList->ZXAdd());
+            entry = zx::zx_cast<TZLHoumonDate>(AReport.HoumonDateList->ZXAdd());
             entry->SetHoumonDate(date);
         }
         entry->HoumonKbnList->Add(QString::number(days.LoadInteger(QStringLiteral("訪問区分"))));
     }
     days.Fin();
     return true;
+}
+
+} // namespace
+
+bool TZLKangoHokokusyo::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(kPlanTable, QStringLiteral("A"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("C"));
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.職員姓 as 職員姓2, C.職員名 as 職員名2"));
+    addKeyConditions(sql, *ZXOpenKey());
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = B.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = C.職員ＣＤ(+)"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        readReportRow(sql, *this, QStringLiteral("職員姓"), QStringLiteral("職員名"), QStringLiteral("職員姓2"),
+                      QStringLiteral("職員名2"));
+    sql.Fin();
+    return loadVisitDayRows(*this);
 }
 
 // --- Problems -----------------------------------------------------------------------
@@ -418,9 +439,21 @@ QString TZLKangoKeikakusyo::GetHokokusyoTemplateFileName() const
 
 bool TZLKangoKeikakusyo::LoadFromDB()
 {
+    return Load(true);
+}
+
+bool TZLKangoKeikakusyo::LoadFromDBWithoutVisitDays()
+{
+    return Load(false);
+}
+
+bool TZLKangoKeikakusyo::Load(bool AVisitDayRows)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
+    // One read of the row for the plan and its report. The plan's columns are those of a
+    // row whose recipient is in the master; the report's are read either way.
     TZXLockingSQL sql;
     sql.IniOn(connection(), rmSelect);
     sql.AddTable(kPlanTable, QStringLiteral("A"));
@@ -428,17 +461,23 @@ bool TZLKangoKeikakusyo::LoadFromDB()
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
     sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("D"));
     sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("E"));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
-                                "D.職員姓 as 評価職員姓, D.職員名 as 評価職員名, E.職員姓 as 職員姓2, E.職員名 as 職員名2"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("F"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("G"));
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.ＩＤ番号 as 利用者ＩＤ番号, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
+                                "D.職員姓 as 評価職員姓, D.職員名 as 評価職員名, E.職員姓 as 職員姓2, E.職員名 as 職員名2, "
+                                "F.職員姓 as 報告職員姓, F.職員名 as 報告職員名, G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
     addKeyConditions(sql, key);
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
+    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号(+)"));
     sql.AddWhereString(QStringLiteral("A.評価作成者ＣＤ = D.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ2 = E.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = F.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = G.職員ＣＤ(+)"));
     sql.Run();
     if (sql.Error())
         return false;
-    if (!sql.GetEOF()) {
+    const bool stored = !sql.GetEOF();
+    if (stored && !sql.LoadString(QStringLiteral("利用者ＩＤ番号")).isEmpty()) {
         using movements::operator+;
         TZXRiyosyaID& riyosya = *key.ZXRiyosyaID();
         riyosya.SetRiyosyaName(trimmedName(sql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
@@ -452,6 +491,15 @@ bool TZLKangoKeikakusyo::LoadFromDB()
         readStaffName(sql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
         setMonthFromKey(*key.ZXMonthDate(), sql.LoadInteger(QStringLiteral("対象年月")));
     }
+    TZLKangoHokokusyo& report = *ZLKangoHokokusyo;
+    report.OpenKeyAssign(ZXOpenKey());
+    if (!report.TZXBasic::LoadFromDB()) {
+        sql.Fin();
+        return false;
+    }
+    if (stored)
+        readReportRow(sql, report, QStringLiteral("報告職員姓"), QStringLiteral("報告職員名"), QStringLiteral("報告職員姓2"),
+                      QStringLiteral("報告職員名2"));
     sql.Fin();
 
     TZXLockingSQL problems;
@@ -469,13 +517,15 @@ bool TZLKangoKeikakusyo::LoadFromDB()
                                           {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}});
     }
     problems.Fin();
-
-    ZLKangoHokokusyo->OpenKeyAssign(ZXOpenKey());
-    return ZLKangoHokokusyo->LoadFromDB();
+    return !AVisitDayRows || loadVisitDayRows(report);
 }
 
 bool TZLKangoKeikakusyo::SaveToDB()
 {
+    // A history number this save draws is new to the plan table (the recipient's highest
+    // plus one, under the numbering lock): the delete of its plan row is left out.
+    FDrawsNumber = ZXOpenKey()->ZXRirekiNO()->IsNull();
+    const auto drawn = qScopeGuard([this] { FDrawsNumber = false; });
     if (!TZXBasic::SaveToDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -552,8 +602,11 @@ bool TZLKangoKeikakusyo::DeleteDB()
     if (!TZXBasic::DeleteDB())
         return false;
     const Columns key = keyColumns(*ZXOpenKey());
+    // The problems and visit days are deleted even under a new number: their tables are
+    // not numbered, and rows left there under it would join the new plan.
+    const bool newPlanRow = FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull();
     for (const QString& table : {kPlanTable, kProblemTable, kVisitDayTable})
-        if (!movements::deleteRows(table, key))
+        if ((!newPlanRow || table != kPlanTable) && !movements::deleteRows(table, key))
             return false;
     return true;
 }

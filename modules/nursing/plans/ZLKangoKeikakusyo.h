@@ -110,7 +110,11 @@ public:
     // The plan row with the names of its recipient and authors, its problems in their
     // order and its report. A missing row is no failure: everything stays cleared.
     bool LoadFromDB() override;
-    // Takes a new history number when it has none, deletes the plan's rows and
+    // The same without the report's rows of visit days (its day strings still give visit
+    // days): for a copy, which takes none of them.
+    bool LoadFromDBWithoutVisitDays();
+    // Takes a new history number when it has none, deletes the plan's rows (under a
+    // number it has just drawn those of the problems and visit days alone) and
     // inserts the plan row, its problems and the report's visit days; false at the
     // first failed statement (the caller rolls back).
     bool SaveToDB() override;
@@ -164,6 +168,12 @@ public:
     TZXNumber* const UnyoGroupID = KeyInsert(std::make_unique<TZXNumber>());
     TZXNumber* const UnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
     TZXText* const HoumonYoteiMemo = MemberInsert(std::make_unique<TZXText>());
+
+private:
+    bool Load(bool AVisitDayRows);
+
+    // While a save draws the history number.
+    bool FDrawsNumber = false;
 };
 
 // A recipient's plans, newest month first, as the main screen lists them and the entry
