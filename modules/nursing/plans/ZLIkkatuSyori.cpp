@@ -8,7 +8,11 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/movements/MovementRows.h"
 
+#include "modules/nursing/plans/DocumentStatements.h"
+
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/WriteBehind.h"
 
 #include <map>
 #include <memory>
@@ -416,6 +420,24 @@ TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, 
     : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>())
 {
     FDatabase.startTransaction();
+    try {
+        FHeld = std::make_unique<db::WriteBehind>(FDatabase);
+    } catch (const db::DatabaseError&) {
+        // A database whose inserts another one holds back already: the rows go at once.
+    }
+}
+
+bool TZLIkkatuRun::WriteHeld()
+{
+    if (FHeld == nullptr)
+        return true;
+    try {
+        FHeld->write();
+        return true;
+    } catch (const db::DatabaseError& error) {
+        nursingplans::showDatabaseError(error);
+        return false;
+    }
 }
 
 TZLIkkatuRun::~TZLIkkatuRun()
@@ -436,10 +458,13 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
             FDatabase.rollback();
             return outcome;
         }
-        if (outcome == TZLIkkatuOutcome::Failed)
+        // The recipient's held rows are written before its savepoint goes: an insert the
+        // engine refuses fails this recipient alone, as an insert made at once would.
+        if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
             savepoint.rollback();
-        else
-            savepoint.release();
+            return TZLIkkatuOutcome::Failed;
+        }
+        savepoint.release();
         return outcome;
     } catch (...) {
         // A savepoint the engine could not set or take back: nothing of the run stays.

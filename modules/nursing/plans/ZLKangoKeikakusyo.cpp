@@ -554,7 +554,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
                         Columns{{QStringLiteral("その他担当者"), OtherTantosya}} + reportOtherColumns(report) +
                         planAuthorColumns(*this) + reportAuthorColumns(report) + planProjectColumns(*this) +
                         reportGafColumns(report);
-    if (!movements::insertRow(kPlanTable, row))
+    if (!insertDocumentRow(kPlanTable, row))
         return false;
 
     for (int index = 0; index < MondaitenList->Count(); ++index) {
@@ -574,7 +574,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
                                     {QStringLiteral("日付区分"), problem.DateKbn},
                                     {QStringLiteral("開始年月日"), problem.Kikan->FrDate()},
                                     {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}};
-        if (!movements::insertRow(kProblemTable, problemRow))
+        if (!insertDocumentRow(kProblemTable, problemRow))
             return false;
     }
 
@@ -589,7 +589,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
             const int kind = text.trimmed().toInt(&numeric);
             TZXNumber kindNumber;
             kindNumber.SetNumber(numeric ? kind : -1);
-            if (!movements::insertRow(kVisitDayTable, keyColumns(key) + Columns{{QStringLiteral("訪問日"), &date},
+            if (!insertDocumentRow(kVisitDayTable, keyColumns(key) + Columns{{QStringLiteral("訪問日"), &date},
                                                                                 {QStringLiteral("訪問区分"), &kindNumber}}))
                 return false;
         }

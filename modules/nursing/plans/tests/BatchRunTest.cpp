@@ -521,6 +521,45 @@ TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsThe
     }
 }
 
+TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)
+{
+    // A plan with problems and a report with visit days: the copy holds its plan row and
+    // problems and writes them at the end of the recipient's work.
+    TZLKangoKeikakusyo p;
+    keyOf(*p.ZXOpenKey(), kRecipient);
+    p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
+    p.UnyoGroupID->SetNumber(1);
+    p.UnyoProjectID->SetNumber(2);
+    p.SyosikiKbn->SetText(QStringLiteral("2"));
+    p.YosikiKbn->SetText(QStringLiteral("7"));
+    p.SakuseisyaCD->SetNumber(7);
+    for (const char* text : {"転倒", "服薬"})
+        zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd())->Mondaiten->SetText(QString::fromUtf8(text));
+    p.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+    auto& day = *zx::zx_cast<TZLHoumonDate>(p.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
+    day.SetHoumonDate(ymd(2024, 3, 3));
+    day.HoumonKbnList->Add(QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    params.IsCopyHokokusyo->SetValue(true);
+    const TZLKangoMonitor& recipient = row();
+    int failedRecipients = 0;
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        TZLIkkatuRun run(host.database(), params, env);
+        const TZLIkkatuOutcome outcome = run.Step(recipient);
+        const bool finished = run.Finish();
+        // A failed recipient is taken back alone: the run still commits.
+        if (outcome == TZLIkkatuOutcome::Failed) {
+            ++failedRecipients;
+            EXPECT_TRUE(finished);
+        }
+        return outcome == TZLIkkatuOutcome::Done && finished;
+    });
+    EXPECT_GT(failures, 8);
+    EXPECT_EQ(failedRecipients, failures);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 対象年月 = 202404")),
+              QStringLiteral("2"));
+}
+
 TEST(BatchRunTitle, NamesTheDocumentKindAndTheWork)
 {
     const struct {
