@@ -597,16 +597,49 @@ bool TZLKangoKeikakusyo::SaveToDB()
     return true;
 }
 
+namespace {
+
+// Whether the problem or visit-day table has a row of the key's recipient and history
+// number (one read of both); false in AFound when none. False when the read failed.
+bool findChildRows(const TZXOpenKey& AKey, bool& AFound)
+{
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("(select ＩＤ番号, 履歴ＮＯ from %1 union all select ＩＤ番号, 履歴ＮＯ from %2)")
+                     .arg(kProblemTable, kVisitDayTable),
+                 QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.履歴ＮＯ"));
+    addKeyConditions(sql, AKey);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    AFound = !sql.GetEOF();
+    sql.Fin();
+    return true;
+}
+
+} // namespace
+
 bool TZLKangoKeikakusyo::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
     const Columns key = keyColumns(*ZXOpenKey());
-    // The problems and visit days are deleted even under a new number: their tables are
-    // not numbered, and rows left there under it would join the new plan.
-    const bool newPlanRow = FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull();
+    if (FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull()) {
+        // The problem and visit-day tables are not numbered: rows left there under the new
+        // number (of a plan row removed alone) would join the new plan, and go as in any save.
+        bool found = false;
+        if (!findChildRows(*ZXOpenKey(), found))
+            return false;
+        if (!found)
+            return true;
+        for (const QString& table : {kProblemTable, kVisitDayTable})
+            if (!movements::deleteRows(table, key))
+                return false;
+        return true;
+    }
     for (const QString& table : {kPlanTable, kProblemTable, kVisitDayTable})
-        if ((!newPlanRow || table != kPlanTable) && !movements::deleteRows(table, key))
+        if (!movements::deleteRows(table, key))
             return false;
     return true;
 }

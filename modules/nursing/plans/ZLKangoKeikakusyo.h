@@ -114,7 +114,8 @@ public:
     // days): for a copy, which takes none of them.
     bool LoadFromDBWithoutVisitDays();
     // Takes a new history number when it has none, deletes the plan's rows (under a
-    // number it has just drawn those of the problems and visit days alone) and
+    // number it has just drawn no plan row can have it: the problems and visit days
+    // are deleted where one read finds any) and
     // inserts the plan row, its problems and the report's visit days; false at the
     // first failed statement (the caller rolls back).
     bool SaveToDB() override;
