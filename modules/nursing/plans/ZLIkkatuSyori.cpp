@@ -120,6 +120,7 @@ TZLIkkatuOutcome PlanRun::Create()
     std::vector<TZLKangoKeikakusyo*> entries;
     TZLKangoKeikakusyo latest;
     if (everyHistory) {
+        list.WholeRows = true;
         if (!list.LoadFromDB())
             return TZLIkkatuOutcome::Failed;
         for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index)
@@ -142,8 +143,9 @@ TZLIkkatuOutcome PlanRun::Create()
         const TZXDate& month = *plan.ZXOpenKey()->ZXMonthDate();
         if ((month.IsNull() ? 0 : month.Date()) != notedMonth)
             continue;
-        // The copy takes none of the report's visit days (see Prepare).
-        if (everyHistory && !plan.LoadFromDBWithoutVisitDays()) {
+        // The copy takes none of the report's visit days (see Prepare): the list's whole
+        // row and the problems are the plan as its load gives it.
+        if (everyHistory && !plan.LoadProblems()) {
             outcome = TZLIkkatuOutcome::Failed;
             continue;
         }

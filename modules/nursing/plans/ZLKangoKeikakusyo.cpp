@@ -439,16 +439,6 @@ QString TZLKangoKeikakusyo::GetHokokusyoTemplateFileName() const
 
 bool TZLKangoKeikakusyo::LoadFromDB()
 {
-    return Load(true);
-}
-
-bool TZLKangoKeikakusyo::LoadFromDBWithoutVisitDays()
-{
-    return Load(false);
-}
-
-bool TZLKangoKeikakusyo::Load(bool AVisitDayRows)
-{
     if (!TZXBasic::LoadFromDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -477,33 +467,42 @@ bool TZLKangoKeikakusyo::Load(bool AVisitDayRows)
     if (sql.Error())
         return false;
     const bool stored = !sql.GetEOF();
-    if (stored && !sql.LoadString(QStringLiteral("利用者ＩＤ番号")).isEmpty()) {
+    const bool read = ReadRow(sql, stored, stored && !sql.LoadString(QStringLiteral("利用者ＩＤ番号")).isEmpty());
+    sql.Fin();
+    return read && LoadProblems() && loadVisitDayRows(*ZLKangoHokokusyo);
+}
+
+bool TZLKangoKeikakusyo::ReadRow(TZXLockingSQL& ASql, bool AStored, bool ARecipient)
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    if (ARecipient) {
         using movements::operator+;
         TZXRiyosyaID& riyosya = *key.ZXRiyosyaID();
-        riyosya.SetRiyosyaName(trimmedName(sql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
-        riyosya.SetRiyosyaKanaName(trimmedName(sql, QStringLiteral("氏名姓カナ"), QStringLiteral("氏名名カナ")));
-        movements::readColumns(sql, planColumns(*this) + planColumns2(*this) + planAuthorColumns(*this) +
-                                        planProjectColumns(*this) +
-                                        Columns{{QStringLiteral("訪問予定の職種"), HoumonYoteiMemo},
-                                                {QStringLiteral("その他担当者"), OtherTantosya}});
-        readStaffName(sql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
-        readStaffName(sql, *HyokaSakuseisyaCD, QStringLiteral("評価職員姓"), QStringLiteral("評価職員名"));
-        readStaffName(sql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
-        setMonthFromKey(*key.ZXMonthDate(), sql.LoadInteger(QStringLiteral("対象年月")));
+        riyosya.SetRiyosyaName(trimmedName(ASql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
+        riyosya.SetRiyosyaKanaName(trimmedName(ASql, QStringLiteral("氏名姓カナ"), QStringLiteral("氏名名カナ")));
+        movements::readColumns(ASql, planColumns(*this) + planColumns2(*this) + planAuthorColumns(*this) +
+                                         planProjectColumns(*this) +
+                                         Columns{{QStringLiteral("訪問予定の職種"), HoumonYoteiMemo},
+                                                 {QStringLiteral("その他担当者"), OtherTantosya}});
+        readStaffName(ASql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
+        readStaffName(ASql, *HyokaSakuseisyaCD, QStringLiteral("評価職員姓"), QStringLiteral("評価職員名"));
+        readStaffName(ASql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
+        setMonthFromKey(*key.ZXMonthDate(), ASql.LoadInteger(QStringLiteral("対象年月")));
     }
     TZLKangoHokokusyo& report = *ZLKangoHokokusyo;
     report.OpenKeyAssign(ZXOpenKey());
-    if (!report.TZXBasic::LoadFromDB()) {
-        sql.Fin();
+    if (!report.TZXBasic::LoadFromDB())
         return false;
-    }
-    if (stored)
-        readReportRow(sql, report, QStringLiteral("報告職員姓"), QStringLiteral("報告職員名"), QStringLiteral("報告職員姓2"),
+    if (AStored)
+        readReportRow(ASql, report, QStringLiteral("報告職員姓"), QStringLiteral("報告職員名"), QStringLiteral("報告職員姓2"),
                       QStringLiteral("報告職員名2"));
-    sql.Fin();
+    return true;
+}
 
+bool TZLKangoKeikakusyo::LoadProblems()
+{
     TZXLockingSQL problems;
-    if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), key))
+    if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), *ZXOpenKey()))
         return false;
     for (; !problems.GetEOF(); problems.Next()) {
         auto& problem = *zx::zx_cast<TZLMondaiten>(MondaitenList->ZXAdd());
@@ -517,7 +516,7 @@ bool TZLKangoKeikakusyo::Load(bool AVisitDayRows)
                                           {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}});
     }
     problems.Fin();
-    return !AVisitDayRows || loadVisitDayRows(report);
+    return true;
 }
 
 bool TZLKangoKeikakusyo::SaveToDB()
@@ -671,7 +670,8 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
     for (const char16_t* alias : {u"D", u"E", u"F", u"G"})
         sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QString::fromUtf16(alias));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
+                                "D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
                                 "E.職員姓 as 評価職員姓, E.職員名 as 評価職員名, F.職員姓 as 職員姓2, F.職員名 as 職員名2, "
                                 "G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
     sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
@@ -700,6 +700,15 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
         auto& plan = *zx::zx_cast<TZLKangoKeikakusyo>(KangoKeikakusyoList->ZXAdd());
         plan.OpenKeyAssign(&key);
         TZXOpenKey& planKey = *plan.ZXOpenKey();
+        if (WholeRows) {
+            // The row as the plan's load reads it (the join to the recipient holds here).
+            sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());
+            if (!plan.TZXBasic::LoadFromDB() || !plan.ReadRow(sql, true, true)) {
+                sql.Fin();
+                return false;
+            }
+            continue;
+        }
         TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
         planKey.ZXRiyosyaID()->SetRiyosyaName(trimmedName(sql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
         sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());

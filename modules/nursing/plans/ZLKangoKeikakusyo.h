@@ -18,6 +18,9 @@
 
 #include <memory>
 
+class TZLKangoKeikakusyoListView;
+class TZXLockingSQL;
+
 // One visit day of a report. Layouts before 3 keep one kind per day in HoumonKbn,
 // later ones any number of kinds in HoumonKbnList.
 class TZLHoumonDate : public TZLHoumonDateBase {
@@ -110,9 +113,10 @@ public:
     // The plan row with the names of its recipient and authors, its problems in their
     // order and its report. A missing row is no failure: everything stays cleared.
     bool LoadFromDB() override;
-    // The same without the report's rows of visit days (its day strings still give visit
-    // days): for a copy, which takes none of them.
-    bool LoadFromDBWithoutVisitDays();
+    // Adds the plan's problem rows in their order: what an entry of a list view read with
+    // whole rows lacks of the plan (besides the report's visit-day rows). False when the
+    // read failed.
+    bool LoadProblems();
     // Takes a new history number when it has none, deletes the plan's rows (under a
     // number it has just drawn no plan row can have it: the problems and visit days
     // are deleted where one read finds any) and
@@ -171,7 +175,13 @@ public:
     TZXText* const HoumonYoteiMemo = MemberInsert(std::make_unique<TZXText>());
 
 private:
-    bool Load(bool AVisitDayRows);
+    friend class TZLKangoKeikakusyoListView;
+
+    // Clears the report and reads the plan (of a row whose recipient the master has) and
+    // the report (of a stored row) from the current row of a select of the plan table
+    // with the names joined as the load joins them. False when the report's clearing
+    // failed.
+    bool ReadRow(TZXLockingSQL& ASql, bool AStored, bool ARecipient);
 
     // While a save draws the history number.
     bool FDrawsNumber = false;
@@ -201,6 +211,10 @@ public:
     TZXDateRange* const CTaisyoTukiRange = KeyInsert(std::make_unique<TZXDateRange>());
     TZXList* const KangoKeikakusyoList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZLKangoKeikakusyo>()));
+    // Set: each entry is its row whole, plan and report, as the plan's load reads it,
+    // without the problems (LoadProblems) and the report's visit-day rows; for a copy of
+    // the plans, which takes no visit days.
+    bool WholeRows = false;
 };
 
 // The recipient's highest history number plus one (1 for the first plan); 0 when the
