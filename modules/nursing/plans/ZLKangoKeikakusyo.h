@@ -5,7 +5,8 @@
 // report share one row of KANGO.訪問看護計画書; the problems and the report's visit days
 // have a table each. A plan is saved by deleting every row of its recipient and history
 // number and inserting them again, inside the caller's transaction; a new plan takes the
-// recipient's highest history number plus one.
+// recipient's highest history number plus one (no plan row can have it yet). Where the
+// caller's database holds inserts back (db::WriteBehind), the rows are held.
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXComposites.h"
