@@ -5,7 +5,18 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/TextConversion.h"
+#include "framework/core/ZXFieldBinding.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSqlRoutines.h"
+
+#include "platform/db/Binding.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/WriteBehind.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -14,6 +25,43 @@ namespace nursingplans {
 TZXSystemConnection connection()
 {
     return TZXSystemConnection{}.Resolved();
+}
+
+bool insertDocumentRow(const QString& ATable, const movements::Columns& AColumns)
+{
+    const TZXSystemConnection resolved = connection();
+    db::Database* database = resolved.Query != nullptr ? resolved.Query->database() : nullptr;
+    db::WriteBehind* held = database != nullptr ? db::WriteBehind::of(*database) : nullptr;
+    if (held == nullptr)
+        return movements::insertRow(ATable, AColumns);
+    QStringList names;
+    std::vector<db::Value> values(AColumns.size());
+    for (std::size_t index = 0; index < AColumns.size(); ++index) {
+        const movements::Column& column = AColumns[index];
+        names << column.name;
+        // The texts movements::insertRow stores for a flag: "2" true, "1" false.
+        if (column.yesNo)
+            db::Binding(values[index])
+                .setText(static_cast<const TZXBoolean*>(column.field)->Value() ? QStringLiteral("2") : QStringLiteral("1"));
+        else
+            zx::bindFieldValue(column.field, db::Binding(values[index]));
+    }
+    try {
+        held->hold(ATable, names, std::move(values));
+    } catch (const db::DatabaseError& error) {
+        // Holding one row too many wrote the others first, and the engine refused one.
+        showDatabaseError(error);
+        return false;
+    }
+    return true;
+}
+
+void showDatabaseError(const db::DatabaseError& AError)
+{
+    const auto* engine = dynamic_cast<const db::EngineError*>(&AError);
+    const QString text = engine != nullptr ? zx::AppendSQLText(zx::trimBlanks(zx::EngineMessages(*engine)), engine->sql())
+                                           : AError.message();
+    zxcommon::fMsgBox(QStringLiteral("M1012"), ZXR().MsgTitle, zx::DatabaseErrorText(text), QString(), QString());
 }
 
 QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& AGivenName)

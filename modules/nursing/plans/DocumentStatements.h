@@ -24,9 +24,22 @@ class TZXRecordGuard;
 class TZXNumber;
 class TZXSyokuinID;
 
+namespace db {
+class DatabaseError;
+}
+
 namespace nursingplans {
 
 TZXSystemConnection connection();
+
+// Inserts a row of a document's table as movements::insertRow does; where the database of
+// the connection holds the inserts of its transaction back (db::WriteBehind), the row is
+// held with the same values instead and written with the others. False (shown) when the
+// statement failed.
+bool insertDocumentRow(const QString& ATable, const movements::Columns& AColumns);
+
+// A failed statement of the database shown as the statement builder shows one.
+void showDatabaseError(const db::DatabaseError& AError);
 
 // Trim(surname) + " " + Trim(given name) of the current row.
 QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& AGivenName);

@@ -8,8 +8,13 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/movements/MovementRows.h"
 
-#include "platform/db/Database.h"
+#include "modules/nursing/plans/DocumentStatements.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/WriteBehind.h"
+
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,17 +40,39 @@ int monthKey(rtl::TDateTime AMonth)
     return rtl::toMonthKey(AMonth);
 }
 
-// The staff member's qualification into an empty qualification of a set author; false
-// when the read failed.
-bool fillQualification(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
-{
-    if (AAuthor.IsNull() || !AQualification.IsNull())
+} // namespace
+
+// The qualifications of the staff members a run has read, by staff code: the run writes
+// no staff master row, so each member's row is read once a run.
+class TZLStaffQualifications {
+public:
+    // The staff member's qualification into an empty qualification of a set author; false
+    // when the read failed.
+    bool Fill(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
+    {
+        if (AAuthor.IsNull() || !AQualification.IsNull())
+            return true;
+        const int code = AAuthor.Number();
+        auto known = FRead.find(code);
+        if (known == FRead.end()) {
+            TZXNumber staff;
+            staff.SetNumber(code);
+            // A member without a row leaves the qualification empty.
+            auto qualification = std::make_unique<TZXNumber>();
+            if (!movements::selectRow(QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), &staff}},
+                                      {{QStringLiteral("資格ID"), qualification.get()}}))
+                return false;
+            known = FRead.emplace(code, std::move(qualification)).first;
+        }
+        AQualification.Assign(known->second.get());
         return true;
-    TZXNumber staff;
-    staff.SetNumber(AAuthor.Number());
-    return movements::selectRow(QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), &staff}},
-                                {{QStringLiteral("資格ID"), &AQualification}});
-}
+    }
+
+private:
+    std::map<int, std::unique_ptr<TZXNumber>> FRead;
+};
+
+namespace {
 
 bool takesQualifications(const TZLKangoKeikakusyo& APlan)
 {
@@ -61,8 +88,9 @@ void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 
 class PlanRun {
 public:
-    PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
-        : FParams(AParams), FEnv(AEnv), FRow(ARow), FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
+    PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
+            TZLStaffQualifications& AQualifications)
+        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
     {
     }
 
@@ -78,6 +106,7 @@ private:
     const TZLParamSet& FParams;
     const TZLIkkatuEnv& FEnv;
     const TZLKangoMonitor& FRow;
+    TZLStaffQualifications& FQualifications;
     const rtl::TDateTime FMonth;
 };
 
@@ -91,6 +120,7 @@ TZLIkkatuOutcome PlanRun::Create()
     std::vector<TZLKangoKeikakusyo*> entries;
     TZLKangoKeikakusyo latest;
     if (everyHistory) {
+        list.WholeRows = true;
         if (!list.LoadFromDB())
             return TZLIkkatuOutcome::Failed;
         for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index)
@@ -113,7 +143,9 @@ TZLIkkatuOutcome PlanRun::Create()
         const TZXDate& month = *plan.ZXOpenKey()->ZXMonthDate();
         if ((month.IsNull() ? 0 : month.Date()) != notedMonth)
             continue;
-        if (everyHistory && !plan.LoadFromDB()) {
+        // The copy takes none of the report's visit days (see Prepare): the list's whole
+        // row and the problems are the plan as its load gives it.
+        if (everyHistory && !plan.LoadProblems()) {
             outcome = TZLIkkatuOutcome::Failed;
             continue;
         }
@@ -164,16 +196,16 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
     if (!pSetKeikakuNinteiNo(APlan))
         return TZLIkkatuOutcome::Failed;
     const bool qualifications = takesQualifications(APlan);
-    if (qualifications && (!fillQualification(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
-                           !fillQualification(*APlan.SakuseisyaCD2, *APlan.SakuseisyaSikakuID2)))
+    if (qualifications && (!FQualifications.Fill(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
+                           !FQualifications.Fill(*APlan.SakuseisyaCD2, *APlan.SakuseisyaSikakuID2)))
         return TZLIkkatuOutcome::Failed;
     TZLKangoHokokusyo& report = *APlan.ZLKangoHokokusyo;
     if (FParams.IsCopyHokokusyo->Value()) {
         report.HoumonDateList->Clear();
         report.GafHanteiAtai->Clear();
         report.GafHanteiDate->Clear();
-        if (qualifications && (!fillQualification(*report.SakuseisyaCD, *report.SakuseisyaSikakuID) ||
-                               !fillQualification(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2)))
+        if (qualifications && (!FQualifications.Fill(*report.SakuseisyaCD, *report.SakuseisyaSikakuID) ||
+                               !FQualifications.Fill(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2)))
             return TZLIkkatuOutcome::Failed;
     } else {
         report.Clear();
@@ -329,13 +361,16 @@ QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, cons
         .join(QStringLiteral("\r\n"));
 }
 
-TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
+namespace {
+
+TZLIkkatuOutcome recipientWork(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
+                               TZLStaffQualifications& AQualifications)
 {
     if (AEnv.ScreenKey == nullptr || AEnv.ScreenKey->ZXMonthDate()->IsNull())
         return TZLIkkatuOutcome::Passed;
     if (AParams.TorikomiSyurui->Text() == QLatin1String("3"))
         return letterRun(AParams, AEnv, ARow);
-    PlanRun run(AParams, AEnv, ARow);
+    PlanRun run(AParams, AEnv, ARow, AQualifications);
     const QString syori = AParams.SyoriKbn->Text();
     if (syori == kCreate)
         return run.Create();
@@ -344,6 +379,14 @@ TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AE
     if (syori == kDelete)
         return run.Delete();
     return TZLIkkatuOutcome::Passed;
+}
+
+} // namespace
+
+TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
+{
+    TZLStaffQualifications qualifications;
+    return recipientWork(AParams, AEnv, ARow, qualifications);
 }
 
 QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyoriKbn)
@@ -376,9 +419,27 @@ void rollbackQuietly(db::Database& ADatabase)
 } // namespace
 
 TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv)
-    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv)
+    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>())
 {
     FDatabase.startTransaction();
+    try {
+        FHeld = std::make_unique<db::WriteBehind>(FDatabase);
+    } catch (const db::DatabaseError&) {
+        // A database whose inserts another one holds back already: the rows go at once.
+    }
+}
+
+bool TZLIkkatuRun::WriteHeld()
+{
+    if (FHeld == nullptr)
+        return true;
+    try {
+        FHeld->write();
+        return true;
+    } catch (const db::DatabaseError& error) {
+        nursingplans::showDatabaseError(error);
+        return false;
+    }
 }
 
 TZLIkkatuRun::~TZLIkkatuRun()
@@ -393,16 +454,19 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
         return TZLIkkatuOutcome::Cancelled;
     try {
         db::Savepoint savepoint(FDatabase);
-        const TZLIkkatuOutcome outcome = pIkkatuSyori(FParams, FEnv, ARow);
+        const TZLIkkatuOutcome outcome = recipientWork(FParams, FEnv, ARow, *FQualifications);
         if (outcome == TZLIkkatuOutcome::Cancelled) {
             FEnded = true;
             FDatabase.rollback();
             return outcome;
         }
-        if (outcome == TZLIkkatuOutcome::Failed)
+        // The recipient's held rows are written before its savepoint goes: an insert the
+        // engine refuses fails this recipient alone, as an insert made at once would.
+        if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
             savepoint.rollback();
-        else
-            savepoint.release();
+            return TZLIkkatuOutcome::Failed;
+        }
+        savepoint.release();
         return outcome;
     } catch (...) {
         // A savepoint the engine could not set or take back: nothing of the run stays.

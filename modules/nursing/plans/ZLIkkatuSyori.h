@@ -10,15 +10,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace db {
 class Database;
-}
+class WriteBehind;
+} // namespace db
 
 class TZLKangoHokokusyo;
 class TZLKangoMonitor;
 class TZLParamSet;
+class TZLStaffQualifications;
 class TZXDate;
 class TZXDateRange;
 class TZXOpenKey;
@@ -68,9 +71,10 @@ QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyo
 // A batch run taken one recipient at a time, so that the caller can show its progress
 // and stop between recipients: one transaction of the database opens with the run; each
 // recipient's work runs in a savepoint of its own, taken back when it failed so that the
-// others stay. Cancel in the kind question, or an engine that cannot set or take back a
-// savepoint, takes back the whole run and ends it. Finish commits what was done; a run
-// left unfinished is taken back.
+// others stay. The recipient's inserts are held and written together at the end of its
+// work (a refused one fails that recipient). Cancel in the kind question, or an engine
+// that cannot set or take back a savepoint, takes back the whole run and ends it. Finish
+// commits what was done; a run left unfinished is taken back.
 class TZLIkkatuRun {
 public:
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);
@@ -86,9 +90,17 @@ public:
     bool Finish();
 
 private:
+    // Writes the rows held for the recipient; false (shown) when the engine refused one.
+    bool WriteHeld();
+
     db::Database& FDatabase;
     const TZLParamSet& FParams;
     const TZLIkkatuEnv& FEnv;
+    // The authors' qualifications read so far: the same staff members author most plans.
+    std::unique_ptr<TZLStaffQualifications> FQualifications;
+    // The inserts of the run's transaction, held back and written together a recipient at a
+    // time; none where the database could not hold them.
+    std::unique_ptr<db::WriteBehind> FHeld;
     bool FEnded = false;
     bool FFinished = false;
 };

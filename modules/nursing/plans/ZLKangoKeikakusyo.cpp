@@ -9,6 +9,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 ZX_REGISTER_CLASS(TZLHoumonDate, TZLHoumonDateBase)
@@ -240,50 +242,69 @@ QString TZLKangoHokokusyo::GetHoumonKbnText(TDateTime AMonth) const
     return text;
 }
 
-bool TZLKangoHokokusyo::LoadFromDB()
-{
-    if (!TZXBasic::LoadFromDB())
-        return false;
-    const TZXOpenKey& key = *ZXOpenKey();
-    TZXLockingSQL sql;
-    sql.IniOn(connection(), rmSelect);
-    sql.AddTable(kPlanTable, QStringLiteral("A"));
-    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
-    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("C"));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.職員姓 as 職員姓2, C.職員名 as 職員名2"));
-    addKeyConditions(sql, key);
-    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = B.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = C.職員ＣＤ(+)"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    if (!sql.GetEOF()) {
-        movements::readColumns(sql, reportColumns(*this));
-        readStaffName(sql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
-        readStaffName(sql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
-        const TDateTime month = key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date());
-        if (month != 0) {
-            SetHoumonKbnText(sql.LoadString(QStringLiteral("報告訪問区分")), month);
-            SetHoumonKbnText(sql.LoadString(QStringLiteral("前月報告訪問区分")), rtl::incMonth(month, -1));
-        }
-    }
-    sql.Fin();
+namespace {
 
+// The report's columns of the current plan row, the names of its two authors from the
+// joined columns, and one visit day per day of the day strings of the key's month and
+// the month before.
+void readReportRow(TZXLockingSQL& ASql, TZLKangoHokokusyo& AReport, const QString& ASurname,
+                   const QString& AGivenName, const QString& ASurname2, const QString& AGivenName2)
+{
+    movements::readColumns(ASql, reportColumns(AReport));
+    readStaffName(ASql, *AReport.SakuseisyaCD, ASurname, AGivenName);
+    readStaffName(ASql, *AReport.SakuseisyaCD2, ASurname2, AGivenName2);
+    const TZXOpenKey& key = *AReport.ZXOpenKey();
+    const TDateTime month = key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date());
+    if (month != 0) {
+        AReport.SetHoumonKbnText(ASql.LoadString(QStringLiteral("報告訪問区分")), month);
+        AReport.SetHoumonKbnText(ASql.LoadString(QStringLiteral("前月報告訪問区分")), rtl::incMonth(month, -1));
+    }
+}
+
+// The visit-day rows of the report's key, each adding its kind to the visit day of its
+// date (a new one for a date without).
+bool loadVisitDayRows(TZLKangoHokokusyo& AReport)
+{
     TZXLockingSQL days;
     if (!selectKeyedRows(days, kVisitDayTable, QStringLiteral("A.訪問日, A.訪問区分"), QStringLiteral("訪問日, 訪問区分"),
-                         key))
+                         *AReport.ZXOpenKey()))
         return false;
     for (; !days.GetEOF(); days.Next()) {
         const TDateTime date = days.LoadDateTime(QStringLiteral("訪問日"));
-        TZLHoumonDate* entry = FindHoumonDateByValue(date);
+        TZLHoumonDate* entry = AReport.FindHoumonDateByValue(date);
         if (entry == nullptr) {
-            entry = zx::zx_cast<TZLHoumonDate>(HoumonDateList->ZXAdd());
+            entry = zx::zx_cast<TZLHoumonDate>(AReport.HoumonDateList->ZXAdd());
             entry->SetHoumonDate(date);
         }
         entry->HoumonKbnList->Add(QString::number(days.LoadInteger(QStringLiteral("訪問区分"))));
     }
     days.Fin();
     return true;
+}
+
+} // namespace
+
+bool TZLKangoHokokusyo::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(kPlanTable, QStringLiteral("A"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("C"));
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.職員姓 as 職員姓2, C.職員名 as 職員名2"));
+    addKeyConditions(sql, *ZXOpenKey());
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = B.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = C.職員ＣＤ(+)"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        readReportRow(sql, *this, QStringLiteral("職員姓"), QStringLiteral("職員名"), QStringLiteral("職員姓2"),
+                      QStringLiteral("職員名2"));
+    sql.Fin();
+    return loadVisitDayRows(*this);
 }
 
 // --- Problems -----------------------------------------------------------------------
@@ -421,6 +442,8 @@ bool TZLKangoKeikakusyo::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
+    // One read of the row for the plan and its report. The plan's columns are those of a
+    // row whose recipient is in the master; the report's are read either way.
     TZXLockingSQL sql;
     sql.IniOn(connection(), rmSelect);
     sql.AddTable(kPlanTable, QStringLiteral("A"));
@@ -428,34 +451,58 @@ bool TZLKangoKeikakusyo::LoadFromDB()
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
     sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("D"));
     sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("E"));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
-                                "D.職員姓 as 評価職員姓, D.職員名 as 評価職員名, E.職員姓 as 職員姓2, E.職員名 as 職員名2"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("F"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("G"));
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.ＩＤ番号 as 利用者ＩＤ番号, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
+                                "D.職員姓 as 評価職員姓, D.職員名 as 評価職員名, E.職員姓 as 職員姓2, E.職員名 as 職員名2, "
+                                "F.職員姓 as 報告職員姓, F.職員名 as 報告職員名, G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
     addKeyConditions(sql, key);
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
+    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号(+)"));
     sql.AddWhereString(QStringLiteral("A.評価作成者ＣＤ = D.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ2 = E.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = F.職員ＣＤ(+)"));
+    sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ2 = G.職員ＣＤ(+)"));
     sql.Run();
     if (sql.Error())
         return false;
-    if (!sql.GetEOF()) {
+    const bool stored = !sql.GetEOF();
+    const bool read = ReadRow(sql, stored, stored && !sql.LoadString(QStringLiteral("利用者ＩＤ番号")).isEmpty());
+    sql.Fin();
+    return read && LoadProblems() && loadVisitDayRows(*ZLKangoHokokusyo);
+}
+
+bool TZLKangoKeikakusyo::ReadRow(TZXLockingSQL& ASql, bool AStored, bool ARecipient)
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    if (ARecipient) {
         using movements::operator+;
         TZXRiyosyaID& riyosya = *key.ZXRiyosyaID();
-        riyosya.SetRiyosyaName(trimmedName(sql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
-        riyosya.SetRiyosyaKanaName(trimmedName(sql, QStringLiteral("氏名姓カナ"), QStringLiteral("氏名名カナ")));
-        movements::readColumns(sql, planColumns(*this) + planColumns2(*this) + planAuthorColumns(*this) +
-                                        planProjectColumns(*this) +
-                                        Columns{{QStringLiteral("訪問予定の職種"), HoumonYoteiMemo},
-                                                {QStringLiteral("その他担当者"), OtherTantosya}});
-        readStaffName(sql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
-        readStaffName(sql, *HyokaSakuseisyaCD, QStringLiteral("評価職員姓"), QStringLiteral("評価職員名"));
-        readStaffName(sql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
-        setMonthFromKey(*key.ZXMonthDate(), sql.LoadInteger(QStringLiteral("対象年月")));
+        riyosya.SetRiyosyaName(trimmedName(ASql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
+        riyosya.SetRiyosyaKanaName(trimmedName(ASql, QStringLiteral("氏名姓カナ"), QStringLiteral("氏名名カナ")));
+        movements::readColumns(ASql, planColumns(*this) + planColumns2(*this) + planAuthorColumns(*this) +
+                                         planProjectColumns(*this) +
+                                         Columns{{QStringLiteral("訪問予定の職種"), HoumonYoteiMemo},
+                                                 {QStringLiteral("その他担当者"), OtherTantosya}});
+        readStaffName(ASql, *SakuseisyaCD, QStringLiteral("職員姓"), QStringLiteral("職員名"));
+        readStaffName(ASql, *HyokaSakuseisyaCD, QStringLiteral("評価職員姓"), QStringLiteral("評価職員名"));
+        readStaffName(ASql, *SakuseisyaCD2, QStringLiteral("職員姓2"), QStringLiteral("職員名2"));
+        setMonthFromKey(*key.ZXMonthDate(), ASql.LoadInteger(QStringLiteral("対象年月")));
     }
-    sql.Fin();
+    TZLKangoHokokusyo& report = *ZLKangoHokokusyo;
+    report.OpenKeyAssign(ZXOpenKey());
+    if (!report.TZXBasic::LoadFromDB())
+        return false;
+    if (AStored)
+        readReportRow(ASql, report, QStringLiteral("報告職員姓"), QStringLiteral("報告職員名"), QStringLiteral("報告職員姓2"),
+                      QStringLiteral("報告職員名2"));
+    return true;
+}
 
+bool TZLKangoKeikakusyo::LoadProblems()
+{
     TZXLockingSQL problems;
-    if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), key))
+    if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), *ZXOpenKey()))
         return false;
     for (; !problems.GetEOF(); problems.Next()) {
         auto& problem = *zx::zx_cast<TZLMondaiten>(MondaitenList->ZXAdd());
@@ -469,13 +516,15 @@ bool TZLKangoKeikakusyo::LoadFromDB()
                                           {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}});
     }
     problems.Fin();
-
-    ZLKangoHokokusyo->OpenKeyAssign(ZXOpenKey());
-    return ZLKangoHokokusyo->LoadFromDB();
+    return true;
 }
 
 bool TZLKangoKeikakusyo::SaveToDB()
 {
+    // A history number this save draws is new to the plan table (the recipient's highest
+    // plus one, under the numbering lock): the delete of its plan row is left out.
+    FDrawsNumber = ZXOpenKey()->ZXRirekiNO()->IsNull();
+    const auto drawn = qScopeGuard([this] { FDrawsNumber = false; });
     if (!TZXBasic::SaveToDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -504,7 +553,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
                         Columns{{QStringLiteral("その他担当者"), OtherTantosya}} + reportOtherColumns(report) +
                         planAuthorColumns(*this) + reportAuthorColumns(report) + planProjectColumns(*this) +
                         reportGafColumns(report);
-    if (!movements::insertRow(kPlanTable, row))
+    if (!insertDocumentRow(kPlanTable, row))
         return false;
 
     for (int index = 0; index < MondaitenList->Count(); ++index) {
@@ -524,7 +573,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
                                     {QStringLiteral("日付区分"), problem.DateKbn},
                                     {QStringLiteral("開始年月日"), problem.Kikan->FrDate()},
                                     {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}};
-        if (!movements::insertRow(kProblemTable, problemRow))
+        if (!insertDocumentRow(kProblemTable, problemRow))
             return false;
     }
 
@@ -539,7 +588,7 @@ bool TZLKangoKeikakusyo::SaveToDB()
             const int kind = text.trimmed().toInt(&numeric);
             TZXNumber kindNumber;
             kindNumber.SetNumber(numeric ? kind : -1);
-            if (!movements::insertRow(kVisitDayTable, keyColumns(key) + Columns{{QStringLiteral("訪問日"), &date},
+            if (!insertDocumentRow(kVisitDayTable, keyColumns(key) + Columns{{QStringLiteral("訪問日"), &date},
                                                                                 {QStringLiteral("訪問区分"), &kindNumber}}))
                 return false;
         }
@@ -547,11 +596,47 @@ bool TZLKangoKeikakusyo::SaveToDB()
     return true;
 }
 
+namespace {
+
+// Whether the problem or visit-day table has a row of the key's recipient and history
+// number (one read of both); false in AFound when none. False when the read failed.
+bool findChildRows(const TZXOpenKey& AKey, bool& AFound)
+{
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("(select ＩＤ番号, 履歴ＮＯ from %1 union all select ＩＤ番号, 履歴ＮＯ from %2)")
+                     .arg(kProblemTable, kVisitDayTable),
+                 QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.履歴ＮＯ"));
+    addKeyConditions(sql, AKey);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    AFound = !sql.GetEOF();
+    sql.Fin();
+    return true;
+}
+
+} // namespace
+
 bool TZLKangoKeikakusyo::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
     const Columns key = keyColumns(*ZXOpenKey());
+    if (FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull()) {
+        // The problem and visit-day tables are not numbered: rows left there under the new
+        // number (of a plan row removed alone) would join the new plan, and go as in any save.
+        bool found = false;
+        if (!findChildRows(*ZXOpenKey(), found))
+            return false;
+        if (!found)
+            return true;
+        for (const QString& table : {kProblemTable, kVisitDayTable})
+            if (!movements::deleteRows(table, key))
+                return false;
+        return true;
+    }
     for (const QString& table : {kPlanTable, kProblemTable, kVisitDayTable})
         if (!movements::deleteRows(table, key))
             return false;
@@ -585,7 +670,8 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
     for (const char16_t* alias : {u"D", u"E", u"F", u"G"})
         sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QString::fromUtf16(alias));
-    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
+    sql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名, C.氏名姓カナ, C.氏名名カナ, "
+                                "D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
                                 "E.職員姓 as 評価職員姓, E.職員名 as 評価職員名, F.職員姓 as 職員姓2, F.職員名 as 職員名2, "
                                 "G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
     sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
@@ -614,6 +700,15 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
         auto& plan = *zx::zx_cast<TZLKangoKeikakusyo>(KangoKeikakusyoList->ZXAdd());
         plan.OpenKeyAssign(&key);
         TZXOpenKey& planKey = *plan.ZXOpenKey();
+        if (WholeRows) {
+            // The row as the plan's load reads it (the join to the recipient holds here).
+            sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());
+            if (!plan.TZXBasic::LoadFromDB() || !plan.ReadRow(sql, true, true)) {
+                sql.Fin();
+                return false;
+            }
+            continue;
+        }
         TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
         planKey.ZXRiyosyaID()->SetRiyosyaName(trimmedName(sql, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
         sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());

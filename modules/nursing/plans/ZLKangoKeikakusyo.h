@@ -5,7 +5,8 @@
 // report share one row of KANGO.訪問看護計画書; the problems and the report's visit days
 // have a table each. A plan is saved by deleting every row of its recipient and history
 // number and inserting them again, inside the caller's transaction; a new plan takes the
-// recipient's highest history number plus one.
+// recipient's highest history number plus one (no plan row can have it yet). Where the
+// caller's database holds inserts back (db::WriteBehind), the rows are held.
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXComposites.h"
@@ -17,6 +18,9 @@
 #include "modules/nursing/plans/ZLHoumonDateBase.h"
 
 #include <memory>
+
+class TZLKangoKeikakusyoListView;
+class TZXLockingSQL;
 
 // One visit day of a report. Layouts before 3 keep one kind per day in HoumonKbn,
 // later ones any number of kinds in HoumonKbnList.
@@ -110,7 +114,13 @@ public:
     // The plan row with the names of its recipient and authors, its problems in their
     // order and its report. A missing row is no failure: everything stays cleared.
     bool LoadFromDB() override;
-    // Takes a new history number when it has none, deletes the plan's rows and
+    // Adds the plan's problem rows in their order: what an entry of a list view read with
+    // whole rows lacks of the plan (besides the report's visit-day rows). False when the
+    // read failed.
+    bool LoadProblems();
+    // Takes a new history number when it has none, deletes the plan's rows (under a
+    // number it has just drawn no plan row can have it: the problems and visit days
+    // are deleted where one read finds any) and
     // inserts the plan row, its problems and the report's visit days; false at the
     // first failed statement (the caller rolls back).
     bool SaveToDB() override;
@@ -164,6 +174,18 @@ public:
     TZXNumber* const UnyoGroupID = KeyInsert(std::make_unique<TZXNumber>());
     TZXNumber* const UnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
     TZXText* const HoumonYoteiMemo = MemberInsert(std::make_unique<TZXText>());
+
+private:
+    friend class TZLKangoKeikakusyoListView;
+
+    // Clears the report and reads the plan (of a row whose recipient the master has) and
+    // the report (of a stored row) from the current row of a select of the plan table
+    // with the names joined as the load joins them. False when the report's clearing
+    // failed.
+    bool ReadRow(TZXLockingSQL& ASql, bool AStored, bool ARecipient);
+
+    // While a save draws the history number.
+    bool FDrawsNumber = false;
 };
 
 // A recipient's plans, newest month first, as the main screen lists them and the entry
@@ -190,6 +212,10 @@ public:
     TZXDateRange* const CTaisyoTukiRange = KeyInsert(std::make_unique<TZXDateRange>());
     TZXList* const KangoKeikakusyoList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZLKangoKeikakusyo>()));
+    // Set: each entry is its row whole, plan and report, as the plan's load reads it,
+    // without the problems (LoadProblems) and the report's visit-day rows; for a copy of
+    // the plans, which takes no visit days.
+    bool WholeRows = false;
 };
 
 // The recipient's highest history number plus one (1 for the first plan); 0 when the

@@ -11,9 +11,14 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -369,6 +374,190 @@ TEST_P(BatchRunTest, ARunStoppedBetweenRecipientsCommitsTheOnesDoneAndAnUnfinish
         EXPECT_FALSE(run.Finish());
     }
     EXPECT_EQ(copied(), QString());
+}
+
+// The rows of a table of the recipient's history number, each column as "name=value"
+// (null apart from any text), ordered by the given columns.
+std::vector<std::map<QString, QString>> storedRows(db::Database& ADatabase, const QString& ATable,
+                                                   const QString& ARecipient, int ARirekiNO, const QString& AOrder)
+{
+    db::Query query(ADatabase);
+    query.setSql(QStringLiteral("select * from %1 where ＩＤ番号 = '%2' and 履歴ＮＯ = %3 order by %4")
+                     .arg(ATable, ARecipient)
+                     .arg(ARirekiNO)
+                     .arg(AOrder));
+    query.open();
+    std::vector<std::map<QString, QString>> rows;
+    const QStringList names = query.fieldNames();
+    for (; !query.eof(); query.next()) {
+        std::map<QString, QString> row;
+        for (int index = 0; index < names.size(); ++index)
+            row[names[index].toUpper()] = query.field(index).isNull() ? QStringLiteral("<null>") : query.field(index).asText();
+        rows.push_back(std::move(row));
+    }
+    query.close();
+    return rows;
+}
+
+TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsTheSourceHasThemButTheCopiesOwn)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043")};
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000043', '青木', '太郎')"));
+    for (const QString& recipient : recipients) {
+        TZLKangoKeikakusyo p;
+        keyOf(*p.ZXOpenKey(), recipient);
+        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
+        p.UnyoGroupID->SetNumber(1);
+        p.UnyoProjectID->SetNumber(2);
+        p.SyosikiKbn->SetText(QStringLiteral("2"));
+        p.YosikiKbn->SetText(QStringLiteral("7"));
+        p.SakuseiDate->SetDate(ymd(2024, 3, 2));
+        p.SakuseisyaCD->SetNumber(7);
+        p.SakuseisyaCD2->SetNumber(8);
+        p.RihaMokuhyo->SetText(QStringLiteral("目標") + recipient.right(1));
+        p.IryouKikanCD->SetNumber(11);
+        p.SyujiiCD->SetNumber(12);
+        p.DouiUmu->SetText(QStringLiteral("2"));
+        p.DouiDate->SetDate(ymd(2024, 3, 4));
+        p.Biko->SetText(QStringLiteral("備考"));
+        p.HyokaUmu->SetValue(true);
+        p.HyokaSakuseiDate->SetDate(ymd(2024, 3, 30));
+        p.HyokaSakuseisyaCD->SetNumber(8);
+        p.EiseiZairyoUmu->SetText(QStringLiteral("2"));
+        p.EiseiZairyoSyurui->SetText(QStringLiteral("ガーゼ"));
+        p.OtherTantosya->SetText(QStringLiteral("理学療法士"));
+        p.HoumonYoteiMemo->SetText(QStringLiteral("看護師"));
+        for (int index = 1; index <= 2; ++index) {
+            auto& problem = *zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd());
+            problem.Hiduke->SetDate(ymd(2024, 3, index));
+            problem.Mondaiten->SetText(QStringLiteral("問題%1").arg(index));
+            problem.Kaiketusaku->SetText(QStringLiteral("解決策%1").arg(index));
+            problem.Hyoka->SetText(QStringLiteral("評価%1").arg(index));
+            problem.DateKbn->SetText(QStringLiteral("1"));
+            problem.Kikan->FrDate()->SetDate(ymd(2024, 3, 1));
+            problem.Kikan->ToDate()->SetDate(ymd(2024, 8, 31));
+        }
+        TZLKangoHokokusyo& r = *p.ZLKangoHokokusyo;
+        r.HokokusyoUmu->SetValue(true);
+        r.SakuseiDate->SetDate(ymd(2024, 3, 31));
+        r.SakuseisyaCD->SetNumber(8);
+        r.SakuseisyaCD2->SetNumber(7);
+        r.ByojyoKeika->SetText(QStringLiteral("経過"));
+        r.KangoRihaNaiyo->SetText(QStringLiteral("リハビリ"));
+        r.KateiKaigoJyokyo->SetText(QStringLiteral("家庭"));
+        r.TokkiJiko->SetText(QStringLiteral("特記"));
+        r.EiseiZairyoUmu->SetText(QStringLiteral("2"));
+        r.EiseiZairyoName->SetText(QStringLiteral("綿"));
+        r.JyohoTeikyoSaki->SetText(QStringLiteral("主治医"));
+        r.GafHanteiAtai->SetNumber(40);
+        r.GafHanteiDate->SetDate(ymd(2024, 3, 3));
+        for (int day : {3, 17}) {
+            auto& visit = *zx::zx_cast<TZLHoumonDate>(r.HoumonDateList->ZXAdd());
+            visit.SetHoumonDate(ymd(2024, 3, day));
+            visit.HoumonKbn->SetText(QStringLiteral("1"));
+            visit.HoumonKbnList->Add(QStringLiteral("1"));
+            visit.HoumonKbnList->Add(QStringLiteral("3"));
+        }
+        ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    }
+    // Rows of a plan deleted without its problems and visit days, under the number the copy
+    // of the first recipient will draw: the copy's save removes them.
+    host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                            "values ('%1', 202402, 2, 1, '残り', 1)")
+                 .arg(kRecipient));
+    host.run(QStringLiteral("insert into KANGO.訪問看護計画書訪問日 (ＩＤ番号, 履歴ＮＯ, 訪問日, 訪問区分) "
+                            "values ('%1', 2, to_date('2024/02/05', 'yyyy/mm/dd'), 1)")
+                 .arg(kRecipient));
+    params.IsCopyHokokusyo->SetValue(true);
+    std::vector<const TZLKangoMonitor*> ticked{&row(0, 0, recipients[0]), &row(0, 0, recipients[1])};
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+
+    const QString planTable = QStringLiteral("KANGO.訪問看護計画書");
+    const QString problemTable = QStringLiteral("KANGO.訪問看護計画書問題点");
+    const QString dayTable = QStringLiteral("KANGO.訪問看護計画書訪問日");
+    for (const QString& recipient : recipients) {
+        SCOPED_TRACE(recipient.toStdString());
+        const auto source = storedRows(host.database(), planTable, recipient, 1, QStringLiteral("履歴ＮＯ"));
+        const auto copy = storedRows(host.database(), planTable, recipient, 2, QStringLiteral("履歴ＮＯ"));
+        ASSERT_EQ(source.size(), 1u);
+        ASSERT_EQ(copy.size(), 1u);
+        // What the copy sets itself: its number and month, the run's layout, the authors'
+        // qualifications the layout takes (staff 7: 3, staff 8: 4), a month without visit
+        // days and no GAF score; every other column is the source's.
+        const std::map<QString, QString> own{
+            {QStringLiteral("履歴ＮＯ"), QStringLiteral("2")},
+            {QStringLiteral("対象年月"), QStringLiteral("202404")},
+            {QStringLiteral("様式区分"), QStringLiteral("8")},
+            {QStringLiteral("作成者資格ID"), QStringLiteral("3")},
+            {QStringLiteral("作成者資格ID2"), QStringLiteral("4")},
+            {QStringLiteral("報告作成者資格ID"), QStringLiteral("4")},
+            {QStringLiteral("報告作成者資格ID2"), QStringLiteral("3")},
+            {QStringLiteral("報告訪問区分"), QString(31, QLatin1Char('0'))},
+            {QStringLiteral("前月報告訪問区分"), QString(31, QLatin1Char('0'))},
+            {QStringLiteral("GAF判定値"), QStringLiteral("<null>")},
+            {QStringLiteral("GAF判定日"), QStringLiteral("<null>")},
+        };
+        EXPECT_EQ(copy[0].size(), source[0].size());
+        for (const auto& [column, value] : source[0]) {
+            const auto set = own.find(column);
+            EXPECT_EQ(copy[0].at(column), set != own.end() ? set->second : value) << column.toStdString();
+        }
+        // The source's day strings had visit days: the copy's zeros are its own.
+        EXPECT_NE(source[0].at(QStringLiteral("報告訪問区分")), QString(31, QLatin1Char('0')));
+
+        const auto sourceProblems = storedRows(host.database(), problemTable, recipient, 1, QStringLiteral("順位"));
+        const auto copiedProblems = storedRows(host.database(), problemTable, recipient, 2, QStringLiteral("順位"));
+        ASSERT_EQ(sourceProblems.size(), 2u);
+        ASSERT_EQ(copiedProblems.size(), 2u);
+        for (std::size_t index = 0; index < 2; ++index)
+            for (const auto& [column, value] : sourceProblems[index]) {
+                const QString expected = column == QStringLiteral("履歴ＮＯ") ? QStringLiteral("2")
+                                         : column == QStringLiteral("対象年月") ? QStringLiteral("202404")
+                                                                                 : value;
+                EXPECT_EQ(copiedProblems[index].at(column), expected) << column.toStdString();
+            }
+        EXPECT_EQ(storedRows(host.database(), dayTable, recipient, 1, QStringLiteral("訪問日, 訪問区分")).size(), 4u);
+        EXPECT_TRUE(storedRows(host.database(), dayTable, recipient, 2, QStringLiteral("訪問日")).empty());
+    }
+}
+
+TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)
+{
+    // A plan with problems and a report with visit days: the copy holds its plan row and
+    // problems and writes them at the end of the recipient's work.
+    TZLKangoKeikakusyo p;
+    keyOf(*p.ZXOpenKey(), kRecipient);
+    p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
+    p.UnyoGroupID->SetNumber(1);
+    p.UnyoProjectID->SetNumber(2);
+    p.SyosikiKbn->SetText(QStringLiteral("2"));
+    p.YosikiKbn->SetText(QStringLiteral("7"));
+    p.SakuseisyaCD->SetNumber(7);
+    for (const char* text : {"転倒", "服薬"})
+        zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd())->Mondaiten->SetText(QString::fromUtf8(text));
+    p.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+    auto& day = *zx::zx_cast<TZLHoumonDate>(p.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
+    day.SetHoumonDate(ymd(2024, 3, 3));
+    day.HoumonKbnList->Add(QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    params.IsCopyHokokusyo->SetValue(true);
+    const TZLKangoMonitor& recipient = row();
+    int failedRecipients = 0;
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        TZLIkkatuRun run(host.database(), params, env);
+        const TZLIkkatuOutcome outcome = run.Step(recipient);
+        const bool finished = run.Finish();
+        // A failed recipient is taken back alone: the run still commits.
+        if (outcome == TZLIkkatuOutcome::Failed) {
+            ++failedRecipients;
+            EXPECT_TRUE(finished);
+        }
+        return outcome == TZLIkkatuOutcome::Done && finished;
+    });
+    EXPECT_GT(failures, 8);
+    EXPECT_EQ(failedRecipients, failures);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 対象年月 = 202404")),
+              QStringLiteral("2"));
 }
 
 TEST(BatchRunTitle, NamesTheDocumentKindAndTheWork)
