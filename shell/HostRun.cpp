@@ -1,5 +1,6 @@
 #include "shell/HostRun.h"
 
+#include "shell/DirectStart.h"
 #include "shell/HostContext.h"
 #include "shell/Login.h"
 #include "shell/LoginForm.h"
@@ -26,10 +27,18 @@ int runModuleFile(HostContext& AHost, const HostRequest& ARequest, QTextStream& 
              << '\n';
         return 1;
     }
+    // Named on the command line, a module still starts only as one of the user's menu
+    // items, under its access right and with its show value.
+    const DirectStart start = checkDirectStart(AHost.menu(), moduleFile.fileName(), ARequest.formIndex);
+    if (!start.showValue) {
+        AErr << "tessivane: " << moduleFile.fileName() << " is not started: "
+             << (start.refusal.isEmpty() ? QStringLiteral("the user has no access right to it.") : start.refusal) << '\n';
+        return 1;
+    }
     AHost.addModuleFolder(moduleFile.absolutePath());
     AOut << "tessivane: running " << moduleFile.fileName() << '\n';
     AOut.flush();
-    switch (runModule(AHost, module, ARequest.formIndex)) {
+    switch (runModule(AHost, module, ARequest.formIndex, *start.showValue)) {
     case RunOutcome::Saved:
         AOut << "tessivane: the screen was closed after a save.\n";
         return 0;

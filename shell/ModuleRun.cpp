@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-RunOutcome runModule(HostContext& AHost, const ModuleFile& AModule, std::optional<int> AFormIndex)
+RunOutcome runModule(HostContext& AHost, const ModuleFile& AModule, std::optional<int> AFormIndex, int AShowValue)
 {
     TFuncParam& context = AHost.context();
     ModulePathScope path(context, AModule.path());
@@ -41,6 +41,7 @@ RunOutcome runModule(HostContext& AHost, const ModuleFile& AModule, std::optiona
     }
     TZXShowParam showParam;
     showParam.FuncParam = &context;
+    showParam.ParamValue = AShowValue;
     AModule.GetFormClass(AFormIndex.value_or(0), &showParam.FormClass, &showParam.DataClass);
     if (showParam.FormClass == nullptr || !AModule.hasExport(zxexports::kZXFormShow))
         return RunOutcome::NoForm;

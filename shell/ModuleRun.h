@@ -19,7 +19,9 @@ enum class RunOutcome {
 };
 
 // With no form number, a module that exports TessivaneApRun runs through it, any
-// other shows form 0. The context's module path is the module's file meanwhile.
-RunOutcome runModule(HostContext& AHost, const ModuleFile& AModule, std::optional<int> AFormIndex);
+// other shows form 0, with the show value AShowValue. The context's module path is the
+// module's file meanwhile.
+RunOutcome runModule(HostContext& AHost, const ModuleFile& AModule, std::optional<int> AFormIndex,
+                     int AShowValue = 0);
 
 } // namespace host

@@ -30,7 +30,8 @@ const char* const Usage =
     "database: the embedded database tessivane.db of the installation home (TESSIVANE_HOME,\n"
     "default ~/.tessivane), or the server named in section [Database] of its ZXsystem.ini.\n"
     "With a module file, that module runs after the log-in instead of the main menu: its own\n"
-    "main screen, or with a form number that form of the module.\n";
+    "main screen, or with a form number that form of the module; either only when an item of\n"
+    "the user's menus starts it and the user's access group grants its task.\n";
 
 int usage(QTextStream& err, const QString& problem)
 {

@@ -641,6 +641,103 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenAsAModuleFormIsSizedToItsContentAndCan
         << "nothing saved";
 }
 
+// A module file named on the command line starts only as an item of the signed-in
+// user's menus would: under the item's task right and with the item's show value. An
+// ordinary user never reaches the administrator's user editor (where his access group,
+// his backup right and his log-in refusal are) that way, nor the user list.
+TEST_P(HostLoginTest, AModuleNamedOnTheCommandLineStartsOnlyAsOneOfTheUsersMenuItems)
+{
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, 職員ID, ログイン拒否, "
+                       "バックアップ管理区分) values (120, 'tanaka', '%1', '田中 健', 2, '1', '3')")
+            .arg(os::hashPassword(QStringLiteral("kenpass"))));
+    run(QStringLiteral("insert into GROUPWARE.SCアクセスグループ (アクセスグループID, アクセスグループ名, 順番, フルコントロール, "
+                       "アクセス拒否, 参照, 新規, 変更, 削除) values (100, '一般', 2, '1', '1', '2', '1', '1', '1')"));
+    run(QStringLiteral("insert into GROUPWARE.SCアクセスグループ (アクセスグループID, アクセスグループ名, 順番, フルコントロール, "
+                       "アクセス拒否, 参照, 新規, 変更, 削除) values (101, '拒否', 3, '1', '2', '1', '1', '1', '1')"));
+    struct Case {
+        const char* name;
+        std::optional<int> form;
+        int headerTask;           // the task of tanaka's one header item; 0: none
+        int accessGroup;          // 100 reference only, 101 access denied
+        const char* expectedForm; // the form that opens; none: refused
+        const char* expectedText; // the refusal on the error stream or in the warning
+    };
+    const Case cases[] = {
+        {"the editor without an item", 1, 0, 100, nullptr, "is no task of this user's menu"},
+        {"the user list without an item", std::nullopt, 0, 100, nullptr, "is no task of this user's menu"},
+        {"the list as a form without an item", 0, 0, 100, nullptr, "is no task of this user's menu"},
+        {"the editor through the list's item", 1, 1, 100, nullptr, "is no task of this user's menu"},
+        {"the list under a denied task", std::nullopt, 1, 101, nullptr, "下記業務への「アクセス」は許可されていません"},
+        {"the own settings through their item", 1, 2, 100, "TfrmZXSub1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("delete from GROUPWARE.SUヘッダ項目 where ユーザーID = 120"));
+        run(QStringLiteral("delete from GROUPWARE.SUユーザー権限 where ユーザーID = 120"));
+        run(QStringLiteral("insert into GROUPWARE.SUユーザー権限 (アクセスグループID, ユーザーID) values (%1, 120)")
+                .arg(c.accessGroup));
+        if (c.headerTask != 0)
+            run(QStringLiteral("insert into GROUPWARE.SUヘッダ項目 (ユーザーID, メニュー項目ID, メニュー項目名, 運用グループID, "
+                               "運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番) "
+                               "values (120, 1, '項目', 1, 1, %1, '1', '1', 1)")
+                    .arg(c.headerTask));
+        host::HostRequest request;
+        request.moduleFile = QStringLiteral(TESSIVANE_BUILD_TREE "/modules/usersettings.so");
+        request.formIndex = c.form;
+        outText.clear();
+        errText.clear();
+        modal.clear(); // a form that did not open leaves its action behind
+        const std::size_t warned = messages.messages().size();
+        QByteArray shown;
+        const int status = runHost({{QStringLiteral("tanaka"), QStringLiteral("kenpass")}},
+                                   [&](ui::Form& AForm) {
+                                       shown = AForm.metaObject()->className();
+                                       if (shown == "TfrmZXSub1") {
+                                           // His own settings: no access group, no administrator's tab.
+                                           EXPECT_FALSE(child<QWidget>(AForm, "cboAccessGroup").isVisibleTo(&AForm));
+                                           EXPECT_FALSE(child<QTabWidget>(AForm, "pgcMain").isTabVisible(5));
+                                       }
+                                       click(AForm, "btnClose");
+                                   },
+                                   request);
+        if (c.expectedForm != nullptr) {
+            EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+            EXPECT_EQ(shown, QByteArray(c.expectedForm));
+        } else {
+            EXPECT_EQ(status, 1) << outText.toStdString() << errText.toStdString();
+            EXPECT_TRUE(shown.isEmpty()) << shown.constData() << " opened";
+            QString told = errText;
+            for (std::size_t i = warned; i < messages.messages().size(); ++i)
+                told += messages.messages()[i].text;
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.expectedText))) << told.toStdString();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select ログイン拒否 || バックアップ管理区分 from GROUPWARE.SUユーザー "
+                                        "where ユーザーID = 120")),
+                  QStringLiteral("13"));
+        EXPECT_EQ(scalar(QStringLiteral("select アクセスグループID from GROUPWARE.SUユーザー権限 where ユーザーID = 120")),
+                  QString::number(c.accessGroup));
+    }
+}
+
+// The administrator's header item is the user list: named on the command line, the
+// module runs its list for him.
+TEST_P(HostLoginTest, TheAdministratorStartsTheUserListFromTheCommandLine)
+{
+    host::HostRequest request;
+    request.moduleFile = QStringLiteral(TESSIVANE_BUILD_TREE "/modules/usersettings.so");
+    setAdministratorPassword();
+    QByteArray shown;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}},
+                               [&](ui::Form& AForm) {
+                                   shown = AForm.metaObject()->className();
+                                   messages.queueAnswer(ui::MessageAnswer::Yes); // ユーザー設定を終了しますか？
+                                   click(AForm, "btnClose");
+                               },
+                               request);
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_EQ(shown, QByteArray("TfrmZXMain1"));
+}
+
 // The first log-in of a new installation: the seeded administrator without a password
 // is taken, and the password screen comes before the menu; two passwords that differ,
 // or none, keep it open.
