@@ -1,5 +1,6 @@
 #include "modules/nursing/nursinginstructions/nursinginstructionsD01.h"
 
+#include "modules/nursing/common/RowLeaveSaveCheck.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
@@ -964,6 +965,8 @@ void TfrmZXMain1::SetupList()
             continue;
         owned->SetZXControlOwner(sdgHKSijisyoList);
     }
+    // Another document reloads the edits: a changed one is offered for saving first.
+    nursing::AskToSaveBeforeLeavingRow(*this, *sdgHKSijisyoList);
 }
 
 QString TfrmZXMain1::sdgHKSijisyoListCellText(int ACol, const TZLHKSijisyo& ADocument) const

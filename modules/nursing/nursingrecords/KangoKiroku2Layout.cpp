@@ -4,6 +4,7 @@
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/nursing/common/RowLeaveSaveCheck.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
 #include "modules/nursing/nursingrecords/Kiroku2ValuePicture.h"
@@ -530,6 +531,8 @@ void TfrmKangoKiroku2::SetupHistoryList()
             continue;
         owned->SetZXControlOwner(sdgRirekiList);
     }
+    // Another record reloads the edits: a changed one is offered for saving first.
+    nursing::AskToSaveBeforeLeavingRow(*this, *sdgRirekiList);
     // The value grids: classification, item, value and special note, the new layout's
     // vital signs with item and value only; the new layout's care given numbers its rows.
     const struct {

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -445,7 +446,7 @@ TEST_P(ScreenTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsBefore)
     withScreen([&](TfrmZXMain1& form) {
         ASSERT_NE(form.Selected(), nullptr);
         shot(form, QStringLiteral("kind1"));
-        typeText(form, "edtD1Ryui_Riha", QStringLiteral("歩行訓練"));
+        typeText(form, "edtD1Ryui_Riha", QStringLiteral("walk 20m"));
         choose(form.rgSijisyoKbn, QStringLiteral("精神科訪問看護指示書"));
         typeText(form, "edtD4Ryui_Gappei", QStringLiteral("合併症"));
         const int failures = db::testing::expectAtomic(host.database(), [&] { return save(form); });
@@ -646,14 +647,14 @@ TEST_P(LinkedProgramsTest, ASavedDocumentsRecipientGoesToTheReceiversThatTakeIns
     saved(1, skHKSijisyo);
     withScreen([&](TfrmZXMain1& form) {
         know(*host.context().clMenu, linked);
-        typeText(form, "edtD1Ryui_Riha", QStringLiteral("歩行訓練"));
+        typeText(form, "edtD1Ryui_Riha", QStringLiteral("walk 20m"));
         ASSERT_TRUE(save(form)) << messageTexts().join(QLatin1Char('|')).toStdString();
         // The receiver that cannot be started is told; the save stays done.
         const QStringList texts = messageTexts();
         EXPECT_EQ(texts.filter(QStringLiteral("の起動に失敗しました。")).size(), 1) << texts.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(texts.filter(QStringLiteral("「壊れた連携」の起動に失敗しました。")).size(), 1);
     });
-    EXPECT_EQ(host.scalar(QStringLiteral("select 留意事項_リハビリ from BASIC.HK指示書詳細")), QStringLiteral("歩行訓練"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 留意事項_リハビリ from BASIC.HK指示書詳細")), QStringLiteral("walk 20m"));
     // The screen's group and project, the task, the document's recipient, -1 and the
     // screen's show mode.
     EXPECT_EQ(handed(7), QStringLiteral("1 2 7 Linked.so 0000000042 -1 2 1 2 db"));
@@ -734,5 +735,96 @@ TEST_P(ScreenTest, TheScreenOfEachKindIsLaidOutWhole)
         }
     });
 }
+
+} // namespace
+
+namespace {
+
+// A person types into the selected document's edit and clicks another document of the
+// list: the typed text is neither dropped nor left unsaved without a word.
+class ListLeaveTest : public ScreenTest {
+protected:
+    static void clickRow(TZXMultiGrid& AList, int ARow)
+    {
+        TZXStringDataGrid& grid = AList.Grid();
+        const QPoint at = grid.visualRect(grid.model()->index(ARow - 1, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    static void typeInto(TfrmZXMain1& AForm, const char* AName, const QString& AText)
+    {
+        QPlainTextEdit* memo = AForm.Edit<TZXMemoEdit>(QString::fromLatin1(AName))->Memo();
+        memo->setFocus();
+        memo->selectAll();
+        QTest::keyClicks(memo, AText);
+        ASSERT_EQ(memo->toPlainText(), AText);
+    }
+
+    QString stored(int AEventID)
+    {
+        return host.scalar(QStringLiteral("select 留意事項_リハビリ from BASIC.HK指示書詳細 where イベントID = %1").arg(AEventID));
+    }
+};
+
+TEST_P(ListLeaveTest, TheTextTypedForADocumentIsKeptOrAskedForWhenAnotherIsClicked)
+{
+    saved(1, skHKSijisyo);
+    saved(2, skHKSijisyo, [](TZLHKSijisyo& d) {
+        d.SijiDateRnage->FrDate()->SetDate(ymd(2024, 10, 1));
+        d.SijiDateRnage->ToDate()->SetDate(ymd(2025, 3, 31));
+    });
+    QString shownOnReturn;
+    bool asked = false;
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+        typeInto(form, "edtD1Ryui_Riha", QStringLiteral("walk 20m"));
+        ASSERT_TRUE(form.ZXChanged());
+        host.messages().clear();
+        for (int i = 0; i < 4; ++i)
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        clickRow(*form.sdgHKSijisyoList, 2);
+        ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 1);
+        clickRow(*form.sdgHKSijisyoList, 1);
+        ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+        shownOnReturn = form.Edit<TZXMemoEdit>(QStringLiteral("edtD1Ryui_Riha"))->Memo()->toPlainText();
+        form.btnClose->click();
+        asked = !host.messages().messages().empty();
+    });
+    const std::string messages = messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shownOnReturn, QStringLiteral("walk 20m")) << messages;
+    EXPECT_TRUE(asked) << messages;
+    EXPECT_EQ(stored(2), QStringLiteral("walk 20m")) << messages;
+}
+
+// A cancelled question keeps the person on the changed document, by the mouse as by the
+// arrow keys, and nothing typed is lost.
+TEST_P(ListLeaveTest, ACancelledQuestionKeepsTheChangedDocumentAndItsText)
+{
+    saved(1, skHKSijisyo);
+    saved(2, skHKSijisyo, [](TZLHKSijisyo& d) {
+        d.SijiDateRnage->FrDate()->SetDate(ymd(2024, 10, 1));
+        d.SijiDateRnage->ToDate()->SetDate(ymd(2025, 3, 31));
+    });
+    withScreen([&](TfrmZXMain1& form) {
+        typeInto(form, "edtD1Ryui_Riha", QStringLiteral("walk 20m"));
+        const std::function<void()> leaves[] = {
+            [&] { clickRow(*form.sdgHKSijisyoList, 2); },
+            [&] { QTest::keyClick(&form.sdgHKSijisyoList->Grid(), Qt::Key_Down); },
+        };
+        for (const auto& leave : leaves) {
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+            leave();
+            EXPECT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_EQ(form.sdgHKSijisyoList->Grid().Row(), 1);
+            EXPECT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+            EXPECT_EQ(form.Edit<TZXMemoEdit>(QStringLiteral("edtD1Ryui_Riha"))->Memo()->toPlainText(), QStringLiteral("walk 20m"));
+            EXPECT_TRUE(form.ZXChanged());
+        }
+    });
+    EXPECT_EQ(stored(2), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListLeaveTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -2402,3 +2402,65 @@ TEST_P(EntryScreenTest, BothLayoutsAreLaidOutWhole)
 }
 
 } // namespace
+
+namespace {
+
+// A person types into the selected record's input item and clicks another record of the
+// history: the typed text is neither dropped nor left unsaved without a word.
+class HistoryLeaveTest : public EntryScreenTest {
+protected:
+    static void clickRow(TZXMultiGrid& AList, int ARow)
+    {
+        // The first columns of the history are narrowed away in the old layout: the
+        // click goes to the first column shown.
+        TZXStringDataGrid& grid = AList.Grid();
+        for (int col = 0; col < grid.model()->columnCount(); ++col)
+            if (const QRect cell = grid.visualRect(grid.model()->index(ARow - 1, col)); !cell.isEmpty()) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        ADD_FAILURE() << "row " << ARow << " is not shown";
+    }
+};
+
+TEST_P(HistoryLeaveTest, TheTextTypedForARecordIsKeptOrAskedForWhenAnotherIsClicked)
+{
+    environment(1, {{40, "1", "観察"}});
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "2");
+    QString shownOnReturn;
+    bool asked = false;
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* first = byEvent(1);
+        TZLKangoKiroku2* second = byEvent(2);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        clickRow(*form.sdgRirekiList, form.sdgRirekiList->RowOf(first));
+        ASSERT_EQ(form.Selected(), first);
+        form.pgcKiroku->setCurrentWidget(form.tabBiko[0]);
+        QPlainTextEdit* memo = form.edtBiko[0]->Memo();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("walks well"));
+        ASSERT_EQ(memo->toPlainText(), QStringLiteral("walks well"));
+        ASSERT_TRUE(form.ZXChanged());
+        host.messages().clear();
+        for (int i = 0; i < 4; ++i)
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        clickRow(*form.sdgRirekiList, form.sdgRirekiList->RowOf(second));
+        ASSERT_EQ(form.Selected(), second);
+        clickRow(*form.sdgRirekiList, form.sdgRirekiList->RowOf(first));
+        ASSERT_EQ(form.Selected(), first);
+        shownOnReturn = form.edtBiko[0]->Memo()->toPlainText();
+        form.btnClose->click();
+        asked = !host.messages().messages().empty();
+    });
+    const std::string messages = messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shownOnReturn, QStringLiteral("walks well")) << messages;
+    EXPECT_TRUE(asked) << messages;
+    EXPECT_EQ(value(QStringLiteral("select 入力項目１ from KANGO.HK訪問看護記録書2 where イベントID = 1")), QStringLiteral("walks well"))
+        << messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HistoryLeaveTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
