@@ -339,9 +339,10 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // record (seven statements), certificates (three times a claim), high-cost records,
     // ceiling managements (four statements a certificate), programmes or care-insurance
     // certifications (the recipient's master, eleven) itself, nor its station's
-    // organisation and master.
-    EXPECT_EQ(statements[false], 275);
-    EXPECT_EQ(statements[true], 154);
+    // organisation and master. The guard of each claim reads its visit days and lines
+    // in one statement, at the save and at the commit.
+    EXPECT_EQ(statements[false], 267);
+    EXPECT_EQ(statements[true], 146);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
