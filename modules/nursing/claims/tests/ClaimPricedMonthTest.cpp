@@ -340,9 +340,10 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // ceiling managements (four statements a certificate), programmes or care-insurance
     // certifications (the recipient's master, eleven) itself, nor its station's
     // organisation and master. The guard of each claim reads its visit days and lines
-    // in one statement, at the save and at the commit.
-    EXPECT_EQ(statements[false], 267);
-    EXPECT_EQ(statements[true], 146);
+    // in one statement, at the save and at the commit; the month's lines, only read,
+    // are read without noting their version for a save.
+    EXPECT_EQ(statements[false], 247);
+    EXPECT_EQ(statements[true], 126);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
