@@ -12,7 +12,8 @@
 // the stored month, which holds no visits here), saved once at its end. Both runs first
 // read their recipients' insurance records, certificates, high-cost records, ceiling
 // managements and care-insurance certifications ahead, a statement a table, as the
-// claim desk does for the month it adds; that read counts in the run.
+// claim desk does for the month it adds; that read counts in the run, and so does the
+// read of the month's unit prices, which the run holds for all its claims.
 //
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
@@ -232,6 +233,8 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
     db::Query query(database);
     TCarecalcUnit unit(query, master, 4910);
     TClaimStationRecords stationRecords;
+    // As the claim desk's add run: the unit prices of the month read once for the run.
+    unit.SetPriceMonths(&stationRecords.PriceMonths());
     const qint64 before = database.executedStatements();
     bool failed = false;
     for (auto _ : state) {

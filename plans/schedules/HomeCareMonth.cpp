@@ -269,7 +269,7 @@ bool TZKGekkanViewR::LoadFromDB()
     FWarifuriYusenJissekiList->Clear();
     // A loaded view holds the rows it read against other workstations' saves; one built
     // without a load (a program's replacement of the period) replaces them as before.
-    SetRecordGuard(MonthGuard());
+    SetRecordGuard(FReadOnly ? nullptr : MonthGuard());
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr)
         return false;
     if (!CalcUnit()->NarrowMaster(dateOf(ZXOpenKey()->ZXMonthDate())))
@@ -705,7 +705,7 @@ bool TZKGekkanViewR::LoadKyufuKanriGai(db::Query& Query)
 
 bool TZKGekkanViewR::SaveToDB()
 {
-    if (CalcUnit() == nullptr || !TZXBasic::SaveToDB())
+    if (FReadOnly || CalcUnit() == nullptr || !TZXBasic::SaveToDB())
         return false;
     const TMasterInfo& master = CalcUnit()->Master();
     std::vector<const TZKGekkanTime*> periodLines;
@@ -798,7 +798,7 @@ bool TZKGekkanViewR::DeleteMonthRows(db::Query& Query, const QString& Table, con
 
 bool TZKGekkanViewR::DeleteDB()
 {
-    if (!DeleteStoredRows())
+    if (FReadOnly || !DeleteStoredRows())
         return false;
     if (DeleteMode() == zdmDeleteInsert)
         return true;

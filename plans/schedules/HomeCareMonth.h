@@ -120,6 +120,10 @@ public:
     bool LoadFromDB() override;
     bool SaveToDB() override;
     bool DeleteDB() override;
+    // A view that is only read (a build that prices the month and never writes it): its
+    // load notes no version of the rows against other workstations' saves, which would
+    // cost a read of every table of the period, and its save and delete are refused.
+    void SetReadOnly(bool Value) { FReadOnly = Value; }
     // The load from the visit-nursing schema; the schema name is kept as it was.
     bool LoadFromKango();
 
@@ -198,6 +202,7 @@ private:
     TZXList* FRowDataList;
     TZXList* FKikanBetuSyukeiList;
     TZXNumber* FJigyosyoCD;
+    bool FReadOnly = false;
     TZXNumber* FSigenCD;
     TZXText* FHokenKyufuKbn;
     TZXNumber* FKikanCD;

@@ -10,6 +10,8 @@
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/recipients/ZBJogenGakuKanri.h"
 #include "framework/core/ZXIdentifiers.h"
+
+#include "calc/MasterLoaders.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -223,6 +225,13 @@ const TZLIryoKouhiListView* TClaimStationRecords::KouhiMasters(rtl::TDateTime AM
         found = FKouhiMasters.emplace(month, std::move(masters)).first;
     }
     return found->second.get();
+}
+
+carecalc::SigenTankaMonths& TClaimStationRecords::PriceMonths()
+{
+    if (!FPriceMonths)
+        FPriceMonths = std::make_unique<carecalc::SigenTankaMonths>();
+    return *FPriceMonths;
 }
 
 const TZBSvcKikanMListView* TClaimStationRecords::OtherStations()

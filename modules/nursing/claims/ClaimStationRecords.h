@@ -22,6 +22,10 @@ class TZLIryoRiyosyaKouhiView;
 class TZLKogakuRyoyohi;
 class TZLKogakuRyoyohiView;
 
+namespace carecalc {
+class SigenTankaMonths;
+}
+
 // The station's records that every claim of a month's build reads alike: which
 // visit-nursing organisation serves an office, that organisation's master, the other
 // stations and the month's public-expense programmes. Given to the claims of a run
@@ -57,6 +61,10 @@ public:
     // The other visit-nursing stations (service classification 030) a claim's notes 1
     // and 2 name; null when the read failed.
     const TZBSvcKikanMListView* OtherStations();
+
+    // The unit prices of the months the run's claims price their visits in: each month's
+    // read once for the run (given to the calculation unit while the run builds).
+    carecalc::SigenTankaMonths& PriceMonths();
 
     // Reads the recipients' records of the operation group and project for the service
     // month of the date (replacing what an earlier call read); false when a statement
@@ -94,5 +102,6 @@ private:
     std::map<int, std::unique_ptr<TZBSvcKikanM>> FStations;
     std::map<int, std::unique_ptr<TZLIryoKouhiListView>> FKouhiMasters;
     std::unique_ptr<TZBSvcKikanMListView> FOtherStations;
+    std::unique_ptr<carecalc::SigenTankaMonths> FPriceMonths;
     std::unique_ptr<TAhead> FAhead;
 };

@@ -399,7 +399,9 @@ TZLRyoyohiMeisai::TZLRyoyohiMeisai(TObject* AOwner) : TZXBasic(AOwner)
 TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
 {
     // The claim's rows have no update stamps: the claim, its visit days and its lines
-    // are compared as stored, each under the claim's key.
+    // are compared as stored, each under the claim's key. The visit days and the lines
+    // are told by that key alone and read in one statement: a month of claims pays one
+    // read for them a claim, not one a table.
     const auto rowsOf = [this](const QString& ATable) {
         return TZXGuardedRows{ATable,
                               {{QStringLiteral("請求年月"),
@@ -413,7 +415,8 @@ TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
                                {QStringLiteral("利用者ID"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }},
                                {QStringLiteral("請求NO"), [this] { return SeikyuNo; }}}};
     };
-    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kKihonTable), {rowsOf(kHoumonTable), rowsOf(kMeisaiTable)}));
+    SetRecordGuard(
+        TZXRecordGuard::ComparedTogether(rowsOf(kKihonTable), {rowsOf(kHoumonTable), rowsOf(kMeisaiTable)}));
     HomonDateSetKbn->SetText(QStringLiteral("2"));
     // A new claim's number comes from the stored claims, never from its neighbours in a
     // list that may show only some of them; -1 leaves it unnumbered after a failure.

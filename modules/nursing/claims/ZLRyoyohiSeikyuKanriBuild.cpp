@@ -352,6 +352,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
             TakeDoituKinkyu(*period->GekkanTimeList(), AFrom, ATo, taService, TZLTaRiyoJissekiView());
         } else {
             TZLKangoGekkanViewR view;
+            view.SetReadOnly(true);
             view.SetCalcUnit(FCalcUnit);
             hostProjectKey(*view.ZXOpenKey());
             view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
@@ -405,6 +406,8 @@ namespace {
 bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKey& AClaimKey, const TZXDate& AMonth,
                TDateTime AFrom, TDateTime ATo)
 {
+    // The claim only reads the lines: no version of them is noted for a save.
+    AView.SetReadOnly(true);
     AView.SetCalcUnit(AUnit);
     hostProjectKey(*AView.ZXOpenKey());
     AView.ZXOpenKey()->ZXRiyosyaID()->Assign(AClaimKey.ZXRiyosyaID());

@@ -125,10 +125,17 @@ bool TClaimDesk::CoreVisitImport(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime A
 bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord)
 {
     PriceWithUnit(AClaim);
-    AClaim.SetStationRecords(FAdding ? FRun.get() : nullptr);
+    TClaimStationRecords* const run = FAdding ? FRun.get() : nullptr;
+    AClaim.SetStationRecords(run);
+    // The claims of an add run price their visits with the unit prices read once for the
+    // run, a month's master rows the same for every claim.
+    if (FUnit && run != nullptr)
+        FUnit->SetPriceMonths(&run->PriceMonths());
     const bool built = AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
                                            ARecord.ZXOpenKey()->ZXEventDate()->Date(),
                                            ARecord.TekiyoKikan->FrDate()->Date(), ARecord.TekiyoKikan->ToDate()->Date());
+    if (FUnit)
+        FUnit->SetPriceMonths(nullptr);
     FLastError = AClaim.ImportError();
     return built;
 }

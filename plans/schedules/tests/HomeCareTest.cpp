@@ -202,6 +202,28 @@ TEST_P(HomeCare, UnplannedActualsLoadAsDoneVisitsWhenAsked)
     EXPECT_EQ(unplanned->SanteiKomokuSelListJ()->Strings(), QStringList{"10"});
 }
 
+// A month only read loads the same lines (without noting their version for a save: the
+// claim tests count what that spares); a save or delete of it is refused and leaves the
+// stored rows as they are.
+TEST_P(HomeCare, AMonthReadOnlyLoadsTheSameLinesAndIsNeverWritten)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    const int lines = count(QStringLiteral("HOMECARE.月間利用計画"));
+    ASSERT_GT(lines, 0);
+    auto guarded = month();
+    ASSERT_TRUE(inTransaction([&] { return guarded->LoadFromDB(); }));
+
+    auto readOnly = month();
+    readOnly->SetReadOnly(true);
+    ASSERT_TRUE(inTransaction([&] { return readOnly->LoadFromDB(); }));
+    EXPECT_EQ(statuses(*readOnly), statuses(*guarded));
+    EXPECT_FALSE(inTransaction([&] { return readOnly->SaveToDB(); }));
+    EXPECT_FALSE(inTransaction([&] { return readOnly->DeleteDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), lines);
+}
+
 TEST_P(HomeCare, AVisitNursingMonthLivesInItsOwnSchema)
 {
     auto nursing = month();

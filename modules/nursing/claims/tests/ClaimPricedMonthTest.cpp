@@ -339,9 +339,11 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // record (seven statements), certificates (three times a claim), high-cost records,
     // ceiling managements (four statements a certificate), programmes or care-insurance
     // certifications (the recipient's master, eleven) itself, nor its station's
-    // organisation and master.
-    EXPECT_EQ(statements[false], 275);
-    EXPECT_EQ(statements[true], 154);
+    // organisation and master. The guard of each claim reads its visit days and lines
+    // in one statement, at the save and at the commit; the month's lines, only read,
+    // are read without noting their version for a save.
+    EXPECT_EQ(statements[false], 247);
+    EXPECT_EQ(statements[true], 126);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
