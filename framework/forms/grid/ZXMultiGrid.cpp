@@ -201,6 +201,9 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
 TZXMultiGrid::~TZXMultiGrid()
 {
     ClosePopupEditForm();
+    // The inner grid, a child, goes after this body: an editor it ends then must not
+    // reach this grid.
+    FDelegate->ReleaseOwner();
 }
 
 void TZXMultiGrid::SetZXMultiButtons(TZXMultiButtons Value)

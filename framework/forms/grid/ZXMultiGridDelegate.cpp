@@ -310,7 +310,7 @@ void TZXMultiGridDelegate::setModelData(QWidget *AEditor, QAbstractItemModel *AM
     // The end of an edit hands the editor's text to the grid once more, as every change
     // was handed: a text the screen put into the cell in place of what was typed stays.
     auto *edit = qobject_cast<QLineEdit *>(AEditor);
-    if (edit != nullptr && edit->property(kEditedProperty).toBool() &&
+    if (!FOwnerGone && edit != nullptr && edit->property(kEditedProperty).toBool() &&
         edit->text() != FOwner.Grid().Cells(AIndex.column(), AIndex.row() + 1)) {
         FOwner.SetEditText(AIndex.column(), AIndex.row() + 1, edit->text());
         return;

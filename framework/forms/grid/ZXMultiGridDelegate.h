@@ -28,6 +28,10 @@ public:
     // cell above in the leading break columns.
     bool IsBlanked(int ACol, int ARow, int ATopRow) const;
 
+    // The grid is being destroyed: an editor that ends while its children go hands its
+    // text to the text grid's own delegate only, no longer to the grid's objects.
+    void ReleaseOwner() { FOwnerGone = true; }
+
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
 
@@ -41,6 +45,7 @@ private:
     QPointer<QAbstractItemDelegate> FEditing;
     // True while an editor is filled with its cell's text.
     mutable bool FLoadingEditor = false;
+    bool FOwnerGone = false;
 };
 
 // A TColor (0x00BBGGRR, system colours resolved) as a QColor.
