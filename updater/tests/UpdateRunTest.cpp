@@ -3,6 +3,8 @@
 #include "updater/tests/UpdateRunFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +308,17 @@ TEST_P(ArchiveEntryTest, IsRefusedBeforeAnythingChanges)
     const QString entry = QString::fromUtf8(GetParam()).arg(updater::CalculationLibraryFileName());
     items.set(QStringLiteral("DLL_62"), updater::test::zipWith(entry, "new library 62"));
     const QStringList before = updater::test::dumpDatabase(databasePath);
+    // The run's temporary folder of its own, so that what other test programs write into
+    // the shared one meanwhile is not taken for what the run left behind.
+    QTemporaryDir temporaryFolder;
+    ASSERT_TRUE(temporaryFolder.isValid());
+    const QByteArray sharedFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaryFolder.path()));
+    struct RestoreTemporaryFolder {
+        QByteArray folder;
+        ~RestoreTemporaryFolder() { folder.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", folder); }
+    } restore{sharedFolder};
+    ASSERT_EQ(QDir(updater::OSGetTempDir()).canonicalPath(), QDir(temporaryFolder.path()).canonicalPath());
     const QStringList temporary = QDir(updater::OSGetTempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     EXPECT_EQ(apply(), TRunOutcome::Refused);

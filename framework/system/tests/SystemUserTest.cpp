@@ -6,6 +6,7 @@
 #include "SystemTestSupport.h"
 
 #include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXCoreServices.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -13,6 +14,7 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
+#include "framework/host/HostCoreServices.h"
 
 #include "platform/os/PasswordHash.h"
 #include "platform/testing/FaultInjector.h"
@@ -492,6 +494,9 @@ TEST_P(SystemUserTest, AGroupSavesAndLoadsItsMembersInOrder)
 // affiliations, and the organisations and offices its ranges cover.
 TEST_P(SystemUserTest, TheStaffMembersAffiliationsAndTheRangesOrganisationsAreKnown)
 {
+    // The staff member's own row is read through the host, as in a loaded module.
+    HostCoreServices services;
+    const zx::ScopedCoreServices installed(services);
     run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (61, '山田', '花子')");
     run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 9)");
     run("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (61, 5)");
