@@ -43,6 +43,11 @@ public:
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
+        // Only presses and keys are asked about; the other events also come while the
+        // list is being destroyed, when it must not be reached.
+        const QEvent::Type type = AEvent->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
         TZXStringDataGrid& grid = FList.Grid();
         if (AWatched == grid.viewport() && AEvent->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(AEvent);
