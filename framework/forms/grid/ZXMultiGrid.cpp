@@ -1103,6 +1103,23 @@ bool TZXMultiGrid::EditingGuard()
     return false;
 }
 
+bool TZXMultiGrid::SelectsRowAfresh(int AKey)
+{
+    switch (AKey) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TZXMultiGrid::CheckOwnerSave()
 {
     TfrmZXBase *form = OwnerForm();
@@ -1444,21 +1461,8 @@ bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
         int code = key->key();
         if (OnZXKeyUp)
             OnZXKeyUp(*this, code, key->modifiers());
-        switch (ZXSelectRowMode == srmNormal ? code : 0) {
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_End:
-        case Qt::Key_Home:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            if (CheckOwnerSave())
-                SelectRow(FGrid->Row(), true);
-            break;
-        default:
-            break;
-        }
+        if (ZXSelectRowMode == srmNormal && SelectsRowAfresh(code) && CheckOwnerSave())
+            SelectRow(FGrid->Row(), true);
     }
     return TZXCustomEdit::eventFilter(AWatched, AEvent);
 }

@@ -313,6 +313,10 @@ public:
     // 0 none selected, 1 viewed, 2 a new object being edited, 3 one being changed.
     quint8 ChangeStatus() const;
 
+    // Whether the key's release selects the current row afresh in the normal selection
+    // mode (the page, end and arrow keys).
+    static bool SelectsRowAfresh(int AKey);
+
     // ---- rows and cells (grid rows; row 0 is the title) ----
     int RowObjectCount() const { return static_cast<int>(FRowList.size()); }
     TObject *GetRowObject(int ARow) const;

@@ -12,24 +12,6 @@ namespace nursing {
 
 namespace {
 
-// The keys after which the list selects its current row afresh.
-bool MovesRow(int AKey)
-{
-    switch (AKey) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    default:
-        return false;
-    }
-}
-
 class RowLeaveSaveCheck final : public QObject {
 public:
     RowLeaveSaveCheck(TfrmZXBase& AForm, TZXMultiGrid& AList) : QObject(&AList), FForm(AForm), FList(AList)
@@ -63,7 +45,7 @@ protected:
                 FRefusedKey = 0;
             return refused;
         }
-        if (!MovesRow(key) || SaveCheck())
+        if (!TZXMultiGrid::SelectsRowAfresh(key) || SaveCheck())
             return false;
         FRefusedKey = key;
         return true;

@@ -388,12 +388,13 @@ TEST_P(PatternListTest, ACopyIsANewPatternAndAnUpdateRewritesItsOwnRow)
                         QStringLiteral("パターンID = 1 and パターン日 = TO_DATE('2026/01/01', 'YYYY/MM/DD') and 繰返曜日S = '%1'")
                             .arg(c.button == mbCopy ? QStringLiteral("1,3") : QStringLiteral("1,3,5"))),
                   1);
-        if (c.button == mbCopy)
+        if (c.button == mbCopy) {
             EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
                             QStringLiteral("パターン日 = TO_DATE('%1', 'YYYY/MM/DD') and 利用者ID = 'R1*************' "
                                            "and 繰返曜日S = '1,3,5' and 適用開始時刻 = 1000 and 連携ケア記録項目ID = 1")
                                 .arg(today)),
                       1);
+        }
     }
 }
 
