@@ -74,6 +74,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <initializer_list>
+
 // The runtime of the module file the screens live in.
 __attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime();
 
@@ -156,6 +158,13 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
 {
+    // The masters are shown here and edited on their own screens, never saved from this
+    // one: their loads read only their rows.
+    for (TZXBasic* master : std::initializer_list<TZXBasic*>{
+             FKomokuMaster.get(), FPatterns.get(), FBunrui.get(), FSchedules.get(), FStdSchedules.get(),
+             FHanyoKomoku.get(), FRoles.get(), FStates.get(), FRelations.get(), FValueStates.get(),
+             FWarningLevels.get(), FWarningManage.get()})
+        master->SetReadOnlyCopy();
     FRunner->Install(*FPrinter);
     setObjectName(QStringLiteral("frmCareKirokuKomokuView"));
     setWindowTitle(QStringLiteral("ケア記録"));
@@ -227,6 +236,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
     // The value-state rules of every project of the group.
     FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
     FValueStates->LoadFromDB();
+    FRulesReadAtOpening = true;
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
         FTimeRows->SetQuery(context->clQuery1);
@@ -297,6 +307,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetLoadClassAfter()
     FRestoring = true;
     cboRoleZXChange();
     FRestoring = false;
+    FRulesReadAtOpening = false;
     if (!lastRole.isEmpty()) {
         const int role = cboRoleList->findData(lastRole);
         if (role >= 0) {
@@ -479,9 +490,7 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
     // The item list names each item's classification.
-    FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
-    FBunrui->CIsAllUnyoProject()->SetValue(true);
-    FBunrui->LoadFromDB();
+    BuildBunrui();
     SetNoKirokuFlag();
     FillKomokuList(selected);
     LoadPatterns();

@@ -65,7 +65,11 @@ TZBCareKirokuView* ResidentViews::Of(const QString& ARiyosyaID) const
     return found == FViews.end() ? nullptr : found->second.get();
 }
 
-ItemUnits::ItemUnits() : FNames(std::make_unique<TZBKakusyuMeisyoM>()) {}
+ItemUnits::ItemUnits() : FNames(std::make_unique<TZBKakusyuMeisyoM>())
+{
+    // Only read: the names are kept on their own screen.
+    FNames->SetReadOnlyCopy();
+}
 
 ItemUnits::~ItemUnits() = default;
 
