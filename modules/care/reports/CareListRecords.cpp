@@ -37,6 +37,8 @@ std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AV
 bool loadItemMaster(carerecords::TZBCareKirokuSyukeiView& ASyukei, const TZXOpenKey& AKey)
 {
     TZBCareKirokuM& master = *ASyukei.CareKirokuM();
+    // Only read for the aggregations.
+    master.SetReadOnlyCopy();
     master.ZXOpenKey()->Assign(&AKey);
     ASyukei.CIsNotLoadCareKirokuM()->SetValue(true);
     return master.LoadFromDB();
