@@ -841,9 +841,28 @@ void TfrmCareKirokuKomokuView::ResetRecordConditions()
 void TfrmCareKirokuKomokuView::LoadPrevDayRecords()
 {
     TZBCareKirokuView* view = View();
+    // The day before serves the tallies of the items tallied over that day (集計範囲 2)
+    // with its values alone: not its records' states, transfer targets or pictures. The
+    // records of one item are not read for it when that item is tallied otherwise.
+    if (!view->CCKKomokuID()->IsNull()) {
+        const TZXHanyoKomoku* general = FSelKomoku != nullptr && ZXNumberOf(FSelKomoku->CKKomokuID()) ==
+                                                                     ZXNumberOf(view->CCKKomokuID())
+                                            ? FSelKomoku->HanyoKomoku()
+                                            : nullptr;
+        if (general != nullptr && ZXNumberOf(general->SyukeiHani()) != 2) {
+            view->PrevCareKirokuList()->Clear();
+            return;
+        }
+    }
+    const bool withStates = !view->CIsNotLoadState()->Value();
+    const bool withFiles = !view->CIsNotLoadFile()->Value();
+    view->CIsNotLoadState()->SetValue(true);
+    view->CIsNotLoadFile()->SetValue(true);
     view->CSyukeiHani()->SetNumber(2);
     view->LoadPrevCareKirokuList(view->CKirokuDate()->Date() - 1);
     view->CSyukeiHani()->SetIsNull(true);
+    view->CIsNotLoadState()->SetValue(!withStates);
+    view->CIsNotLoadFile()->SetValue(!withFiles);
 }
 
 void TfrmCareKirokuKomokuView::RefreshRecordGrid()

@@ -83,6 +83,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -594,7 +595,10 @@ TEST_P(CareScreenTest, TheStandardViewOpensReadingEachMasterOnceWithoutItsStored
         {"GROUPWARE.UG警告レベル", 1},       {"GROUPWARE.UG警告管理", 1},          {"GROUPWARE.UG警告管理条件", 1},
         {"GROUPWARE.UG警告管理利用者", 1},   {"GROUPWARE.RCケア記録項目", 1},      {"GROUPWARE.RCケア記録算定項目", 0},
         {"GROUPWARE.RCケア記録PTN", 1},      {"GROUPWARE.RCケア記録PTN項目", 1},   {"GROUPWARE.RCケア記録SCH", 1},
-        {"GROUPWARE.RCケア記録SCH記録", 1}};
+        {"GROUPWARE.RCケア記録SCH記録", 1},
+        // The day's records of the item (none: nothing more of them is read); the day
+        // before is read only for an item tallied over it.
+        {"GROUPWARE.RCケア記録", 1}};
     for (const auto& [table, times] : expected)
         EXPECT_EQ(reads.value(QString::fromUtf8(table)), times) << table;
 }
@@ -1919,7 +1923,21 @@ TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUni
                 .arg(QString::fromUtf8(c.kind), QString::fromUtf8(c.range)));
         withScreen([&](TfrmCareKirokuKomokuView& form) {
             form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            QStringList statements;
+            host.database().setStatementHook([&](const QString& sql) { statements << sql; });
             chooseItem(form, QStringLiteral("水分"));
+            host.database().setStatementHook({});
+            // The day's records with their states, transfer targets and pictures; the day
+            // before, for its tally only, with its values alone.
+            const auto reading = [&](const char* table) {
+                return static_cast<int>(std::count_if(statements.begin(), statements.end(), [&](const QString& sql) {
+                    return sql.contains(QString::fromUtf8(table));
+                }));
+            };
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録 "), std::string(c.range) == "2" ? 5 : 4);
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録状態"), 1);
+            EXPECT_EQ(reading("GROUPWARE.RC転送先"), 1);
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録FILE"), 1);
             form.rbSortKana->click();
             EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(0), QString::fromUtf8(c.shown));
             // The value carries its unit; the second record is a branch row without the name.
