@@ -625,6 +625,44 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
     });
 }
 
+// Each qualification is chosen by name and kept as the qualification's code; the blank
+// choice leaves the author without one.
+TEST_P(EntryScreenTest, AQualificationIsChosenByNameAndTheBlankChoiceLeavesNone)
+{
+    store("1", "8", true, [](TZLKangoKeikakusyo& plan) {
+        plan.SakuseisyaSikakuID->SetNumber(3);
+        plan.ZLKangoHokokusyo->SakuseisyaSikakuID2->SetNumber(9);
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->GetSelText(), QStringLiteral("看護師"));
+        EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID2->GetSelText(), QStringLiteral("精神保健福祉士"));
+        EXPECT_EQ(form.cboSakuseisyaSikakuID2->GetSelText(), QString());
+        const struct {
+            TZXComboBoxEdit* edit;
+            TZXNumber* stored;
+            const char* name;
+            int code;
+        } cases[] = {
+            {form.cboSakuseisyaSikakuID, plan.SakuseisyaSikakuID, "准看護師", 7},
+            {form.cboSakuseisyaSikakuID2, plan.SakuseisyaSikakuID2, "保健師", 1},
+            {form.cboHokokuSakuseisyaSikakuID, report.SakuseisyaSikakuID, "作業療法士", 5},
+            {form.cboHokokuSakuseisyaSikakuID2, report.SakuseisyaSikakuID2, "言語聴覚士", 6},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.edit->objectName().toStdString());
+            // The choice goes into the record as the screen saves.
+            choose(c.edit, QString::fromUtf8(c.name));
+            c.edit->ZXSaveToClass();
+            EXPECT_EQ(c.stored->Number(), c.code);
+            choose(c.edit, QStringLiteral("(設定しない)"));
+            c.edit->ZXSaveToClass();
+            EXPECT_TRUE(c.stored->IsNull());
+        }
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
 TEST_P(EntryScreenTest, TickingTheReportTakesTheAuthorsAndOthersBeingTypedOnThePlan)
 {
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (7, '佐藤', '一郎', 3)"));
