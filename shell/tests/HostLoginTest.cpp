@@ -6,6 +6,7 @@
 // replaced by its hash.
 
 #include "framework/business/MasterInfo.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/edits/ZXTextEdits.h"
@@ -489,6 +490,79 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictu
     });
     EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
     EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("2"));
+}
+
+// A left click as the window system delivers it: to the window, at the control's centre,
+// so that Qt finds the widget under the point and every filter of the program sees the
+// press on its way there.
+void clickOnScreen(QWidget& AControl)
+{
+    QWidget* window = AControl.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      AControl.mapTo(window, AControl.rect().center()));
+}
+
+TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuTakesClicksOfTheMouse)
+{
+    setAdministratorPassword();
+    const auto chosen = [](ui::Form& AForm) {
+        QStringList painted;
+        for (TZXShape* shape : AForm.findChildren<TZXShape*>())
+            if (shape->Brush().color() != Qt::white)
+                painted << shape->objectName();
+        painted.sort();
+        return painted;
+    };
+    const auto endIfOpen = [](ui::Form& AForm) {
+        if (AForm.modalResult() != ui::mrNone)
+            return;
+        ADD_FAILURE() << "the click on the button left the screen open";
+        AForm.setModalResult(ui::mrCancel);
+    };
+    int shown = 0;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        // A picture of three columns, then the caption of two: each click chooses its own
+        // count; OK stores the last.
+        modal.queueAction([&](ui::Form& AForm) {
+            ++shown;
+            ASSERT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol1"), QStringLiteral("shpCol1_1")}))
+                << "the seeded count";
+            clickOnScreen(child<QWidget>(AForm, "shpCol3_2"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol3"), QStringLiteral("shpCol3_1"),
+                                                  QStringLiteral("shpCol3_2"), QStringLiteral("shpCol3_3")}));
+            clickOnScreen(child<QWidget>(AForm, "lblCol2"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol2"), QStringLiteral("shpCol2_1"),
+                                                  QStringLiteral("shpCol2_2")}));
+            // OK saves, as the screen's save button, and the screen stays; ｷｬﾝｾﾙ then closes it.
+            messages.queueAnswer(ui::MessageAnswer::Yes); // OKしますか？
+            clickOnScreen(child<QPushButton>(AForm, "btnSave"));
+            EXPECT_EQ(messages.pendingAnswers(), 0u) << "OK asks before it saves";
+            EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+                      QStringLiteral("2"));
+            clickOnScreen(child<QPushButton>(AForm, "btnClose"));
+            endIfOpen(AForm);
+        });
+        clickOnScreen(child<QPushButton>(AMenu, "btnMyTop1"));
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2) << "the menu shows the user as saved";
+        // Another choice left by ｷｬﾝｾﾙ: the screen closes and the count stays.
+        modal.queueAction([&](ui::Form& AForm) {
+            ++shown;
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol2"), QStringLiteral("shpCol2_1"),
+                                                  QStringLiteral("shpCol2_2")}));
+            clickOnScreen(child<QWidget>(AForm, "shpCol0"));
+            EXPECT_EQ(chosen(AForm), QStringList{QStringLiteral("shpCol0")});
+            clickOnScreen(child<QPushButton>(AForm, "btnClose"));
+            endIfOpen(AForm);
+        });
+        clickOnScreen(child<QPushButton>(AMenu, "btnMyTop1"));
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2);
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("2"));
 }
