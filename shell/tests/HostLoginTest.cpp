@@ -504,6 +504,16 @@ void clickOnScreen(QWidget& AControl)
                       AControl.mapTo(window, AControl.rect().center()));
 }
 
+// The first item button the MyTop page shows (buttons of an earlier showing may wait for
+// their deletion).
+const QPushButton* shownMyTopItem(QWidget& AMenu)
+{
+    for (const QPushButton* button : AMenu.findChildren<QPushButton*>(QStringLiteral("btnMyTop1")))
+        if (!button->isHidden())
+            return button;
+    return nullptr;
+}
+
 TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuTakesClicksOfTheMouse)
 {
     setAdministratorPassword();
@@ -547,6 +557,13 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuTakesClicksOfTheMouse)
         });
         clickOnScreen(child<QPushButton>(AMenu, "btnMyTop1"));
         EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2) << "the menu shows the user as saved";
+        // The MyTop page in two columns: its one item fills the first half.
+        auto& page = child<QWidget>(AMenu, "grpMyTop");
+        page.layout()->activate();
+        const QPushButton* item = shownMyTopItem(AMenu);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->width(), page.contentsRect().width() / 2, 20)
+            << item->width() << " of " << page.contentsRect().width();
         // Another choice left by ｷｬﾝｾﾙ: the screen closes and the count stays.
         modal.queueAction([&](ui::Form& AForm) {
             ++shown;
