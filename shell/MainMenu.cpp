@@ -245,6 +245,8 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
         menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
         menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
         menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
+        menu.ZXOpenKey()->ZXUnyoTypeID()->Assign(item.V_UnyoTypeID());
+        menu.ZXOpenKey()->ZXProgramID()->Assign(item.V_ProgramID());
         TZXHandOffSource handOff;
         handOff.ModuleFolder = item.V_ModuleFoulderName()->Text();
         // The registry's programs name no system of the old menu: the started module
@@ -257,6 +259,8 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
         key.ZXUnyoGroupID()->SetNumber(group);
         key.ZXUnyoProjectID()->SetNumber(project);
         key.ZXUnyoGyomuID()->SetNumber(task);
+        key.ZXUnyoTypeID()->Assign(item.V_UnyoTypeID());
+        key.ZXProgramID()->Assign(item.V_ProgramID());
         started = menu.ExecModule(&key, path, item.V_FormID()->Number(),
                                   item.V_ParamNO()->IsNull() ? 0 : item.V_ParamNO()->Number())
             != 0;
