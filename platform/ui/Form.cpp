@@ -211,6 +211,8 @@ void Form::takeShowingSize()
         return;
     const QRect before = geometry();
     const bool placed = testAttribute(Qt::WA_Moved);
+    // Sized as the showing sizes it: with the style's fonts and margins.
+    ensurePolished();
     adjustSize();
     // Still unsized by the program: the showing sizes it by its layout again.
     setAttribute(Qt::WA_Resized, false);
