@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include "modules/nursing/plans/DocumentStatements.h"
@@ -80,6 +81,9 @@ bool takesQualifications(const TZLKangoKeikakusyo& APlan)
     return (version >= 5 && APlan.SyosikiKbn->Text() == QLatin1String("1")) || version >= 7;
 }
 
+// The next history number of a new plan of the recipient; 0 on a failure.
+using PlanNumberDraw = std::function<int(const QString& ARecipient)>;
+
 void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 {
     if (AAuthor.IsNull())
@@ -88,9 +92,12 @@ void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 
 class PlanRun {
 public:
+    // APlanNumber (when set) draws the history numbers of the new plans instead of the plans'
+    // own numbering.
     PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-            TZLStaffQualifications& AQualifications)
-        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
+            TZLStaffQualifications& AQualifications, const PlanNumberDraw& APlanNumber)
+        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FPlanNumber(APlanNumber),
+          FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
     {
     }
 
@@ -107,6 +114,7 @@ private:
     const TZLIkkatuEnv& FEnv;
     const TZLKangoMonitor& FRow;
     TZLStaffQualifications& FQualifications;
+    const PlanNumberDraw& FPlanNumber;
     const rtl::TDateTime FMonth;
 };
 
@@ -156,6 +164,13 @@ TZLIkkatuOutcome PlanRun::Create()
         }
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
+        if (FPlanNumber) {
+            const QString recipient = plan.ZXOpenKey()->ZXRiyosyaID()->Text();
+            plan.ZXOpenKey()->ZXRirekiNO()->OnGetNewNumber = [this, recipient] {
+                const int number = FPlanNumber(recipient);
+                return number > 0 ? number : -1;
+            };
+        }
         if (!plan.SaveToDB())
             outcome = TZLIkkatuOutcome::Failed;
     }
@@ -364,13 +379,13 @@ QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, cons
 namespace {
 
 TZLIkkatuOutcome recipientWork(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-                               TZLStaffQualifications& AQualifications)
+                               TZLStaffQualifications& AQualifications, const PlanNumberDraw& APlanNumber = {})
 {
     if (AEnv.ScreenKey == nullptr || AEnv.ScreenKey->ZXMonthDate()->IsNull())
         return TZLIkkatuOutcome::Passed;
     if (AParams.TorikomiSyurui->Text() == QLatin1String("3"))
         return letterRun(AParams, AEnv, ARow);
-    PlanRun run(AParams, AEnv, ARow, AQualifications);
+    PlanRun run(AParams, AEnv, ARow, AQualifications, APlanNumber);
     const QString syori = AParams.SyoriKbn->Text();
     if (syori == kCreate)
         return run.Create();
@@ -418,8 +433,24 @@ void rollbackQuietly(db::Database& ADatabase)
 
 } // namespace
 
+namespace {
+
+// The recipients whose next plan numbers one read gives.
+constexpr std::size_t kNumbersReadAhead = 100;
+const QString kPlanNumbers = QStringLiteral("KANGO.訪問看護計画書");
+
+} // namespace
+
 TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv)
-    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>())
+    : TZLIkkatuRun(ADatabase, AParams, AEnv, {})
+{
+}
+
+TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                           std::vector<const TZLKangoMonitor*> AComing)
+    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>()),
+      FComing(std::move(AComing)),
+      FPlanNumbers(std::make_unique<TZXDrawnNumbers>(kPlanNumbers, QStringLiteral("履歴ＮＯ"), QStringLiteral("ＩＤ番号")))
 {
     FDatabase.startTransaction();
     try {
@@ -442,6 +473,25 @@ bool TZLIkkatuRun::WriteHeld()
     }
 }
 
+int TZLIkkatuRun::DrawPlanNumber(const QString& ARecipient)
+{
+    const TZXSystemConnection connection = nursingplans::connection();
+    if (!FPlanNumbers->Knows(ARecipient) && FCurrent < FComing.size()) {
+        // The recipients from this one on, read at once: the lock they are read under is
+        // held until the run's transaction ends.
+        QStringList recipients{ARecipient};
+        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(recipients.size()) < kNumbersReadAhead;
+             ++index) {
+            const QString recipient = FComing[index]->ZXOpenKey()->ZXRiyosyaID()->Text();
+            if (!recipients.contains(recipient) && !FPlanNumbers->Knows(recipient))
+                recipients << recipient;
+        }
+        if (!FPlanNumbers->ReadAhead(connection, recipients))
+            return 0;
+    }
+    return FPlanNumbers->Next(connection, ARecipient);
+}
+
 TZLIkkatuRun::~TZLIkkatuRun()
 {
     if (!FEnded && !FFinished)
@@ -452,9 +502,12 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
 {
     if (FEnded || FFinished)
         return TZLIkkatuOutcome::Cancelled;
+    while (FCurrent < FComing.size() && FComing[FCurrent] != &ARow)
+        ++FCurrent;
     try {
         db::Savepoint savepoint(FDatabase);
-        const TZLIkkatuOutcome outcome = recipientWork(FParams, FEnv, ARow, *FQualifications);
+        const TZLIkkatuOutcome outcome = recipientWork(FParams, FEnv, ARow, *FQualifications,
+                                                       [this](const QString& ARecipient) { return DrawPlanNumber(ARecipient); });
         if (outcome == TZLIkkatuOutcome::Cancelled) {
             FEnded = true;
             FDatabase.rollback();
@@ -463,6 +516,9 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
         // The recipient's held rows are written before its savepoint goes: an insert the
         // engine refuses fails this recipient alone, as an insert made at once would.
         if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
+            // Taking the savepoint back gives up a numbering lock taken since, and the
+            // recipient's numbers are not used: they are read again.
+            FPlanNumbers->Forget();
             savepoint.rollback();
             return TZLIkkatuOutcome::Failed;
         }
@@ -495,7 +551,7 @@ bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIk
                 const std::vector<const TZLKangoMonitor*>& ARows,
                 const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow)
 {
-    TZLIkkatuRun run(ADatabase, AParams, AEnv);
+    TZLIkkatuRun run(ADatabase, AParams, AEnv, ARows);
     for (const TZLKangoMonitor* row : ARows) {
         const TZLIkkatuOutcome outcome = run.Step(*row);
         if (run.Ended())

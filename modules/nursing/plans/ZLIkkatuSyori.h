@@ -23,6 +23,7 @@ class TZLKangoMonitor;
 class TZLParamSet;
 class TZLStaffQualifications;
 class TZXDate;
+class TZXDrawnNumbers;
 class TZXDateRange;
 class TZXOpenKey;
 
@@ -78,6 +79,10 @@ QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyo
 class TZLIkkatuRun {
 public:
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);
+    // A run told the rows it will be stepped through, in their order: what they need alike
+    // (the history numbers of new plans) is read for many of them at once.
+    TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                 std::vector<const TZLKangoMonitor*> AComing);
     ~TZLIkkatuRun();
     TZLIkkatuRun(const TZLIkkatuRun&) = delete;
     TZLIkkatuRun& operator=(const TZLIkkatuRun&) = delete;
@@ -92,6 +97,8 @@ public:
 private:
     // Writes the rows held for the recipient; false (shown) when the engine refused one.
     bool WriteHeld();
+    // The next history number of a new plan of the recipient; 0 on a failure (shown).
+    int DrawPlanNumber(const QString& ARecipient);
 
     db::Database& FDatabase;
     const TZLParamSet& FParams;
@@ -101,6 +108,13 @@ private:
     // The inserts of the run's transaction, held back and written together a recipient at a
     // time; none where the database could not hold them.
     std::unique_ptr<db::WriteBehind> FHeld;
+    // The rows to come and where the current step stands among them (its index; past the
+    // end for a row not among them).
+    std::vector<const TZLKangoMonitor*> FComing;
+    std::size_t FCurrent = 0;
+    // The plans' history numbers drawn in the run's transaction, read ahead for the recipients
+    // to come under one numbering lock.
+    std::unique_ptr<TZXDrawnNumbers> FPlanNumbers;
     bool FEnded = false;
     bool FFinished = false;
 };

@@ -376,6 +376,39 @@ TEST_P(BatchRunTest, ARunStoppedBetweenRecipientsCommitsTheOnesDoneAndAnUnfinish
     EXPECT_EQ(copied(), QString());
 }
 
+TEST_P(BatchRunTest, ARunDrawsTheNumbersOfItsRecipientsUnderOneLockAndEachGoesOnFromItsLatest)
+{
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000043', '青木', '太郎')"));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000044', '青木', '次郎')"));
+    // 42: January 1, February 2 and 3; 43: February 1; 44: none.
+    storePlan(2024, 1, QStringLiteral("一月"));
+    storePlan(2024, 2, QStringLiteral("二月a"));
+    storePlan(2024, 2, QStringLiteral("二月b"));
+    storePlan(2024, 2, QStringLiteral("二月c"), "2", QStringLiteral("0000000043"));
+    // 42 is ticked twice: its second copies go on after its first ones.
+    std::vector<const TZLKangoMonitor*> ticked{&row(), &row(0, 0, QStringLiteral("0000000043")),
+                                               &row(0, 0, QStringLiteral("0000000044")), &row()};
+    std::vector<TZLIkkatuOutcome> outcomes;
+    QStringList numbering;
+    host.database().setStatementHook([&](const QString& sql) {
+        if (sql.contains(QStringLiteral("ＺＸ汎用排他制御")) || sql.contains(QStringLiteral("NEXTNO")))
+            numbering << sql;
+    });
+    const bool committed = pIkkatuRun(host.database(), params, env, ticked,
+                                      [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); });
+    host.database().setStatementHook({});
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(outcomes, (std::vector<TZLIkkatuOutcome>{TZLIkkatuOutcome::Done, TZLIkkatuOutcome::Done,
+                                                       TZLIkkatuOutcome::Passed, TZLIkkatuOutcome::Done}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(ＩＤ番号 || ':' || 履歴ＮＯ || ':' || 看護リハビリ目標, ',') within group "
+                                         "(order by ＩＤ番号, 履歴ＮＯ) from KANGO.訪問看護計画書 where 対象年月 = 202404")),
+              QStringLiteral("0000000042:4:二月a,0000000042:5:二月b,0000000042:6:二月a,0000000042:7:二月b,0000000043:2:二月c"));
+    // The lock of the numbering row and one read of the recipients' largest numbers.
+    ASSERT_EQ(numbering.size(), 2) << numbering.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(numbering[0].contains(QStringLiteral("for update")));
+    EXPECT_TRUE(numbering[1].contains(QStringLiteral("group by")));
+}
+
 // The rows of a table of the recipient's history number, each column as "name=value"
 // (null apart from any text), ordered by the given columns.
 std::vector<std::map<QString, QString>> storedRows(db::Database& ADatabase, const QString& ATable,
