@@ -81,8 +81,8 @@ bool takesQualifications(const TZLKangoKeikakusyo& APlan)
     return (version >= 5 && APlan.SyosikiKbn->Text() == QLatin1String("1")) || version >= 7;
 }
 
-// The next history number of a new plan of the recipient; 0 on a failure.
-using PlanNumberDraw = std::function<int(const QString& ARecipient)>;
+// The next history number of the new plan (of its key's recipient); 0 on a failure.
+using PlanNumberDraw = std::function<int(TZLKangoKeikakusyo& APlan)>;
 
 void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 {
@@ -165,9 +165,8 @@ TZLIkkatuOutcome PlanRun::Create()
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
         if (FPlanNumber) {
-            const QString recipient = plan.ZXOpenKey()->ZXRiyosyaID()->Text();
-            plan.ZXOpenKey()->ZXRirekiNO()->OnGetNewNumber = [this, recipient] {
-                const int number = FPlanNumber(recipient);
+            plan.ZXOpenKey()->ZXRirekiNO()->OnGetNewNumber = [this, &plan] {
+                const int number = FPlanNumber(plan);
                 return number > 0 ? number : -1;
             };
         }
@@ -435,8 +434,9 @@ void rollbackQuietly(db::Database& ADatabase)
 
 namespace {
 
-// The recipients whose next plan numbers one read gives.
-constexpr std::size_t kNumbersReadAhead = 100;
+// The recipients whose next plan numbers one read gives, and the most recipients one
+// savepoint spans.
+constexpr std::size_t kReadAhead = 100;
 const QString kPlanNumbers = QStringLiteral("KANGO.訪問看護計画書");
 
 } // namespace
@@ -450,7 +450,11 @@ TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, 
                            std::vector<const TZLKangoMonitor*> AComing)
     : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>()),
       FComing(std::move(AComing)),
-      FPlanNumbers(std::make_unique<TZXDrawnNumbers>(kPlanNumbers, QStringLiteral("履歴ＮＯ"), QStringLiteral("ＩＤ番号")))
+      FPlanNumbers(std::make_unique<TZXDrawnNumbers>(kPlanNumbers, QStringLiteral("履歴ＮＯ"), QStringLiteral("ＩＤ番号"))),
+      // New plans, copied without asking the user anything on the way: what a recipient
+      // did can be done again alike.
+      FRedoable(!FComing.empty() && AParams.SyoriKbn->Text() == kCreate && AParams.TorikomiSyurui->Text() != QLatin1String("3") &&
+                !(AEnv.SystemKind && AParams.SyosikiCopyKbn->Text() == QLatin1String("2")))
 {
     FDatabase.startTransaction();
     try {
@@ -473,23 +477,63 @@ bool TZLIkkatuRun::WriteHeld()
     }
 }
 
-int TZLIkkatuRun::DrawPlanNumber(const QString& ARecipient)
+int TZLIkkatuRun::DrawPlanNumber(TZLKangoKeikakusyo& APlan)
 {
     const TZXSystemConnection connection = nursingplans::connection();
-    if (!FPlanNumbers->Knows(ARecipient) && FCurrent < FComing.size()) {
+    const QString recipient = APlan.ZXOpenKey()->ZXRiyosyaID()->Text();
+    if (!FPlanNumbers->Knows(recipient) && FCurrent < FComing.size()) {
         // The recipients from this one on, read at once: the lock they are read under is
-        // held until the run's transaction ends.
-        QStringList recipients{ARecipient};
-        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(recipients.size()) < kNumbersReadAhead;
+        // held until the run's transaction ends (or a savepoint set before is taken back).
+        QStringList recipients{recipient};
+        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(recipients.size()) < kReadAhead;
              ++index) {
-            const QString recipient = FComing[index]->ZXOpenKey()->ZXRiyosyaID()->Text();
-            if (!recipients.contains(recipient) && !FPlanNumbers->Knows(recipient))
-                recipients << recipient;
+            const QString coming = FComing[index]->ZXOpenKey()->ZXRiyosyaID()->Text();
+            if (!recipients.contains(coming) && !FPlanNumbers->Knows(coming))
+                recipients << coming;
         }
-        if (!FPlanNumbers->ReadAhead(connection, recipients))
+        std::map<QString, int> largest;
+        if (!FPlanNumbers->ReadAhead(connection, recipients) || !fLoadLargestChildRirekiNOs(recipients, largest)) {
+            FPlanNumbers->Forget();
             return 0;
+        }
+        for (const QString& read : recipients)
+            FLargestChild[read] = largest.count(read) != 0 ? largest.at(read) : 0;
     }
-    return FPlanNumbers->Next(connection, ARecipient);
+    const int number = FPlanNumbers->Next(connection, recipient);
+    // The problem and visit-day rows of the recipient read with the numbers lie below the
+    // new number: none to remove under it (the run's own copies have lower numbers).
+    const auto child = FLargestChild.find(recipient);
+    APlan.NoChildRowsUnderNewNumber = number > 0 && child != FLargestChild.end() && child->second < number;
+    return number;
+}
+
+TZLIkkatuOutcome TZLIkkatuRun::Work(const TZLKangoMonitor& ARow)
+{
+    return recipientWork(FParams, FEnv, ARow, *FQualifications,
+                         [this](TZLKangoKeikakusyo& APlan) { return DrawPlanNumber(APlan); });
+}
+
+void TZLIkkatuRun::ForgetReadAhead()
+{
+    FPlanNumbers->Forget();
+    FLargestChild.clear();
+}
+
+bool TZLIkkatuRun::TakeBackRecipient()
+{
+    // The savepoint gives up the numbering lock taken after it, and the failed recipient's
+    // numbers are free again: they are read anew.
+    ForgetReadAhead();
+    FBlock->rollback();
+    FBlock.reset();
+    // The recipients done since the savepoint are done again, at once: on the database as
+    // before the savepoint, they write what they wrote then.
+    const std::vector<std::pair<const TZLKangoMonitor*, TZLIkkatuOutcome>> done = std::move(FBlockDone);
+    FBlockDone.clear();
+    for (const auto& [row, outcome] : done)
+        if (Work(*row) != outcome || !WriteHeld())
+            return false;
+    return true;
 }
 
 TZLIkkatuRun::~TZLIkkatuRun()
@@ -505,29 +549,39 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
     while (FCurrent < FComing.size() && FComing[FCurrent] != &ARow)
         ++FCurrent;
     try {
-        db::Savepoint savepoint(FDatabase);
-        const TZLIkkatuOutcome outcome = recipientWork(FParams, FEnv, ARow, *FQualifications,
-                                                       [this](const QString& ARecipient) { return DrawPlanNumber(ARecipient); });
+        if (FBlock == nullptr)
+            FBlock = std::make_unique<db::Savepoint>(FDatabase);
+        const TZLIkkatuOutcome outcome = Work(ARow);
         if (outcome == TZLIkkatuOutcome::Cancelled) {
             FEnded = true;
             FDatabase.rollback();
+            FBlock.reset();
             return outcome;
         }
-        // The recipient's held rows are written before its savepoint goes: an insert the
-        // engine refuses fails this recipient alone, as an insert made at once would.
+        // The recipient's held rows are written before its step ends: an insert the engine
+        // refuses fails this recipient alone, as an insert made at once would.
         if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
-            // Taking the savepoint back gives up a numbering lock taken since, and the
-            // recipient's numbers are not used: they are read again.
-            FPlanNumbers->Forget();
-            savepoint.rollback();
+            if (!TakeBackRecipient()) {
+                // What was reported done could not be done again: nothing of the run stays.
+                FEnded = true;
+                rollbackQuietly(FDatabase);
+                return TZLIkkatuOutcome::Cancelled;
+            }
             return TZLIkkatuOutcome::Failed;
         }
-        savepoint.release();
+        if (FRedoable && FBlockDone.size() + 1 < kReadAhead) {
+            FBlockDone.emplace_back(&ARow, outcome);
+        } else {
+            FBlock->release();
+            FBlock.reset();
+            FBlockDone.clear();
+        }
         return outcome;
     } catch (...) {
         // A savepoint the engine could not set or take back: nothing of the run stays.
         FEnded = true;
         rollbackQuietly(FDatabase);
+        FBlock.reset();
         return TZLIkkatuOutcome::Cancelled;
     }
 }
@@ -537,12 +591,18 @@ bool TZLIkkatuRun::Finish()
     if (FEnded || FFinished)
         return false;
     try {
+        if (FBlock != nullptr) {
+            FBlock->release();
+            FBlock.reset();
+            FBlockDone.clear();
+        }
         FDatabase.commit();
         FFinished = true;
         return true;
     } catch (...) {
         FEnded = true;
         rollbackQuietly(FDatabase);
+        FBlock.reset();
         return false;
     }
 }

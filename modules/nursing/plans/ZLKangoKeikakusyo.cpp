@@ -524,7 +524,10 @@ bool TZLKangoKeikakusyo::SaveToDB()
     // A history number this save draws is new to the plan table (the recipient's highest
     // plus one, under the numbering lock): the delete of its plan row is left out.
     FDrawsNumber = ZXOpenKey()->ZXRirekiNO()->IsNull();
-    const auto drawn = qScopeGuard([this] { FDrawsNumber = false; });
+    const auto drawn = qScopeGuard([this] {
+        FDrawsNumber = false;
+        NoChildRowsUnderNewNumber = false;
+    });
     if (!TZXBasic::SaveToDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -619,6 +622,45 @@ bool findChildRows(const TZXOpenKey& AKey, bool& AFound)
 
 } // namespace
 
+bool fLoadLargestChildRirekiNOs(const QStringList& ARecipients, std::map<QString, int>& ALargest)
+{
+    if (ARecipients.isEmpty())
+        return true;
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("(select ＩＤ番号, 履歴ＮＯ from %1 union all select ＩＤ番号, 履歴ＮＯ from %2)")
+                     .arg(kProblemTable, kVisitDayTable),
+                 QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.ＩＤ番号, max(A.履歴ＮＯ) LARGEST"));
+    QStringList names;
+    for (int index = 0; index < ARecipients.size(); ++index) {
+        const QString name = QStringLiteral("RiyosyaID%1").arg(index);
+        sql.AddWhereParam(name, values.Text(ARecipients[index]));
+        names << QLatin1Char(':') + name;
+    }
+    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.AddGroupBy(QStringLiteral("A.ＩＤ番号"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    std::map<QString, int> largest;
+    for (; !sql.GetEOF(); sql.Next()) {
+        // A recipient the engine matched under another spelling would pass for one without
+        // rows: nothing is read then.
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        if (!ARecipients.contains(recipient)) {
+            sql.Fin();
+            return false;
+        }
+        largest[recipient] = sql.LoadInteger(QStringLiteral("LARGEST"));
+    }
+    sql.Fin();
+    for (const auto& [recipient, number] : largest)
+        ALargest[recipient] = number;
+    return true;
+}
+
 bool TZLKangoKeikakusyo::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
@@ -627,6 +669,8 @@ bool TZLKangoKeikakusyo::DeleteDB()
     if (FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull()) {
         // The problem and visit-day tables are not numbered: rows left there under the new
         // number (of a plan row removed alone) would join the new plan, and go as in any save.
+        if (NoChildRowsUnderNewNumber)
+            return true;
         bool found = false;
         if (!findChildRows(*ZXOpenKey(), found))
             return false;

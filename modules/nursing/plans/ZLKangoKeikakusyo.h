@@ -17,6 +17,7 @@
 #include "framework/core/ZXStringList.h"
 #include "modules/nursing/plans/ZLHoumonDateBase.h"
 
+#include <map>
 #include <memory>
 
 class TZLKangoKeikakusyoListView;
@@ -175,6 +176,11 @@ public:
     TZXNumber* const UnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
     TZXText* const HoumonYoteiMemo = MemberInsert(std::make_unique<TZXText>());
 
+    // Set (by what draws the history number for a save) when the problem and visit-day
+    // tables are known to hold no row of the recipient under the number drawn: the save
+    // then does not look for rows to remove there. Cleared when the save ends.
+    bool NoChildRowsUnderNewNumber = false;
+
 private:
     friend class TZLKangoKeikakusyoListView;
 
@@ -221,6 +227,10 @@ public:
 // The recipient's highest history number plus one (1 for the first plan); 0 when the
 // lookup failed (shown).
 int fGetNewKeikakuRirekiNO(TZLKangoKeikakusyo& APlan);
+// The largest history number of each recipient's rows in the problem and visit-day tables
+// (one read for them all) into ALargest; a recipient without rows there is left out. False
+// when the read failed.
+bool fLoadLargestChildRirekiNOs(const QStringList& ARecipients, std::map<QString, int>& ALargest);
 
 // Loads the recipient's latest plan of AMonth (yyyymm) or before, of no project or of
 // the key's project, with a history number of at most ALimit when ALimit > 0. Without
