@@ -554,6 +554,86 @@ TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsThe
     }
 }
 
+// The recipients of a run share a savepoint: the last one's rows refused takes the savepoint
+// back, and the copies of those before it are made again, every column as the run without
+// the failure made them (the second recipient's copy removes problem rows left under its
+// new number again); should a copy made again fail too, nothing of the run stays.
+TEST_P(BatchRunTest, RecipientsDoneBeforeAFailedOneInTheirSavepointAreCopiedAgainAsTheyWere)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    std::vector<const TZLKangoMonitor*> ticked;
+    for (const QString& recipient : recipients) {
+        if (recipient != kRecipient)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                         .arg(recipient));
+        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+        ticked.push_back(&row(0, 0, recipient));
+    }
+    const auto leaveProblemRow = [&] {
+        host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                                "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    };
+    leaveProblemRow();
+    params.IsCopyHokokusyo->SetValue(true);
+    const auto copies = [&](const QString& recipient) {
+        std::vector<std::map<QString, QString>> rows =
+            storedRows(host.database(), QStringLiteral("KANGO.訪問看護計画書"), recipient, 2, QStringLiteral("履歴ＮＯ"));
+        for (auto& problem : storedRows(host.database(), QStringLiteral("KANGO.訪問看護計画書問題点"), recipient, 2,
+                                        QStringLiteral("順位")))
+            rows.push_back(std::move(problem));
+        return rows;
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点 where 対象年月 = 202404"));
+        leaveProblemRow();
+    };
+    qint64 total = 0;
+    std::vector<std::vector<std::map<QString, QString>>> expected;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+        total = counter.statementsSeen();
+    }
+    for (const QString& recipient : recipients)
+        expected.push_back(copies(recipient));
+    ASSERT_EQ(expected[1].size(), 1u) << "the plan, without the problem left under its number";
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 0);
+    clear();
+
+    // The run's last statement writes the third recipient's copy.
+    std::vector<TZLIkkatuOutcome> outcomes;
+    qint64 seen = 0;
+    {
+        db::testing::FaultInjector injector(host.database(), total);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                               [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+        ASSERT_TRUE(injector.fired());
+        seen = injector.statementsSeen();
+    }
+    EXPECT_EQ(outcomes, (std::vector<TZLIkkatuOutcome>{TZLIkkatuOutcome::Done, TZLIkkatuOutcome::Done,
+                                                       TZLIkkatuOutcome::Failed}));
+    EXPECT_GT(seen, total) << "the first two were copied again";
+    EXPECT_EQ(copies(recipients[0]), expected[0]);
+    EXPECT_EQ(copies(recipients[1]), expected[1]);
+    EXPECT_TRUE(copies(recipients[2]).empty());
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 0);
+    clear();
+
+    // The copies made again fail as well: the run is taken back whole.
+    qint64 statement = 0;
+    host.database().setStatementHook([&](const QString& sql) {
+        ++statement;
+        if (statement == total || statement == total + 2)
+            throw db::engineError(db::testing::FaultInjector::injectedCode, QStringLiteral("refused"), sql);
+    });
+    const bool committed = pIkkatuRun(host.database(), params, env, ticked);
+    host.database().setStatementHook({});
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書 where 対象年月 = 202404")), 0);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 1);
+}
+
 TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)
 {
     // A plan with problems and a report with visit days: the copy holds its plan row and
