@@ -17,6 +17,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -73,6 +75,103 @@ private:
     std::map<int, std::unique_ptr<TZXNumber>> FRead;
 };
 
+// What copies of new plans read of many recipients at once, for the run: each recipient's
+// plans up to the month before the desk's (every history of its latest month with its
+// problems) and its certification number of the desk's month. A recipient's plans serve
+// its first copy only (the copy changes them); the certification numbers serve the run.
+class TZLCopySources {
+public:
+    // Whether the recipient's plans were read and not taken yet.
+    bool Knows(const QString& ARecipient) const
+    {
+        return FPlans.count(ARecipient) != 0 && FTaken.count(ARecipient) == 0;
+    }
+
+    // Reads for the rows' recipients (of the first one's group and project) in the desk's
+    // month; false when a read failed, nothing read then.
+    bool Read(const std::vector<const TZLKangoMonitor*>& ARows, const TZXOpenKey& ADesk)
+    {
+        const rtl::TDateTime month = rtl::firstDayOfMonth(ADesk.ZXMonthDate()->Date());
+        auto list = std::make_unique<TZLKangoKeikakusyoListView>();
+        pRowDocumentKey(*list->ZXOpenKey(), *ARows.front(), ADesk);
+        list->ZXOpenKey()->ZXMonthDate()->Clear();
+        list->CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(month, -1));
+        list->WholeRows = true;
+        std::vector<std::unique_ptr<TZXOpenKey>> keys;
+        QStringList recipients;
+        for (const TZLKangoMonitor* row : ARows) {
+            auto& key = *keys.emplace_back(std::make_unique<TZXOpenKey>());
+            pRowDocumentKey(key, *row, ADesk);
+            key.ZXMonthDate()->Clear();
+            list->RecipientKeys.push_back(&key);
+            recipients << key.ZXRiyosyaID()->Text();
+        }
+        if (!list->LoadFromDB())
+            return false;
+        // Each recipient's plans as its own list would give them, and the problems of those of
+        // its latest month.
+        std::map<QString, std::vector<TZLKangoKeikakusyo*>> plans;
+        std::vector<TZLKangoKeikakusyo*> latest;
+        for (int index = 0; index < list->KangoKeikakusyoList->Count(); ++index) {
+            TZLKangoKeikakusyo* plan = list->Keikakusyo(index);
+            std::vector<TZLKangoKeikakusyo*>& own = plans[plan->ZXOpenKey()->ZXRiyosyaID()->Text()];
+            const auto monthOf = [](const TZLKangoKeikakusyo& APlan) {
+                const TZXDate& date = *APlan.ZXOpenKey()->ZXMonthDate();
+                return date.IsNull() ? rtl::TDateTime(0) : date.Date();
+            };
+            if (own.empty() || monthOf(*own.front()) == monthOf(*plan))
+                latest.push_back(plan);
+            own.push_back(plan);
+        }
+        std::map<QString, int> ninteiNos;
+        if (!pLoadProblemsOf(latest) || !nursingplans::loadNinteiNos(month, recipients, ninteiNos))
+            return false;
+        for (const QString& recipient : recipients) {
+            FPlans[recipient] = plans[recipient];
+            FTaken.erase(recipient);
+            FNinteiNos[{recipient, month}] = ninteiNos.count(recipient) != 0 ? ninteiNos.at(recipient) : 0;
+        }
+        FLists.push_back(std::move(list));
+        for (auto& key : keys)
+            FKeys.push_back(std::move(key));
+        return true;
+    }
+
+    // The recipient's plans read, newest first, once; false where they were not read (or
+    // were taken already).
+    bool TakePlans(const QString& ARecipient, std::vector<TZLKangoKeikakusyo*>& APlans)
+    {
+        if (!Knows(ARecipient))
+            return false;
+        APlans = FPlans.at(ARecipient);
+        FTaken.insert(ARecipient);
+        return true;
+    }
+
+    // The recipient's certification number of the month (0: none) where it was read.
+    std::optional<int> NinteiNo(const QString& ARecipient, rtl::TDateTime AMonth) const
+    {
+        const auto read = FNinteiNos.find({ARecipient, AMonth});
+        return read == FNinteiNos.end() ? std::nullopt : std::optional<int>(read->second);
+    }
+
+    void Forget()
+    {
+        FPlans.clear();
+        FTaken.clear();
+        FNinteiNos.clear();
+        FLists.clear();
+        FKeys.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<TZLKangoKeikakusyoListView>> FLists;
+    std::vector<std::unique_ptr<TZXOpenKey>> FKeys;
+    std::map<QString, std::vector<TZLKangoKeikakusyo*>> FPlans;
+    std::set<QString> FTaken;
+    std::map<std::pair<QString, rtl::TDateTime>, int> FNinteiNos;
+};
+
 namespace {
 
 bool takesQualifications(const TZLKangoKeikakusyo& APlan)
@@ -81,8 +180,19 @@ bool takesQualifications(const TZLKangoKeikakusyo& APlan)
     return (version >= 5 && APlan.SyosikiKbn->Text() == QLatin1String("1")) || version >= 7;
 }
 
-// The next history number of the new plan (of its key's recipient); 0 on a failure.
-using PlanNumberDraw = std::function<int(TZLKangoKeikakusyo& APlan)>;
+// What a run reads for many recipients at once, for the work of one; each part unset where
+// the work reads for itself.
+struct RunReads {
+    // The next history number of the new plan (of its key's recipient); 0 on a failure.
+    std::function<int(TZLKangoKeikakusyo& APlan)> PlanNumber;
+    // The recipient's plans up to the month before the desk's, newest first, each its row
+    // whole, those of the latest month with their problems: false when the read failed,
+    // AFound false where the recipient's were not read ahead.
+    std::function<bool(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound)> Plans;
+    // The plan's certification number of its month (pSetKeikakuNinteiNo); false when the read
+    // failed.
+    std::function<bool(TZLKangoKeikakusyo& APlan)> NinteiNo;
+};
 
 void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 {
@@ -92,11 +202,11 @@ void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 
 class PlanRun {
 public:
-    // APlanNumber (when set) draws the history numbers of the new plans instead of the plans'
-    // own numbering.
+    // AReads: what the run reads for the work (the history numbers of the new plans drawn
+    // instead of by the plans' own numbering).
     PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-            TZLStaffQualifications& AQualifications, const PlanNumberDraw& APlanNumber)
-        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FPlanNumber(APlanNumber),
+            TZLStaffQualifications& AQualifications, const RunReads& AReads)
+        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FReads(AReads),
           FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
     {
     }
@@ -114,7 +224,7 @@ private:
     const TZLIkkatuEnv& FEnv;
     const TZLKangoMonitor& FRow;
     TZLStaffQualifications& FQualifications;
-    const PlanNumberDraw& FPlanNumber;
+    const RunReads& FReads;
     const rtl::TDateTime FMonth;
 };
 
@@ -127,7 +237,12 @@ TZLIkkatuOutcome PlanRun::Create()
     const bool everyHistory = FParams.CopyKbn->Text() == QLatin1String("1");
     std::vector<TZLKangoKeikakusyo*> entries;
     TZLKangoKeikakusyo latest;
-    if (everyHistory) {
+    bool readAhead = false;
+    if (everyHistory && FReads.Plans && !FReads.Plans(FRow, entries, readAhead))
+        return TZLIkkatuOutcome::Failed;
+    if (readAhead) {
+        // The recipient's plans as the list gives them, read with those of others.
+    } else if (everyHistory) {
         list.WholeRows = true;
         if (!list.LoadFromDB())
             return TZLIkkatuOutcome::Failed;
@@ -153,7 +268,7 @@ TZLIkkatuOutcome PlanRun::Create()
             continue;
         // The copy takes none of the report's visit days (see Prepare): the list's whole
         // row and the problems are the plan as its load gives it.
-        if (everyHistory && !plan.LoadProblems()) {
+        if (everyHistory && !readAhead && !plan.LoadProblems()) {
             outcome = TZLIkkatuOutcome::Failed;
             continue;
         }
@@ -164,9 +279,9 @@ TZLIkkatuOutcome PlanRun::Create()
         }
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
-        if (FPlanNumber) {
+        if (FReads.PlanNumber) {
             plan.ZXOpenKey()->ZXRirekiNO()->OnGetNewNumber = [this, &plan] {
-                const int number = FPlanNumber(plan);
+                const int number = FReads.PlanNumber(plan);
                 return number > 0 ? number : -1;
             };
         }
@@ -207,7 +322,7 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
     }
     setAuthorWhenEmpty(*APlan.SakuseisyaCD, FEnv.StaffCD);
     APlan.YosikiKbn->Assign(FParams.YosikiKbn);
-    if (!pSetKeikakuNinteiNo(APlan))
+    if (!(FReads.NinteiNo ? FReads.NinteiNo(APlan) : pSetKeikakuNinteiNo(APlan)))
         return TZLIkkatuOutcome::Failed;
     const bool qualifications = takesQualifications(APlan);
     if (qualifications && (!FQualifications.Fill(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
@@ -378,13 +493,13 @@ QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, cons
 namespace {
 
 TZLIkkatuOutcome recipientWork(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-                               TZLStaffQualifications& AQualifications, const PlanNumberDraw& APlanNumber = {})
+                               TZLStaffQualifications& AQualifications, const RunReads& AReads = {})
 {
     if (AEnv.ScreenKey == nullptr || AEnv.ScreenKey->ZXMonthDate()->IsNull())
         return TZLIkkatuOutcome::Passed;
     if (AParams.TorikomiSyurui->Text() == QLatin1String("3"))
         return letterRun(AParams, AEnv, ARow);
-    PlanRun run(AParams, AEnv, ARow, AQualifications, APlanNumber);
+    PlanRun run(AParams, AEnv, ARow, AQualifications, AReads);
     const QString syori = AParams.SyoriKbn->Text();
     if (syori == kCreate)
         return run.Create();
@@ -451,6 +566,7 @@ TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, 
     : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>()),
       FComing(std::move(AComing)),
       FPlanNumbers(std::make_unique<TZXDrawnNumbers>(kPlanNumbers, QStringLiteral("履歴ＮＯ"), QStringLiteral("ＩＤ番号"))),
+      FSources(std::make_unique<TZLCopySources>()),
       // New plans, copied without asking the user anything on the way: what a recipient
       // did can be done again alike.
       FRedoable(!FComing.empty() && AParams.SyoriKbn->Text() == kCreate && AParams.TorikomiSyurui->Text() != QLatin1String("3") &&
@@ -507,16 +623,70 @@ int TZLIkkatuRun::DrawPlanNumber(TZLKangoKeikakusyo& APlan)
     return number;
 }
 
+bool TZLIkkatuRun::SourcePlans(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound)
+{
+    AFound = false;
+    if (FCurrent >= FComing.size())
+        return true;
+    const QString recipient = ARow.ZXOpenKey()->ZXRiyosyaID()->Text();
+    if (!FSources->Knows(recipient)) {
+        // The recipients from this one on of the same group and project, whose plans one
+        // read gives.
+        const TZXOpenKey& own = *ARow.ZXOpenKey();
+        const auto sameProject = [&own](const TZLKangoMonitor& AOther) {
+            const TZXOpenKey& other = *AOther.ZXOpenKey();
+            return other.ZXUnyoGroupID()->IsNull() == own.ZXUnyoGroupID()->IsNull() &&
+                   other.ZXUnyoProjectID()->IsNull() == own.ZXUnyoProjectID()->IsNull() &&
+                   (own.ZXUnyoGroupID()->IsNull() || other.ZXUnyoGroupID()->Number() == own.ZXUnyoGroupID()->Number()) &&
+                   (own.ZXUnyoProjectID()->IsNull() ||
+                    other.ZXUnyoProjectID()->Number() == own.ZXUnyoProjectID()->Number());
+        };
+        std::vector<const TZLKangoMonitor*> rows{&ARow};
+        QStringList recipients{recipient};
+        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(rows.size()) < kReadAhead; ++index) {
+            const TZLKangoMonitor& coming = *FComing[index];
+            const QString comingRecipient = coming.ZXOpenKey()->ZXRiyosyaID()->Text();
+            if (!recipients.contains(comingRecipient) && !FSources->Knows(comingRecipient) && sameProject(coming)) {
+                rows.push_back(&coming);
+                recipients << comingRecipient;
+            }
+        }
+        if (!FSources->Read(rows, *FEnv.ScreenKey))
+            return false;
+    }
+    AFound = FSources->TakePlans(recipient, APlans);
+    return true;
+}
+
+bool TZLIkkatuRun::SourceNinteiNo(TZLKangoKeikakusyo& APlan)
+{
+    const TZXOpenKey& key = *APlan.ZXOpenKey();
+    const std::optional<int> number = FSources->NinteiNo(key.ZXRiyosyaID()->Text(), key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date()));
+    if (!number)
+        return pSetKeikakuNinteiNo(APlan);
+    if (*number > 0)
+        APlan.NinteiNo->SetNumber(*number);
+    else
+        APlan.NinteiNo->Clear();
+    return true;
+}
+
 TZLIkkatuOutcome TZLIkkatuRun::Work(const TZLKangoMonitor& ARow)
 {
-    return recipientWork(FParams, FEnv, ARow, *FQualifications,
-                         [this](TZLKangoKeikakusyo& APlan) { return DrawPlanNumber(APlan); });
+    RunReads reads;
+    reads.PlanNumber = [this](TZLKangoKeikakusyo& APlan) { return DrawPlanNumber(APlan); };
+    reads.Plans = [this](const TZLKangoMonitor& ARecipient, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound) {
+        return SourcePlans(ARecipient, APlans, AFound);
+    };
+    reads.NinteiNo = [this](TZLKangoKeikakusyo& APlan) { return SourceNinteiNo(APlan); };
+    return recipientWork(FParams, FEnv, ARow, *FQualifications, reads);
 }
 
 void TZLIkkatuRun::ForgetReadAhead()
 {
     FPlanNumbers->Forget();
     FLargestChild.clear();
+    FSources->Forget();
 }
 
 bool TZLIkkatuRun::TakeBackRecipient()

@@ -24,6 +24,7 @@ class WriteBehind;
 class TZLKangoHokokusyo;
 class TZLKangoKeikakusyo;
 class TZLKangoMonitor;
+class TZLCopySources;
 class TZLParamSet;
 class TZLStaffQualifications;
 class TZXDate;
@@ -109,6 +110,10 @@ private:
     // The next history number of the new plan of its key's recipient; 0 on a failure
     // (shown).
     int DrawPlanNumber(TZLKangoKeikakusyo& APlan);
+    // The recipient's plans to copy and the certification numbers of the copies, read for
+    // the recipients to come at once (see RunReads in the source).
+    bool SourcePlans(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound);
+    bool SourceNinteiNo(TZLKangoKeikakusyo& APlan);
     // The recipient's work.
     TZLIkkatuOutcome Work(const TZLKangoMonitor& ARow);
     void ForgetReadAhead();
@@ -133,6 +138,8 @@ private:
     // visit-day rows read with them.
     std::unique_ptr<TZXDrawnNumbers> FPlanNumbers;
     std::map<QString, int> FLargestChild;
+    // The plans to copy and the certification numbers, read ahead for the recipients to come.
+    std::unique_ptr<TZLCopySources> FSources;
     // Whether a recipient's work can be done again alike (new plans copied without a
     // question): recipients one after the other then share a savepoint, and one that fails
     // takes it back and has the others since done again. Otherwise each has its own.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -632,6 +633,105 @@ TEST_P(BatchRunTest, RecipientsDoneBeforeAFailedOneInTheirSavepointAreCopiedAgai
     EXPECT_FALSE(committed);
     EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書 where 対象年月 = 202404")), 0);
     EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 1);
+}
+
+// A run reads the plans, problems and certification numbers of the recipients to come at
+// once (a read for the rows of one group and project): what it copies is what each
+// recipient's work done alone copies, column for column, whichever recipient has plans in
+// several months, several histories, leftover problems, certifications or none, another
+// project, or is ticked twice.
+TEST_P(BatchRunTest, ARunReadingAheadCopiesWhatEachRecipientsWorkAloneCopies)
+{
+    const QString second = QStringLiteral("0000000043");
+    const QString third = QStringLiteral("0000000044");
+    const QString fourth = QStringLiteral("0000000045");
+    for (const QString& recipient : {second, third, fourth})
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                     .arg(recipient));
+    const auto plan = [&](const QString& recipient, int month, const QString& goal, int problems) {
+        TZLKangoKeikakusyo p;
+        keyOf(*p.ZXOpenKey(), recipient);
+        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, month, 1));
+        p.UnyoGroupID->SetNumber(1);
+        p.UnyoProjectID->SetNumber(2);
+        p.SyosikiKbn->SetText(QStringLiteral("2"));
+        p.YosikiKbn->SetText(QStringLiteral("7"));
+        p.SakuseisyaCD->SetNumber(month % 2 == 0 ? 7 : 8);
+        p.RihaMokuhyo->SetText(goal);
+        p.NinteiNo->SetNumber(99);
+        for (int index = 1; index <= problems; ++index) {
+            auto& problem = *zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd());
+            problem.Mondaiten->SetText(goal + QStringLiteral("の問題%1").arg(index));
+            problem.Hiduke->SetDate(ymd(2024, month, index));
+        }
+        p.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+        p.ZLKangoHokokusyo->ByojyoKeika->SetText(goal + QStringLiteral("の経過"));
+        ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    };
+    plan(kRecipient, 1, QStringLiteral("一月"), 1);
+    plan(kRecipient, 2, QStringLiteral("二月a"), 2);
+    plan(kRecipient, 2, QStringLiteral("二月b"), 0);
+    plan(second, 3, QStringLiteral("三月"), 3);
+    plan(third, 2, QStringLiteral("別事業"), 1);
+    // A problem left under the number the second recipient's copy draws.
+    host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                            "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    // Certifications: the first recipient's latest of those over April is 3, the second's 1,
+    // the fourth's lies before April.
+    for (const auto& [recipient, seq, from, to] : std::vector<std::tuple<QString, int, QString, QString>>{
+             {kRecipient, 1, QStringLiteral("2023/04/01"), QStringLiteral("2024/03/31")},
+             {kRecipient, 2, QStringLiteral("2024/04/01"), QStringLiteral("2025/03/31")},
+             {kRecipient, 3, QStringLiteral("2024/04/15"), QStringLiteral("2025/03/31")},
+             {second, 1, QStringLiteral("2024/01/01"), QStringLiteral("2024/12/31")},
+             {fourth, 1, QStringLiteral("2023/01/01"), QStringLiteral("2024/03/31")}})
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 有効期間開始, 有効期間終了) values "
+                                "('%1', %2, to_date('%3', 'yyyy/mm/dd'), to_date('%4', 'yyyy/mm/dd'))")
+                     .arg(recipient)
+                     .arg(seq)
+                     .arg(from, to));
+    params.IsCopyHokokusyo->SetValue(true);
+    TZLKangoMonitor& otherProject = row(0, 0, third);
+    otherProject.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(3);
+    std::vector<const TZLKangoMonitor*> ticked{&row(), &row(0, 0, second), &otherProject, &row(0, 0, fourth), &row()};
+
+    // Every row of the month's copies and of the problem table, and the leftover's fate.
+    const auto copied = [&] {
+        QStringList lines = db::testing::databaseSnapshot(host.database()).filter(QStringLiteral("|202404|"));
+        lines << host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 問題点 = '残り'"));
+        return lines;
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点 where 対象年月 = 202404"));
+        host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                                "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    };
+    std::vector<TZLIkkatuOutcome> alone;
+    ASSERT_TRUE(inTransaction([&] {
+        for (const TZLKangoMonitor* r : ticked)
+            alone.push_back(pIkkatuSyori(params, env, *r));
+        return true;
+    }));
+    const QStringList expected = copied();
+    // Two runs of the first recipient's two February plans, one of the second's.
+    ASSERT_EQ(expected.filter(QStringLiteral("二月a|")).size() + expected.filter(QStringLiteral("三月|")).size(), 3)
+        << expected.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(expected.filter(QStringLiteral("|3|")).size() > 0) << "the certification number 3 is copied";
+    clear();
+
+    std::vector<TZLIkkatuOutcome> outcomes;
+    int planReads = 0;
+    host.database().setStatementHook([&](const QString& sql) {
+        planReads += sql.simplified().contains(QStringLiteral("from KANGO.訪問看護計画書 A ,")) ? 1 : 0;
+    });
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                           [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+    host.database().setStatementHook({});
+    EXPECT_EQ(outcomes, alone);
+    EXPECT_EQ(copied(), expected);
+    // One read for the project's first, second and fourth, one for the other project's
+    // third, one for the first ticked again.
+    EXPECT_EQ(planReads, 3);
 }
 
 TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)
