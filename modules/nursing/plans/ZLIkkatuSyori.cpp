@@ -279,13 +279,18 @@ TZLIkkatuOutcome PlanRun::Create()
         }
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
+        TZXAutoNumber& number = *plan.ZXOpenKey()->ZXRirekiNO();
         if (FReads.PlanNumber) {
-            plan.ZXOpenKey()->ZXRirekiNO()->OnGetNewNumber = [this, &plan] {
-                const int number = FReads.PlanNumber(plan);
-                return number > 0 ? number : -1;
+            number.OnGetNewNumber = [this, &plan] {
+                const int drawn = FReads.PlanNumber(plan);
+                return drawn > 0 ? drawn : -1;
             };
         }
-        if (!plan.SaveToDB())
+        const bool saved = plan.SaveToDB();
+        // The plan may outlive this work (read ahead by the run): it draws no more through it.
+        if (FReads.PlanNumber)
+            number.OnGetNewNumber = {};
+        if (!saved)
             outcome = TZLIkkatuOutcome::Failed;
     }
     return outcome;
@@ -569,7 +574,8 @@ TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, 
       FSources(std::make_unique<TZLCopySources>()),
       // New plans, copied without asking the user anything on the way: what a recipient
       // did can be done again alike.
-      FRedoable(!FComing.empty() && AParams.SyoriKbn->Text() == kCreate && AParams.TorikomiSyurui->Text() != QLatin1String("3") &&
+      FRedoable(!FComing.empty() && AParams.SyoriKbn->Text() == kCreate &&
+                AParams.TorikomiSyurui->Text() != QLatin1String("3") &&
                 !(AEnv.SystemKind && AParams.SyosikiCopyKbn->Text() == QLatin1String("2")))
 {
     FDatabase.startTransaction();
@@ -661,7 +667,9 @@ bool TZLIkkatuRun::SourcePlans(const TZLKangoMonitor& ARow, std::vector<TZLKango
 bool TZLIkkatuRun::SourceNinteiNo(TZLKangoKeikakusyo& APlan)
 {
     const TZXOpenKey& key = *APlan.ZXOpenKey();
-    const std::optional<int> number = FSources->NinteiNo(key.ZXRiyosyaID()->Text(), key.ZXMonthDate()->IsNull() ? 0 : rtl::firstDayOfMonth(key.ZXMonthDate()->Date()));
+    const TZXDate& month = *key.ZXMonthDate();
+    const std::optional<int> number =
+        month.IsNull() ? std::nullopt : FSources->NinteiNo(key.ZXRiyosyaID()->Text(), rtl::firstDayOfMonth(month.Date()));
     if (!number)
         return pSetKeikakuNinteiNo(APlan);
     if (*number > 0)
