@@ -89,8 +89,9 @@ QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyo
 class TZLIkkatuRun {
 public:
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);
-    // A run told the rows it will be stepped through, in their order: what they need alike
-    // (the history numbers of new plans) is read for many of them at once.
+    // A run told the rows it will be stepped through, in their order: what their copies of
+    // new plans read alike (the history numbers, the plans to copy with their problems, the
+    // certification numbers) is read for many of them at once.
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
                  std::vector<const TZLKangoMonitor*> AComing);
     ~TZLIkkatuRun();
