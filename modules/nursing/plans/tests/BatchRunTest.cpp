@@ -639,7 +639,7 @@ TEST_P(BatchRunTest, RecipientsDoneBeforeAFailedOneInTheirSavepointAreCopiedAgai
 // once (a read for the rows of one group and project): what it copies is what each
 // recipient's work done alone copies, column for column, whichever recipient has plans in
 // several months, several histories, leftover problems, certifications or none, another
-// project, or is ticked twice.
+// project, or is ticked twice; every history copied or the latest plan only.
 TEST_P(BatchRunTest, ARunReadingAheadCopiesWhatEachRecipientsWorkAloneCopies)
 {
     const QString second = QStringLiteral("0000000043");
@@ -732,6 +732,24 @@ TEST_P(BatchRunTest, ARunReadingAheadCopiesWhatEachRecipientsWorkAloneCopies)
     // One read for the project's first, second and fourth, one for the other project's
     // third, one for the first ticked again.
     EXPECT_EQ(planReads, 3);
+
+    // The latest plan only: each reads its plan for itself, the numbers are read ahead.
+    clear();
+    params.CopyKbn->SetText(QStringLiteral("2"));
+    alone.clear();
+    ASSERT_TRUE(inTransaction([&] {
+        for (const TZLKangoMonitor* r : ticked)
+            alone.push_back(pIkkatuSyori(params, env, *r));
+        return true;
+    }));
+    const QStringList latestOnly = copied();
+    EXPECT_EQ(latestOnly.filter(QStringLiteral("二月b|")).size(), 2) << latestOnly.join(QLatin1Char('\n')).toStdString();
+    clear();
+    outcomes.clear();
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                           [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+    EXPECT_EQ(outcomes, alone);
+    EXPECT_EQ(copied(), latestOnly);
 }
 
 TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)
