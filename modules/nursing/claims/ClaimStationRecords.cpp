@@ -1,6 +1,7 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 
 #include "modules/nursing/common/NursingEventRows.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
@@ -148,13 +149,62 @@ void takeListed(TZXBasic& AListed, const TZXBasic& ARead, const TZXOpenKey& AVie
     key.ZXEventID()->Assign(read.ZXEventID());
 }
 
+// The kinds of visit-status record a claim reads: the view's period condition of the
+// kind and the part of the record whose period it is.
+struct VisitKind {
+    const char* Name;
+    TZXDateRange* (*Condition)(TZLIdoHomonInfoView&);
+    const TZLIdoPart* (*Part)(const TZLIdoHomonInfo&);
+};
+
+const VisitKind kVisitKinds[] = {
+    {"HOMON", [](TZLIdoHomonInfoView& v) { return v.CHomonJyokyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoHomonJyokyo; }},
+    {"SYUJII", [](TZLIdoHomonInfoView& v) { return v.CSyujiiInfoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoSyujiiInfo; }},
+    {"JYOHO", [](TZLIdoHomonInfoView& v) { return v.CJyohoTeikyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoJyohoTeikyo; }},
+    {"SYOBYO", [](TZLIdoHomonInfoView& v) { return v.CSyusyobyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoRiyoSyusyobyo; }},
+    {"TASERVICE", [](TZLIdoHomonInfoView& v) { return v.CTaSvcRiyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoTaSvcRiyo; }},
+};
+
+const VisitKind* visitKind(const QString& AName)
+{
+    for (const VisitKind& kind : kVisitKinds)
+        if (AName == QLatin1String(kind.Name))
+            return &kind;
+    return nullptr;
+}
+
+// The stored period overlaps the days of the condition as the view's date-range condition
+// compares them: the stored dates as they are with the condition's days, an open side
+// overlapping all.
+bool overlapsDays(const TZXDateRange& APeriod, rtl::TDateTime AFrom, rtl::TDateTime ATo)
+{
+    const TZXDate& start = *APeriod.FrDate();
+    const TZXDate& end = *APeriod.ToDate();
+    return (start.IsNull() || start.Date() <= std::floor(ATo)) && (end.IsNull() || std::floor(AFrom) <= end.Date());
+}
+
 } // namespace
+
+// The visit-status records of the run's recipients for one task: the views that read
+// them, which hold the records, and by kind and recipient the records in view order.
+struct TClaimStationRecords::TVisitStatus {
+    std::vector<std::unique_ptr<TZLIdoHomonInfoView>> Views;
+    std::map<std::pair<QString, QString>, std::vector<const TZLIdoHomonInfo*>> Records;
+};
 
 struct TClaimStationRecords::TAhead {
     int Group = 0;
     int Project = 0;
     int Month = 0;
     std::set<QString> Recipients;
+    QStringList RecipientList;  // each once, in the order given
+    // By group, project and task (0: none given).
+    std::map<std::tuple<int, int, int>, std::unique_ptr<TVisitStatus>> VisitStatus;
     std::map<QString, std::vector<std::unique_ptr<TZLIryoRiyosyaKouhi>>> Certificates;
     std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
     // By organisation, recipient and programme; the keys with a management row (the
@@ -257,6 +307,7 @@ bool TClaimStationRecords::ReadAhead(int AGroup, int AProject, const QStringList
     for (const QString& recipient : ARecipients)
         if (ahead->Recipients.insert(recipient).second)
             recipients << recipient;
+    ahead->RecipientList = recipients;
     if (!ReadCertificates(*ahead, recipients) || !ReadKogaku(*ahead, recipients) || !ReadKanri(*ahead, recipients) ||
         !ReadInsurance(*ahead, recipients) || !ReadCareInsurance(*ahead, recipients))
         return false;
@@ -505,4 +556,62 @@ std::optional<bool> TClaimStationRecords::CareInsured(const QString& ARecipient,
         if ((start->IsNull() || start->Date() <= ATo) && (end->IsNull() || end->Date() >= AFrom))
             return true;
     return false;
+}
+
+bool TClaimStationRecords::ReadVisitStatus(TVisitStatus& AStatus, int AGroup, int AProject, int ATask) const
+{
+    const rtl::TDateTime first = *rtl::fromMonthKey(FAhead->Month);
+    const QStringList& recipients = FAhead->RecipientList;
+    for (const VisitKind& kind : kVisitKinds) {
+        for (qsizetype start = 0; start < recipients.size(); start += kRecipientsAStatement) {
+            auto view = std::make_unique<TZLIdoHomonInfoView>();
+            TZXOpenKey& key = *view->ZXOpenKey();
+            key.ZXUnyoGroupID()->SetNumber(AGroup);
+            key.ZXUnyoProjectID()->SetNumber(AProject);
+            if (ATask != 0)
+                key.ZXUnyoGyomuID()->SetNumber(ATask);
+            view->CIsUseRiyosyaOpenKey->SetValue(false);
+            view->SetRecipients(recipients.mid(start, kRecipientsAStatement));
+            TZXDateRange& period = *kind.Condition(*view);
+            period.FrDate()->SetDate(first);
+            period.ToDate()->SetDate(rtl::lastDayOfMonth(first));
+            if (!view->LoadFromDB())
+                return false;
+            for (int index = 0; index < view->IdoHomonInfoList->Count(); ++index) {
+                const TZLIdoHomonInfo* info = view->Info(index);
+                AStatus.Records[{QLatin1String(kind.Name), recipientText(info->ZXOpenKey()->ZXRiyosyaID()->Text())}]
+                    .push_back(info);
+            }
+            AStatus.Views.push_back(std::move(view));
+        }
+    }
+    return true;
+}
+
+TClaimStationRecords::TLookup TClaimStationRecords::TakeVisitStatus(int AGroup, int AProject, int ATask,
+                                                                   const QString& ARecipient, const QString& AKind,
+                                                                   rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                                                                   TZLIdoHomonInfo& AInfo)
+{
+    const VisitKind* kind = visitKind(AKind);
+    if (kind == nullptr || !Serves(AGroup, AProject, ARecipient) || FAhead->Month == 0 ||
+        monthKey(AFrom) != FAhead->Month || monthKey(ATo) != FAhead->Month)
+        return TLookup::None;
+    const auto task = std::make_tuple(AGroup, AProject, ATask);
+    auto found = FAhead->VisitStatus.find(task);
+    if (found == FAhead->VisitStatus.end()) {
+        auto status = std::make_unique<TVisitStatus>();
+        if (!ReadVisitStatus(*status, AGroup, AProject, ATask))
+            return TLookup::Failed;  // read again by the next claim
+        found = FAhead->VisitStatus.emplace(task, std::move(status)).first;
+    }
+    AInfo.Clear();
+    const auto records = found->second->Records.find({AKind, ARecipient});
+    if (records != found->second->Records.end())
+        for (const TZLIdoHomonInfo* info : records->second)
+            if (overlapsDays(*kind->Part(*info)->Period(), AFrom, ATo)) {
+                AInfo.Assign(info);
+                break;
+            }
+    return TLookup::Found;
 }

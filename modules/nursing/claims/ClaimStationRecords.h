@@ -15,6 +15,7 @@
 class TZBJikofutanKanri;
 class TZBSvcKikanM;
 class TZBSvcKikanMListView;
+class TZLIdoHomonInfo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhi;
@@ -86,6 +87,15 @@ public:
     // Whether one of the recipient's care-insurance certifications is valid on a day of
     // the period; none when the recipient was not read ahead.
     std::optional<bool> CareInsured(const QString& ARecipient, rtl::TDateTime AFrom, rtl::TDateTime ATo) const;
+    // The recipient's first visit-status record of the kind ("HOMON", "SYUJII", "JYOHO",
+    // "SYOBYO" or "TASERVICE", of the task when one is given) whose period of that kind
+    // overlaps the period, as the claim's own read gives it (AInfo cleared, and left so
+    // when there is none). The records of all the recipients read ahead are read for the
+    // month once a task, a statement a kind (a few for a long list), by the first claim
+    // that asks. None, AInfo untouched, when the recipient, project or period was not read
+    // ahead; Failed when the read failed.
+    TLookup TakeVisitStatus(int AGroup, int AProject, int ATask, const QString& ARecipient, const QString& AKind,
+                            rtl::TDateTime AFrom, rtl::TDateTime ATo, TZLIdoHomonInfo& AInfo);
 
 private:
     // A row of the read-ahead lists: the object as its view lists it and the recipient
@@ -96,6 +106,8 @@ private:
     bool ReadKanri(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
+    struct TVisitStatus;
+    bool ReadVisitStatus(TVisitStatus& AStatus, int AGroup, int AProject, int ATask) const;
     bool Serves(int AGroup, int AProject, const QString& ARecipient) const;
 
     std::map<std::optional<int>, std::pair<TLookup, int>> FOrganisations;

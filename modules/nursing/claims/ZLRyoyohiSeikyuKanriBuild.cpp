@@ -115,6 +115,13 @@ QString stationText(const TZBSvcKikanMListView& AStations, int AID)
 bool TZLRyoyohiSeikyuKanri::LoadIdoHomonInfo(const QString& AKind, TDateTime AFrom, TDateTime ATo,
                                              TZLIdoHomonInfo& AInfo)
 {
+    if (FStationRecords != nullptr) {
+        const TClaimStationRecords::TLookup ahead =
+            FStationRecords->TakeVisitStatus(FUnyoGroupID, FUnyoProjectID, FUnyoGyomuID,
+                                             ZXOpenKey()->ZXRiyosyaID()->Text(), AKind, AFrom, ATo, AInfo);
+        if (ahead != TClaimStationRecords::TLookup::None)
+            return ahead == TClaimStationRecords::TLookup::Found;
+    }
     AInfo.Clear();
     TZLIdoHomonInfoView view;
     TZXOpenKey& key = *view.ZXOpenKey();

@@ -9,6 +9,7 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/PricedMonthFixture.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
@@ -262,6 +263,31 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     kogaku.NenreiKbnID->SetNumber(2);
     kogaku.SyotokuKbnID->SetNumber(3);
     ASSERT_TRUE(inTransaction([&] { return kogaku.SaveToDB(); }));
+    // Visit-status records: the first recipient's visits began in March with a physician
+    // who changes on the 16th of the month, so that each of its two claims takes the one of
+    // its own part of the month; the high-cost recipient's began on the 5th.
+    const auto storeStatus = [&](const QString& ARecipient, int AEvent, rtl::TDateTime ADate, int AKind,
+                                 const QString& ADoctor) {
+        TZLIdoHomonInfo info;
+        eventKeyOf(*info.ZXOpenKey(), AEvent, ARecipient);
+        info.ZXOpenKey()->ZXEventDate()->SetDate(ADate);
+        info.OpenKeyAssign(info.ZXOpenKey());
+        info.GyomuKbnID()->SetNumber(AKind);
+        info.IdoDate->SetDate(ADate);
+        info.IdoSyujiiInfo->IryoKikanName->SetText(ADoctor + QStringLiteral("病院"));
+        info.IdoSyujiiInfo->SyujiiName->SetText(ADoctor);
+        if (AKind == ikHomonKaisi) {
+            info.IdoHomonJyokyo->SvcKikanID->SetNumber(kPricedStation);
+            info.IdoRiyoSyusyobyo->Syobyo1->SetText(ARecipient.left(7) + QStringLiteral("病"));
+            info.IdoRiyoSyusyobyo->JyokusoUmu->SetValue(true);
+            info.IdoJyohoTeikyo->TeikyoGaiyo->SetText(QStringLiteral("概要"));
+            info.IdoTaSvcRiyo->TaSvcKikanID1->SetNumber(7100);
+        }
+        ASSERT_TRUE(inTransaction([&] { return info.SaveToDB(); }));
+    };
+    storeStatus(kPatient, 90, ymd(2024, 3, 1), ikHomonKaisi, QStringLiteral("佐藤"));
+    storeStatus(kPatient, 91, dayOf(kMonth, 16), ikSyujii, QStringLiteral("鈴木"));
+    storeStatus(highCost, 92, dayOf(kMonth, 5), ikHomonKaisi, QStringLiteral("田中"));
 
     const QStringList recipients{kPatient, highCost, plain};
     std::map<bool, QStringList> stored;
@@ -296,12 +322,13 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
                     return claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(),
                                               record.ZXOpenKey()->ZXEventDate()->Date(), from, to);
                 })) << claim.ImportError().toStdString();
-                applied[ahead] << QStringLiteral("%1 kogaku:%2 kohi1:%3 kaigo:%4 kinkyu:%5")
+                applied[ahead] << QStringLiteral("%1 kogaku:%2 kohi1:%3 kaigo:%4 kinkyu:%5 %6 %7")
                                       .arg(recipient.left(7))
                                       .arg(claim.KogakuApplied())
                                       .arg(numberText(*claim.Gokei_Kohi1FutanKingaku))
                                       .arg(claim.Tokki5_KaigoUmu->Value())
-                                      .arg(claim.Tokki8_DoituKinkyuUmu->Value());
+                                      .arg(claim.Tokki8_DoituKinkyuUmu->Value())
+                                      .arg(claim.SyujiiName->Text(), claim.Syusyobyo1->Text());
                 if (ahead) {
                     // The build's notes as the step alone, reading everything itself,
                     // finds them (its save undone).
@@ -328,10 +355,10 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     }
     // Each recipient's case is the one meant: the public expense's share held to the
     // managed rest, the high-cost ceiling applied, neither for the third.
-    EXPECT_EQ(applied[true], (QStringList{QStringLiteral("0000042 kogaku:0 kohi1:- kaigo:0 kinkyu:0"),
-                                          QStringLiteral("0000042 kogaku:0 kohi1:1500 kaigo:0 kinkyu:0"),
-                                          QStringLiteral("0000043 kogaku:1 kohi1:- kaigo:1 kinkyu:0"),
-                                          QStringLiteral("0000044 kogaku:0 kohi1:- kaigo:0 kinkyu:1")}));
+    EXPECT_EQ(applied[true], (QStringList{QStringLiteral("0000042 kogaku:0 kohi1:- kaigo:0 kinkyu:0 鈴木 0000042病"),
+                                          QStringLiteral("0000042 kogaku:0 kohi1:1500 kaigo:0 kinkyu:0 佐藤 0000042病"),
+                                          QStringLiteral("0000043 kogaku:1 kohi1:- kaigo:1 kinkyu:0 田中 0000043病"),
+                                          QStringLiteral("0000044 kogaku:0 kohi1:- kaigo:0 kinkyu:1  ")}));
     EXPECT_EQ(applied[true], applied[false]);
     EXPECT_EQ(stored[true].size(), 4 + 21 + 10) << stored[true].join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored[true], stored[false]);
@@ -341,9 +368,12 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // certifications (the recipient's master, eleven) itself, nor its station's
     // organisation and master. The guard of each claim reads its visit days and lines
     // in one statement, at the save and at the commit; the month's lines, only read,
-    // are read without noting their version for a save.
-    EXPECT_EQ(statements[false], 247);
-    EXPECT_EQ(statements[true], 126);
+    // are read without noting their version for a save. A new claim's save deletes
+    // nothing: its guard found none of its rows. Read ahead, the claims take their
+    // visit-status records (five statements a claim) from the run, which reads them once,
+    // a statement a kind.
+    EXPECT_EQ(statements[false], 247 - 4 * 2);
+    EXPECT_EQ(statements[true], 126 - 4 * 2 - 4 * 5 + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
