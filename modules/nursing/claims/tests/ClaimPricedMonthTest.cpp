@@ -371,9 +371,10 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // are read without noting their version for a save. A new claim's save deletes
     // nothing: its guard found none of its rows. Read ahead, the claims take their
     // visit-status records (five statements a claim) from the run, which reads them once,
-    // a statement a kind.
-    EXPECT_EQ(statements[false], 247 - 4 * 2);
-    EXPECT_EQ(statements[true], 126 - 4 * 2 - 4 * 5 + 5);
+    // a statement a kind. The calculation items of unplanned lines are read only where
+    // such lines were read (four reads fewer).
+    EXPECT_EQ(statements[false], 247 - 4 * 2 - 4);
+    EXPECT_EQ(statements[true], 126 - 4 * 2 - 4 * 5 + 5 - 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
