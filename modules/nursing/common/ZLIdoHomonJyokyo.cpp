@@ -3,7 +3,6 @@
 #include "modules/nursing/common/NursingEventRows.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -12,7 +11,6 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
-#include <deque>
 
 ZX_REGISTER_CLASS(TZLIdoPart, TZXBasic)
 ZX_REGISTER_CLASS(TZLIdoHomonJyokyo, TZLIdoPart)
@@ -675,16 +673,9 @@ bool TZLIdoHomonInfoView::LoadFromDB()
     if (!key.ZXUnyoGyomuID()->IsNull())
         sql.AddWhere(QStringLiteral("A.運用業務ID = :UnyoGyomuID"), QStringLiteral("UnyoGyomuID"), key.ZXUnyoGyomuID());
     sql.AddWhereString(QStringLiteral("B.ＩＤ番号 = A.利用者ID"));
-    std::deque<TZXRiyosyaID> recipients;  // in place while the statement runs
+    const nursing::TRecipientsCondition recipients(FRecipients);
     if (!FRecipients.isEmpty()) {
-        QStringList names;
-        for (const QString& recipient : FRecipients) {
-            recipients.emplace_back().SetText(recipient);
-            const QString name = QStringLiteral("Riyosya%1").arg(names.size());
-            sql.AddWhereParam(name, &recipients.back());
-            names << QLatin1Char(':') + name;
-        }
-        sql.AddWhereString(QStringLiteral("A.利用者ID in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        recipients.AddTo(sql, QStringLiteral("A.利用者ID"));
     } else if (CIsUseRiyosyaOpenKey->Value()) {
         sql.AddWhere(QStringLiteral("A.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
     }

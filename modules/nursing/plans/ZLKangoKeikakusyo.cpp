@@ -1,6 +1,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "modules/nursing/common/NursingEventRows.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -674,7 +675,11 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
                                 "D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
                                 "E.職員姓 as 評価職員姓, E.職員名 as 評価職員名, F.職員姓 as 職員姓2, F.職員名 as 職員名2, "
                                 "G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
-    sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    const nursing::TRecipientsCondition recipients(FRecipients);
+    if (FRecipients.isEmpty())
+        sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    else
+        recipients.AddTo(sql, QStringLiteral("A.ＩＤ番号"));
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
     if (!key.ZXMonthDate()->IsNull())
@@ -700,6 +705,8 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
         auto& plan = *zx::zx_cast<TZLKangoKeikakusyo>(KangoKeikakusyoList->ZXAdd());
         plan.OpenKeyAssign(&key);
         TZXOpenKey& planKey = *plan.ZXOpenKey();
+        if (!FRecipients.isEmpty())
+            planKey.ZXRiyosyaID()->SetText(sql.LoadString(QStringLiteral("ＩＤ番号")));
         if (WholeRows) {
             // The row as the plan's load reads it (the join to the recipient holds here).
             sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());
