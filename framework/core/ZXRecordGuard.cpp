@@ -152,7 +152,7 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -206,6 +206,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         sql.Fin();
         if (AMain)
             version.Exists = !rows.isEmpty();
+        if (AFound != nullptr && !rows.isEmpty())
+            *AFound << table;
         // The order the engine gives the rows in is no part of the version.
         std::sort(rows.begin(), rows.end());
         digest.addData(table.toUtf8());
@@ -287,8 +289,11 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
             tableRows[std::size_t(part)] << pieces.join(QLatin1Char('\x1f'));
         }
         sql.Fin();
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index)
+        for (std::size_t index = 0; index < FOtherRows.size(); ++index) {
+            if (AFound != nullptr && !tableRows[index].isEmpty())
+                *AFound << FOtherRows[index].Table;
             addTable(FOtherRows[index].Table, tableRows[index]);
+        }
         return true;
     };
     if (!readRows(FMain, true))
@@ -381,15 +386,29 @@ void TZXRecordGuard::NoteAtCommit()
     });
 }
 
+std::optional<bool> TZXRecordGuard::FoundAtCheck(const QString& ATable) const
+{
+    if (!FFoundAtCheck)
+        return std::nullopt;
+    bool held = tableOf(FMain) == ATable;
+    for (const TZXGuardedRows& rows : FOtherRows)
+        held = held || tableOf(rows) == ATable;
+    if (!held)
+        return std::nullopt;
+    return FFoundAtCheck->contains(ATable);
+}
+
 bool TZXRecordGuard::CheckBeforeSave()
 {
+    FFoundAtCheck.reset();
     const std::optional<Version>& noted = FState->Noted;
     const bool loadedUnderThisKey = noted && noted->Key == KeyText() && noted->Exists;
     // A record not stored when it was loaded has no row to lock: its key is claimed
     // before the read that tells whether another workstation stored it meanwhile.
     if (!loadedUnderThisKey && !ClaimKey())
         return false;
-    const std::optional<Version> stored = Read(true);
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     if (loadedUnderThisKey) {
@@ -407,12 +426,15 @@ bool TZXRecordGuard::CheckBeforeSave()
         return false;
     }
     NoteAtCommit();
+    FFoundAtCheck = std::move(found);
     return true;
 }
 
 bool TZXRecordGuard::CheckBeforeDelete()
 {
-    const std::optional<Version> stored = Read(true);
+    FFoundAtCheck.reset();
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     const std::optional<Version>& noted = FState->Noted;
@@ -421,5 +443,6 @@ bool TZXRecordGuard::CheckBeforeDelete()
         return false;
     }
     NoteAtCommit();
+    FFoundAtCheck = std::move(found);
     return true;
 }

@@ -97,15 +97,10 @@ public:
         list->ZXOpenKey()->ZXMonthDate()->Clear();
         list->CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(month, -1));
         list->WholeRows = true;
-        std::vector<std::unique_ptr<TZXOpenKey>> keys;
         QStringList recipients;
-        for (const TZLKangoMonitor* row : ARows) {
-            auto& key = *keys.emplace_back(std::make_unique<TZXOpenKey>());
-            pRowDocumentKey(key, *row, ADesk);
-            key.ZXMonthDate()->Clear();
-            list->RecipientKeys.push_back(&key);
-            recipients << key.ZXRiyosyaID()->Text();
-        }
+        for (const TZLKangoMonitor* row : ARows)
+            recipients << row->ZXOpenKey()->ZXRiyosyaID()->Text();
+        list->SetRecipients(recipients);
         if (!list->LoadFromDB())
             return false;
         // Each recipient's plans as its own list would give them, and the problems of those of
@@ -132,8 +127,6 @@ public:
             FNinteiNos[{recipient, month}] = ninteiNos.count(recipient) != 0 ? ninteiNos.at(recipient) : 0;
         }
         FLists.push_back(std::move(list));
-        for (auto& key : keys)
-            FKeys.push_back(std::move(key));
         return true;
     }
 
@@ -161,12 +154,10 @@ public:
         FTaken.clear();
         FNinteiNos.clear();
         FLists.clear();
-        FKeys.clear();
     }
 
 private:
     std::vector<std::unique_ptr<TZLKangoKeikakusyoListView>> FLists;
-    std::vector<std::unique_ptr<TZXOpenKey>> FKeys;
     std::map<QString, std::vector<TZLKangoKeikakusyo*>> FPlans;
     std::set<QString> FTaken;
     std::map<std::pair<QString, rtl::TDateTime>, int> FNinteiNos;

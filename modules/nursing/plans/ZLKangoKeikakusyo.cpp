@@ -1,6 +1,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "modules/nursing/common/NursingEventRows.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -780,19 +781,11 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
                                 "D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
                                 "E.職員姓 as 評価職員姓, E.職員名 as 評価職員名, F.職員姓 as 職員姓2, F.職員名 as 職員名2, "
                                 "G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
-    std::map<QString, const TZXOpenKey*> keys;
-    if (RecipientKeys.empty()) {
+    const nursing::TRecipientsCondition recipients(FRecipients);
+    if (FRecipients.isEmpty())
         sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
-    } else {
-        QStringList recipients;
-        for (const TZXOpenKey* recipientKey : RecipientKeys) {
-            keys[recipientKey->ZXRiyosyaID()->Text()] = recipientKey;
-            recipients << recipientKey->ZXRiyosyaID()->Text();
-        }
-        sql.AddWhereString(QStringLiteral("A.ＩＤ番号 in (") +
-                           boundTextList(sql, values, QStringLiteral("RiyosyaID"), recipients) + QLatin1Char(')'));
-        sql.AddOrderBy(QStringLiteral("A.ＩＤ番号"));
-    }
+    else
+        recipients.AddTo(sql, QStringLiteral("A.ＩＤ番号"));
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
     if (!key.ZXMonthDate()->IsNull())
@@ -815,20 +808,19 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
         return false;
     using movements::operator+;
     for (; !sql.GetEOF(); sql.Next()) {
-        const TZXOpenKey* rowKey = &key;
-        if (!RecipientKeys.empty()) {
-            const auto recipientKey = keys.find(sql.LoadString(QStringLiteral("ＩＤ番号")));
-            // A recipient the engine matched under another spelling: nothing is read then.
-            if (recipientKey == keys.end()) {
-                sql.Fin();
-                KangoKeikakusyoList->Clear();
-                return false;
-            }
-            rowKey = recipientKey->second;
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        // A recipient the engine matched under another spelling would pass for one without
+        // plans: nothing is read then.
+        if (!FRecipients.isEmpty() && !FRecipients.contains(recipient)) {
+            sql.Fin();
+            KangoKeikakusyoList->Clear();
+            return false;
         }
         auto& plan = *zx::zx_cast<TZLKangoKeikakusyo>(KangoKeikakusyoList->ZXAdd());
-        plan.OpenKeyAssign(rowKey);
+        plan.OpenKeyAssign(&key);
         TZXOpenKey& planKey = *plan.ZXOpenKey();
+        if (!FRecipients.isEmpty())
+            planKey.ZXRiyosyaID()->SetText(recipient);
         if (WholeRows) {
             // The row as the plan's load reads it (the join to the recipient holds here).
             sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());

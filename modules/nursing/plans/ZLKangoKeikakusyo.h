@@ -223,10 +223,13 @@ public:
     // without the problems (LoadProblems) and the report's visit-day rows; for a copy of
     // the plans, which takes no visit days.
     bool WholeRows = false;
-    // Set: the plans of the recipients of these keys (all of the open key's group and
-    // project) in one read instead of the open key's recipient's, each entry under its
-    // recipient's key, by recipient and within one as the order says.
-    std::vector<const TZXOpenKey*> RecipientKeys;
+    // The plans of these recipients, in place of the open key's one (a run reading the
+    // month of many recipients at once), each with its recipient in its key; none: the
+    // key's recipient.
+    void SetRecipients(const QStringList& ARecipients) { FRecipients = ARecipients; }
+
+private:
+    QStringList FRecipients;
 };
 
 // The recipient's highest history number plus one (1 for the first plan); 0 when the
