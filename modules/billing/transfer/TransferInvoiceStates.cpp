@@ -46,8 +46,10 @@ bool RunInvoiceStates::Read(bool AWithoutTheRun)
         "from RYOKIN.F口座振替明細 r, RYOKIN.F口座振替明細 a, RYOKIN.F口座振替 b where %1 "
         "and a.請求処理対象年月 = r.請求処理対象年月 and a.請求管理グループＮＯ = r.請求管理グループＮＯ and a.ＩＤ番号 = r.ＩＤ番号 "
         "and a.請求ＮＯ = r.請求ＮＯ and b.口座振替処理年月 (+) = a.口座振替処理年月 and b.口座振替グループＮＯ (+) = a.口座振替グループＮＯ "
-        "and b.取引先口座ＣＤ (+) = a.取引先口座ＣＤ")
-                        .arg(runLinesCondition(QStringLiteral("r"))));
+        "and b.取引先口座ＣＤ (+) = a.取引先口座ＣＤ%2")
+                        .arg(runLinesCondition(QStringLiteral("r")),
+                             // With the run's own lines, no line of an earlier month can be the latest.
+                             AWithoutTheRun ? QString() : QStringLiteral(" and a.口座振替処理年月 >= :RM")));
     BindRun(lines);
     // The invoices in the order first met, by their key as one text.
     QHash<QString, std::size_t> byKey;
