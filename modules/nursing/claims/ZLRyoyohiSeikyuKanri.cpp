@@ -449,6 +449,15 @@ TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::Meisai(int AIndex) const
 int TZLRyoyohiSeikyuKanri::GetNewSeikyuNo()
 {
     const ClaimKey key(*this);
+    // A month run draws its recipients' numbers together, under one lock of the
+    // numbering row for many of them.
+    if (FStationRecords != nullptr) {
+        const std::optional<int> office =
+            JigyosyoID->IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(JigyosyoID->Number()));
+        if (const std::optional<int> drawn = FStationRecords->NextClaimNumber(
+                connection(), monthOf(*ZXOpenKey()->ZXMonthDate()), office, ZXOpenKey()->ZXRiyosyaID()->Text()))
+            return *drawn;
+    }
     TZXLockingSQL sql;
     return sql.NextNumber(connection(), kKihonTable, QStringLiteral("請求NO"), [&](TZXSQL& s) {
         s.AddWhere(QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &key.SeikyuNentuki);
