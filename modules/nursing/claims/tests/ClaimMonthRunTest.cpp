@@ -177,10 +177,10 @@ TEST_P(ClaimMonthRunTest,
             }
             if (!fired)
                 break;
-            for (int index = 0; index < recipients.size(); ++index) {
-                if (index != failing)
-                    EXPECT_EQ(outcomes[std::size_t(index)], TClaimMonthRun::TOutcome::Done) << index;
-            }
+            for (int index = 0; index < recipients.size(); ++index)
+                EXPECT_TRUE(index == failing ||
+                            outcomes[std::size_t(index)] == TClaimMonthRun::TOutcome::Done)
+                    << index;
             if (outcomes[std::size_t(failing)] == TClaimMonthRun::TOutcome::Failed) {
                 ++failures;
                 EXPECT_EQ(storedRows(), withoutFailing);
