@@ -31,7 +31,9 @@ class TClaimMonthRun
 public:
     // A recipient's work: builds and saves its claims on the database's open transaction
     // and tells whether it did; it may be called again for the same recipient after a
-    // later one failed, and must then do the same. It must not commit or roll back.
+    // later one failed, and must then do the same. It must not commit or roll back, and
+    // every claim it saves for a recipient of the run takes the run's station records
+    // (SetStationRecords): a claim numbering itself would not count in what was drawn.
     using TWork = std::function<bool()>;
     enum class TOutcome { Done, Failed, Stopped };
     // The most recipients a window holds, and so the most done again after a failure.
