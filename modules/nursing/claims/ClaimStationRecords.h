@@ -108,13 +108,15 @@ public:
     TLookup TakeDocuments(TZLHKSijisyoView& AView);
     TLookup TakePlans(TZLKangoKeikakusyoListView& AView);
 
-    // The claim numbers of a month run (TClaimMonthRun), which sets how many of the
-    // recipients read ahead one read numbers (0: none, the claims number themselves). A
+    // How many recipients one read of the claim numbers serves in a month's run.
+    static constexpr int kNumbersARead = 50;
+    // The claim numbers of a month's run, which sets how many of the recipients read
+    // ahead one read numbers (0: none, the claims number themselves). A
     // claim's number is one past the largest stored for its claim month, office and
     // recipient: read for the recipient and those after it in the run's order at once,
     // under the numbering row's lock, and counted on for the recipient's further claims.
-    // What was read stays right while the run's transaction holds that lock; the run
-    // forgets it (ForgetNumbers) whenever its transaction ends. None when not drawing, or
+    // What was read stays right while the run's transaction holds that lock: the run draws
+    // only within one transaction, or forgets it (ForgetNumbers) whenever one ends. None when not drawing, or
     // for a recipient not read ahead or a claim without a month or office: the claim
     // numbers itself then. 0 on a failure (shown). Read on the claim's connection.
     void DrawNumbers(int ARecipientsARead)

@@ -1,10 +1,9 @@
-// A month run builds its recipients' claims a window of recipients to a transaction,
-// their claim numbers drawn together: it stores exactly what recipients built each in a
-// transaction of its own store, a recipient that fails at any statement leaves nothing
-// while the others of its window are stored as they would be, and workstations drawing
-// claim numbers at once on their own connections get every number once.
+// A month's claims built in one transaction (as the add run of the month builds them) draw
+// their numbers together, under one lock of the numbering row: they store exactly what
+// claims numbering themselves store, a failure at any statement leaves nothing, and
+// workstations drawing claim numbers at once on their own connections get every number
+// once.
 
-#include "modules/nursing/claims/ClaimMonthRun.h"
 #include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/PricedMonthFixture.h"
@@ -35,7 +34,7 @@ using namespace claimstest;
 constexpr int kMonth = 202404;
 constexpr int kOffice = kPricedOffice;
 
-class ClaimMonthRunTest : public zxtest::OnEngines<PricedMonthHost>
+class ClaimNumbersTest : public zxtest::OnEngines<PricedMonthHost>
 {
 protected:
     // The priced recipient (two insurance records in the month, so two claims) and three
@@ -113,127 +112,61 @@ protected:
     }
 };
 
-TEST_P(ClaimMonthRunTest,
-       ARecipientFailingAtAnyStatementFailsAloneAndTheOthersStoreWhatTheirOwnTransactionsStore)
+TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaimsNumberingThemselvesStore)
 {
     const QStringList recipients = storeRecipients();
     const QString earlier = recipients[2];
-    // What the recipients store built each in a transaction of its own, each claim
-    // numbering itself.
-    clearClaims(earlier);
-    {
+    const auto buildMonth = [&](bool ADraw) {
+        clearClaims(earlier);
         TClaimStationRecords station;
-        ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-        for (const QString &recipient : recipients)
-            ASSERT_TRUE(inTransaction([&] { return buildRecipient(recipient, &station); }))
-                << recipient.toStdString();
-    }
-    const QStringList own = storedRows();
-    // The priced recipient's two claims, one claim of each other, the earlier claim.
-    ASSERT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
-    const auto rowsOf = [&](const QStringList &ARows, const QString &ARecipient) {
-        QStringList of;
-        for (const QString &row : ARows)
-            if (row.contains(ARecipient))
-                of << row;
-        return of;
+        EXPECT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
+        const qint64 before = host.database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] {
+            for (const QString &recipient : recipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            return true;
+        }));
+        return std::make_pair(storedRows(), host.database().executedStatements() - before);
     };
-    ASSERT_FALSE(rowsOf(own, recipients[3]).isEmpty());
-
-    // The same built by a run, the failing recipient first of its window (its claims
-    // draw the window's numbers), or after three done in the window (done again).
-    for (const int failing : {0, 3}) {
-        SCOPED_TRACE(recipients[failing].toStdString());
-        QStringList withoutFailing;
-        for (const QString &row : own)
-            if (!row.contains(recipients[failing]))
-                withoutFailing << row;
-        int failures = 0;
-        for (qint64 statement = 1;; ++statement) {
-            SCOPED_TRACE(statement);
-            clearClaims(earlier);
-            TClaimStationRecords station;
-            ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-            bool injected = false;
-            bool fired = false;
-            std::vector<TClaimMonthRun::TOutcome> outcomes;
-            {
-                TClaimMonthRun run(host.database(), station);
-                for (int index = 0; index < recipients.size(); ++index) {
-                    const QString recipient = recipients[index];
-                    outcomes.push_back(run.Step([&, index, recipient] {
-                        std::optional<db::testing::FaultInjector> fault;
-                        if (index == failing && !injected) {
-                            injected = true;
-                            fault.emplace(host.database(), statement);
-                        }
-                        const bool built = buildRecipient(recipient, &station);
-                        if (fault)
-                            fired = fault->fired();
-                        return built;
-                    }));
-                }
-                EXPECT_TRUE(run.Finish());
-            }
-            if (!fired)
-                break;
-            for (int index = 0; index < recipients.size(); ++index)
-                EXPECT_TRUE(index == failing ||
-                            outcomes[std::size_t(index)] == TClaimMonthRun::TOutcome::Done)
-                    << index;
-            if (outcomes[std::size_t(failing)] == TClaimMonthRun::TOutcome::Failed) {
-                ++failures;
-                EXPECT_EQ(storedRows(), withoutFailing);
-            } else {
-                // A read whose failure the records ignore: the build finishes as a clean one.
-                EXPECT_EQ(outcomes[std::size_t(failing)], TClaimMonthRun::TOutcome::Done);
-                EXPECT_EQ(storedRows(), own);
-            }
-        }
-        EXPECT_GE(failures, 5) << "the recipient's reads and its saves each fail it";
-    }
-    // A clean run stores what the recipients' own transactions store, the earlier claim's
-    // recipient's new claim numbered 2.
-    clearClaims(earlier);
-    TClaimStationRecords station;
-    ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-    {
-        TClaimMonthRun run(host.database(), station);
-        for (const QString &recipient : recipients)
-            EXPECT_EQ(run.Step([&, recipient] { return buildRecipient(recipient, &station); }),
-                      TClaimMonthRun::TOutcome::Done);
-        ASSERT_TRUE(run.Finish());
-    }
-    EXPECT_EQ(storedRows(), own);
-    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || ':' || max(請求NO) from ") + kBasicTable +
+    const auto [own, ownStatements] = buildMonth(false);
+    // The priced recipient's two claims (1 and 2), one claim of each other, the earlier
+    // claim of the third recipient and its new one (2).
+    ASSERT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(請求NO) from ") + kBasicTable +
                           QStringLiteral(" where 利用者ID = '%1'").arg(earlier)),
-              QStringLiteral("2:2"));
-    EXPECT_EQ(
-        host.scalar(QStringLiteral("select count(*) || ':' || min(請求NO) || ':' || max(請求NO) from ") +
-                    kBasicTable + QStringLiteral(" where 利用者ID = '%1'").arg(kPricedPatient)),
-        QStringLiteral("2:1:2"));
+              QStringLiteral("2"));
+    const auto [drawn, drawnStatements] = buildMonth(true);
+    EXPECT_EQ(drawn, own);
+    // Five claims: each numbering itself locks the numbering row and reads its largest
+    // number (ten statements); drawn, the lock and one read serve them all.
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2);
 }
 
-TEST_P(ClaimMonthRunTest, AnUnfinishedRunLeavesNothingOfItsOpenWindow)
+TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
 {
     const QStringList recipients = storeRecipients();
-    for (const QString &table : {kBasicTable, kDayTable, kLineTable})
-        host.run(QStringLiteral("delete from ") + table);
-    TClaimStationRecords station;
-    ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-    {
-        TClaimMonthRun run(host.database(), station);
-        ASSERT_EQ(run.Step([&] { return buildRecipient(recipients[1], &station); }),
-                  TClaimMonthRun::TOutcome::Done);
-    }
-    EXPECT_FALSE(host.database().inTransaction());
-    EXPECT_EQ(storedRows(), QStringList{});
+    clearClaims(recipients[2]);
+    const QStringList before = storedRows();
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        TClaimStationRecords station;
+        if (!station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)))
+            return false;
+        station.DrawNumbers(TClaimStationRecords::kNumbersARead);
+        return inTransaction([&] {
+            for (const QString &recipient : recipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            return true;
+        });
+    });
+    EXPECT_GT(failures, 10) << "the numbering's lock and read among the others";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
+    EXPECT_NE(storedRows(), before) << "the run that did not fail stored its claims";
 }
 
-// Workstations that draw claim numbers for the same recipients at once, each on its own
-// connection and in transactions of its own, take every number once: the numbering row's
-// lock keeps a window's reading and counting on from another's.
-TEST_P(ClaimMonthRunTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
+TEST_P(ClaimNumbersTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
 {
     if (GetParam() != db::EngineKind::PostgreSQL)
         GTEST_SKIP() << "concurrent writers need the server";
@@ -245,7 +178,7 @@ TEST_P(ClaimMonthRunTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
     for (int writer = 0; writer < kWriters; ++writer) {
         stations.push_back(std::make_unique<TClaimStationRecords>());
         ASSERT_TRUE(stations.back()->ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-        stations.back()->DrawNumbers(TClaimMonthRun::kWindow);
+        stations.back()->DrawNumbers(TClaimStationRecords::kNumbersARead);
     }
     std::vector<std::unique_ptr<db::Database>> databases;
     for (int writer = 0; writer < kWriters; ++writer) {
@@ -313,6 +246,6 @@ TEST_P(ClaimMonthRunTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
             << recipient.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ClaimMonthRunTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimNumbersTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
