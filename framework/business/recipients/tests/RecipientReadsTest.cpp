@@ -173,14 +173,14 @@ TEST_P(RecipientReadsTest, TheCertificationsReadTogetherAreThoseTheirOwnLoadRead
     }
 }
 
-// One for the keyed rows, the lists a few to a statement (six), two for the calculation
-// settings, and the two reads of the stored version that the record's guard notes for
-// the save (the master row, and every child row the save rewrites in one).
-TEST_P(RecipientReadsTest, ARecipientLoadsInElevenStatements)
+// The two reads of the stored version that the record's guard notes for the save (the
+// master row, and every child row the save rewrites in one), which give the keyed rows
+// too; the lists eight to a statement (two), and two for the calculation settings.
+TEST_P(RecipientReadsTest, ARecipientLoadsInSixStatements)
 {
     const qint64 before = host.database().executedStatements();
     const auto together = loadedBy(TZBRiyosyaB::TReadMode::Together);
-    EXPECT_EQ(host.database().executedStatements() - before, 2 + 1 + 6 + 2);
+    EXPECT_EQ(host.database().executedStatements() - before, 2 + 2 + 2);
 }
 
 // Whichever statement of the load fails, the load says so.
