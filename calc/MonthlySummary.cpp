@@ -25,9 +25,9 @@ int lineGendoFlag(const TTimeData& line, const TService& service)
     return line.HokenTaisyo == 1 ? service.GendoGai : 1;
 }
 
-bool isCalcTarget(const TTimeData& line, rtl::TDateTime month)
+bool isCalcTarget(const TTimeData& line, const calcsum::MonthSpan& month)
 {
-    return calcsum::inMonth(line.Date, month) && (line.SyukeiTaisyo == 1 || line.SyukeiTaisyo == 2);
+    return month.contains(line.Date) && (line.SyukeiTaisyo == 1 || line.SyukeiTaisyo == 2);
 }
 
 // The detail entry of the same service of the same office and period, if any.
@@ -477,6 +477,7 @@ bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
     const bool since200201 = fChkSinTeikyo(yyyymm);
 
     // 5. Every calculated line of the month, service by service.
+    const calcsum::MonthSpan monthDays(month);
     TYokaigoInfo card;
     bool merged = false;
     for (const auto& linePtr : timeList) {
@@ -490,7 +491,7 @@ bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
         }
         summary.HSyukei.HoumonGendo = card.HomonTusyoGendo;
         summary.TSyukei.TankiGendo = card.TankiGendo;
-        if (!isCalcTarget(line, month))
+        if (!isCalcTarget(line, monthDays))
             continue;
 
         int category = master.GetServiceKbn(line.SigenCD);

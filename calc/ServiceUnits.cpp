@@ -41,8 +41,8 @@ bool isDayServiceSigen(int sigenCD)
 // A line's clock times as numbers; a text that is not a number counts as 0.
 struct LineClock {
     explicit LineClock(const TTimeData& line)
-        : startHour(rtl::toIntDef(line.StartHour, 0)), startMinute(rtl::toIntDef(line.StartMin, 0)),
-          endHour(rtl::toIntDef(line.EndHour, 0)), endMinute(rtl::toIntDef(line.EndMin, 0))
+        : startHour(carecalc::integerOfText(line.StartHour, 0)), startMinute(carecalc::integerOfText(line.StartMin, 0)),
+          endHour(carecalc::integerOfText(line.EndHour, 0)), endMinute(carecalc::integerOfText(line.EndMin, 0))
     {
     }
 
@@ -582,7 +582,7 @@ void LineCalculation::emitComposed()
         if (keta.GendoFlag == 1)
             limitFlag_ = 1;
     }
-    const DecimalText number(rtl::toIntDef(QStringView(digits, 4), 0));
+    const DecimalText number(carecalc::integerOfText(QStringView(digits, 4), 0));
     appendService(line_, joined(kindText_, number.view()), limitFlag_, 0, QString());
 }
 

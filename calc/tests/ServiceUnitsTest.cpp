@@ -205,6 +205,19 @@ TEST(DecimalText, WritesWhatQStringNumberWrites)
         EXPECT_EQ(carecalc::DecimalText(value).view(), QString::number(value)) << value;
 }
 
+// The short texts read directly give what rtl::toIntDef gives, and every other text goes to it.
+TEST(IntegerOfText, ReadsAsToIntDefReads)
+{
+    for (const char16_t* text : {u"", u"0", u"7", u"09", u"12", u"00", u"123", u"0930", u"9999", u"12345", u" 12",
+                                 u"12 ", u"+1", u"-1", u"-12", u"$1F", u"0x1", u"1a", u"a", u"\uFF11\uFF12", u"  ",
+                                 u"1 2", u"2147483647", u"2147483648"}) {
+        const QString value = QString::fromUtf16(text);
+        EXPECT_EQ(carecalc::integerOfText(value, -5), rtl::toIntDef(value, -5)) << value.toStdString();
+    }
+    EXPECT_EQ(carecalc::integerOfText(u"0930", 0), 930);
+    EXPECT_EQ(carecalc::integerOfText(u"", 7), 7);
+}
+
 TEST_F(ServiceUnits, KindWithoutUnitsGetsOnlyThePlaceholder)
 {
     auto line = makeLine(110, 90, 101, day(2024, 6, 3), "09:00", "10:00", {"10"});
