@@ -258,10 +258,10 @@ private:
     };
     // Every select of a statement is joined once per select of it, so a statement's
     // work grows with the square of its selects, and a server plans its first runs
-    // afresh; but each statement is a round trip to a server. Eight to a statement (a
-    // recipient's lists in two) cost the embedded engine no more than three did, and
-    // the server less.
-    static constexpr std::size_t kSelectsPerStatement = 8;
+    // afresh; but each statement is a round trip to a server. Nine to a statement (a
+    // recipient's lists and settings in two) cost the embedded engine no more than three
+    // did, and the server less.
+    static constexpr std::size_t kSelectsPerStatement = 9;
 
     bool readKeyedTogether(db::Query& query, const KeptRows& kept) const;
     // The selects [from, to) in one statement.

@@ -252,8 +252,13 @@ bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
     // The certifications go with the other lists' reads, last, so that a read together
     // takes them into its statements.
     addCertificationReads(reads, CIsListKojun->Value(), *KaigoJyohoList);
-    const bool read = AMode == TReadMode::Together ? reads.readTogether(*query, kept) : reads.readEach(*query);
-    return read && loadSettings();
+    if (AMode == TReadMode::Each)
+        return reads.readEach(*query) && loadSettings();
+    // The calculation settings come with the lists, after them, unless the view's
+    // conditions ask for a load of its own.
+    FSanteiView->OpenKeyAssign(ZXOpenKey());
+    const bool settingsRead = FSanteiView->AddReads(reads);
+    return reads.readTogether(*query, kept) && (settingsRead || loadSettings());
 }
 
 bool TZBRiyosyaB::AddReads(recipients::RecipientReads& AReads)
