@@ -104,14 +104,20 @@ void applyNamedRates(TSyukeiInfo& summary, const TMasterInfo& master,
     const Mark marks[] = {&TMasterInfo::IsKyouseigata, &TMasterInfo::IsUwanose,
                           &TMasterInfo::IsTokuteiJigyosyoV, &TMasterInfo::IsSeikatuKoiGenzan};
     auto& entries = summary.HSyukei.MeisaiList;
+    // The names the marks look for are in few entries: each entry's names are looked at
+    // once, not once for every group of every mark (the loops change no name).
+    std::vector<bool> named(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        named[index] = calcsum::isNamedRateService(entries[index]->ServiceName);
     for (const Mark mark : marks) {
         std::set<std::pair<QString, int>> done;
         for (const auto& e : entries) {
             if (!done.insert({e->JigyosyoNo, e->SigenCD}).second)
                 continue;
             THSyukeiMeisai* target = nullptr;
-            for (const auto& other : entries) {
-                if (other->JigyosyoNo == e->JigyosyoNo && other->SigenCD == e->SigenCD
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                const auto& other = entries[index];
+                if (named[index] && other->JigyosyoNo == e->JigyosyoNo && other->SigenCD == e->SigenCD
                     && mark(other->ServiceName))
                     target = other.get();
             }

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalText.h"
 #include "calc/FeeRevisionDates.h"
+#include "calc/SummaryArithmetic.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
 
@@ -430,9 +431,7 @@ void LineCalculation::finishCodes()
         // Codes of these names count no units of their own (a code without units has none to
         // take away).
         const QString& name = service->ServiceName;
-        if ((service->Tanni != 0 || service->Tanni2 != 0)
-            && (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
-                || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name))) {
+        if ((service->Tanni != 0 || service->Tanni2 != 0) && calcsum::isNamedRateService(name)) {
             service->Tanni = 0;
             service->Tanni2 = 0;
         }

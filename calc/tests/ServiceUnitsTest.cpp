@@ -1,5 +1,6 @@
 #include "calc/DecimalText.h"
 #include "calc/ServiceUnits.h"
+#include "calc/SummaryArithmetic.h"
 #include "calc/tests/MasterFixture.h"
 #include "platform/rtl/Strings.h"
 
@@ -216,6 +217,24 @@ TEST(IntegerOfText, ReadsAsToIntDefReads)
     }
     EXPECT_EQ(carecalc::integerOfText(u"0930", 0), 930);
     EXPECT_EQ(carecalc::integerOfText(u"", 7), 7);
+}
+
+// One pass over a name tells what the four name marks tell together, wherever a mark
+// stands, next to near misses and to other marks' first characters.
+TEST(NamedRateService, IsWhatTheFourNameMarksTellTogether)
+{
+    for (const char16_t* name :
+         {u"", u"共生型", u"訪問介護共生型サービス", u"生活援助上乗せ分", u"上乗せ分", u"居宅特定事業所加算Ⅴ",
+          u"特定事業所加算Ⅳ", u"特定事業所加算", u"通所リハ生活行為向上リハ継続減算", u"生活行為向上リハ継続",
+          u"共生", u"上乗せ", u"生活共上特生型", u"特上共生型", u"身体介護１", u"通所介護Ⅰ１", u"上上乗せ分",
+          u"生生活行為向上リハ継続減算"}) {
+        const QString text = QString::fromUtf16(name);
+        const bool marked = TMasterInfo::IsKyouseigata(text) || TMasterInfo::IsUwanose(text)
+                            || TMasterInfo::IsTokuteiJigyosyoV(text) || TMasterInfo::IsSeikatuKoiGenzan(text);
+        EXPECT_EQ(calcsum::isNamedRateService(text), marked) << text.toStdString();
+    }
+    EXPECT_TRUE(calcsum::isNamedRateService(u"特上共生型"));
+    EXPECT_FALSE(calcsum::isNamedRateService(u"特定事業所加算Ⅳ"));
 }
 
 TEST_F(ServiceUnits, KindWithoutUnitsGetsOnlyThePlaceholder)
