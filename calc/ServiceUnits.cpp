@@ -243,10 +243,9 @@ void LineCalculation::keepOrClearHiwari()
 
 bool LineCalculation::settingMatches(const TSeikyuInfo& setting) const
 {
-    return setting.SigenCD == line_.SigenCD
-           && (setting.SyuruiList.isEmpty()
-               || setting.SyuruiList.contains(DecimalText(line_.SyuruiCD)))
-           && setting.Covers(line_.Date);
+    // The period before the kinds: a look at two dates spares the search of the list.
+    return setting.SigenCD == line_.SigenCD && setting.Covers(line_.Date)
+           && (setting.SyuruiList.isEmpty() || setting.SyuruiList.contains(DecimalText(line_.SyuruiCD)));
 }
 
 // The recipient's per-line settings take part in the composition as if the line carried them.
@@ -257,8 +256,6 @@ void LineCalculation::addSettingItems(std::optional<rtl::StringList>& plannedIte
             plannedItems = line_.SanteiKomokuList;
         return line_.SanteiKomokuList;
     };
-    const rtl::TDateTime first = rtl::firstDayOfMonth(line_.Date);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(line_.Date);
     for (const auto& setting : riyosya_.SeikyuInfoList) {
         if (setting->SanteiKbn != 2 || !settingMatches(*setting))
             continue;
@@ -279,6 +276,8 @@ void LineCalculation::addSettingItems(std::optional<rtl::StringList>& plannedIte
                 if (index >= 0)
                     items().removeAt(index);
                 items().add(QStringLiteral("3140"));
+                const rtl::TDateTime first = rtl::firstDayOfMonth(line_.Date);
+                const rtl::TDateTime last = rtl::lastDayOfMonth(line_.Date);
                 line_.HiwariFrom = std::max(setting->TekiyoStart, first);
                 line_.HiwariTo = (setting->TekiyoOpen || setting->TekiyoEnd >= last)
                                      ? last
