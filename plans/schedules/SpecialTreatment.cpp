@@ -89,26 +89,22 @@ struct MonthKey {
     }
 };
 
-// The month's rows of a table for the owner's key, as a guard holds them.
+// The month's rows of a table for the owner's key, as a guard holds them: told by key
+// columns alone, so that a guard may read them together with others.
 TZXGuardedRows guardedMonthRows(const TZXBasic& AOwner, const QString& ATable)
 {
     const TZXBasic* owner = &AOwner;
-    const auto monthOf = [owner] { return rtl::toMonthKey(owner->ZXOpenKey()->ZXMonthDate()->Date()); };
-    // The month bound stays alive with the guard's condition.
+    // The month bound stays alive with the guard's key; it is the owner's month whenever asked.
     auto month = std::make_shared<TZXNumber>();
-    TZXGuardedRows::Condition inMonth{
-        [monthOf, month](TZXSQL& ASql) {
-            month->SetNumber(monthOf());
-            ASql.AddWhere(QStringLiteral("サービス提供年月 = :サービス提供年月"), QStringLiteral("サービス提供年月"),
-                          month.get());
-        },
-        [monthOf] { return QString::number(monthOf()); }};
+    const auto monthOf = [owner, month] {
+        month->SetNumber(rtl::toMonthKey(owner->ZXOpenKey()->ZXMonthDate()->Date()));
+        return static_cast<const TObject*>(month.get());
+    };
     return TZXGuardedRows{
         ATable,
         {{QStringLiteral("サービス機関ＣＤ"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXKikanID()); }},
-         {QStringLiteral("ＩＤ番号"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXRiyosyaID()); }}},
-        {},
-        {std::move(inMonth)}};
+         {QStringLiteral("ＩＤ番号"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXRiyosyaID()); }},
+         {QStringLiteral("サービス提供年月"), monthOf}}};
 }
 
 // Deletes the month's rows of each table.
