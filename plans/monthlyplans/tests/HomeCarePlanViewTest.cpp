@@ -685,6 +685,41 @@ TEST_P(HomeCarePlanView, AChangeElsewhereToAnyTableOfTheMonthRefusesACopySavedBa
     }
 }
 
+// A loaded month's save, held by its guard, fails whole at any of its statements (the lock,
+// the version read under it, the writes and the version read again at the commit) and leaves
+// the copy saving; so does a copy loaded after it and saved back unchanged (a failed save
+// forgets what its load read: the tries after the first write every row again).
+TEST_P(HomeCarePlanView, ALoadedMonthsSaveIsAtomicAtEveryStatement)
+{
+    {
+        auto stored = view();
+        buildMonth(*stored);
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    auto copy = view();
+    ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+    addVisit(*copy, 24, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+    const int failures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return copy->SaveToDB(); }); });
+    // The lock and the version, the plan's delete and insert (rows and items) and the read
+    // at the commit at least.
+    EXPECT_GE(failures, 2 + 4 + 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 6);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 日付 = to_date('2024-06-24', 'YYYY-MM-DD')")), 1);
+    messages.clear();
+
+    const QStringList saved = storedMonth();
+    auto unchanged = view();
+    ASSERT_TRUE(inTransaction([&] { return unchanged->LoadFromDB(); }));
+    EXPECT_GE(db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return unchanged->SaveToDB(); }); }),
+              2 + 4 + 1);
+    EXPECT_EQ(storedMonth(), saved);
+    addVisit(*copy, 26, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+    messages.clear();
+    EXPECT_TRUE(inTransaction([&] { return copy->SaveToDB(); })) << "its own saves are no other workstation's";
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 // A save of another month of the recipient does not make a loaded copy stale.
 TEST_P(HomeCarePlanView, AnotherMonthsSaveLeavesALoadedMonthSaving)
 {
