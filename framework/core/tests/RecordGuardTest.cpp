@@ -6,8 +6,8 @@
 // wait for each other: one is stored, the other refused, never a raw database error;
 // so do two first saves of one new key. A delete of a stale copy is refused in the
 // same way and deletes nothing.
-// Each holds for a record with update stamps and for one compared by its rows, on
-// both engines.
+// Each holds for a record with update stamps, for one compared by its rows and for one
+// whose rows are read in one statement, on both engines.
 
 #include "HostEngineTest.h"
 
