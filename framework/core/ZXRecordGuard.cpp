@@ -164,7 +164,7 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -223,6 +223,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         sql.Fin();
         if (AMain)
             version.Exists = !rows.isEmpty();
+        if (AFound != nullptr && !rows.isEmpty())
+            *AFound << table;
         // The order the engine gives the rows in is no part of the version.
         std::sort(rows.begin(), rows.end());
         digest.addData(table.toUtf8());
@@ -319,6 +321,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         for (std::size_t index = 0; index < AParts.size(); ++index) {
             if (AParts[index] == &FMain)
                 version.Exists = !tableRows[index].isEmpty();
+            if (AFound != nullptr && !tableRows[index].isEmpty())
+                *AFound << AParts[index]->Table;
             addTable(AParts[index]->Table, tableRows[index]);
         }
         return true;
@@ -440,15 +444,29 @@ void TZXRecordGuard::NoteAtCommit(std::optional<Version> AChecked)
     });
 }
 
+std::optional<bool> TZXRecordGuard::FoundAtCheck(const QString& ATable) const
+{
+    if (!FFoundAtCheck)
+        return std::nullopt;
+    bool held = tableOf(FMain) == ATable;
+    for (const TZXGuardedRows& rows : FOtherRows)
+        held = held || tableOf(rows) == ATable;
+    if (!held)
+        return std::nullopt;
+    return FFoundAtCheck->contains(ATable);
+}
+
 bool TZXRecordGuard::CheckBeforeSave()
 {
+    FFoundAtCheck.reset();
     const std::optional<Version>& noted = FState->Noted;
     const bool loadedUnderThisKey = noted && noted->Key == KeyText() && noted->Exists;
     // A record not stored when it was loaded has no row to lock: its key is claimed
     // before the read that tells whether another workstation stored it meanwhile.
     if (!loadedUnderThisKey && !ClaimKey())
         return false;
-    const std::optional<Version> stored = Read(true);
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     if (loadedUnderThisKey) {
@@ -466,12 +484,15 @@ bool TZXRecordGuard::CheckBeforeSave()
         return false;
     }
     NoteAtCommit(stored);
+    FFoundAtCheck = std::move(found);
     return true;
 }
 
 bool TZXRecordGuard::CheckBeforeDelete()
 {
-    const std::optional<Version> stored = Read(true);
+    FFoundAtCheck.reset();
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     const std::optional<Version>& noted = FState->Noted;
@@ -480,5 +501,6 @@ bool TZXRecordGuard::CheckBeforeDelete()
         return false;
     }
     NoteAtCommit(stored);
+    FFoundAtCheck = std::move(found);
     return true;
 }

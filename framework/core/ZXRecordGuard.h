@@ -128,6 +128,13 @@ public:
     // loaded); a copy never loaded under its key deletes by its key alone.
     bool CheckBeforeDelete();
 
+    // Whether the check that has just let a save or a delete go on found rows of the
+    // table (the main one or a further one) under the record's key, read under the
+    // check's lock; none before a check, after a failed one, or for a table the guard
+    // does not hold. A record's save asks right after the check, within its transaction,
+    // to leave out the delete of a table that holds none of its rows.
+    std::optional<bool> FoundAtCheck(const QString& ATable) const;
+
     // The messages of a refused save.
     static const QString ChangedMessage;
     static const QString ExistsMessage;
@@ -143,7 +150,8 @@ private:
 
     TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether = false);
     // The stored version now; none when it cannot be read (the failure is shown).
-    std::optional<Version> Read(bool ALock) const;
+    // AFound, when given, gets the tables among the record's that hold rows of it.
+    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr) const;
     QString KeyText() const;
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
@@ -159,6 +167,8 @@ private:
     bool FOthersTogether = false;
     bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
+    // The tables the last check found rows in; none before a check or after a failed one.
+    std::optional<QStringList> FFoundAtCheck;
     // Shared with the commit of a save, which may come after the guard is gone.
     std::shared_ptr<State> FState;
 };

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -230,6 +231,52 @@ TEST_P(RecordGuardTest, AStaleCopyIsRefusedAndWritesNothing)
     EXPECT_FALSE(save(*stale));
     EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
     EXPECT_EQ(stored(), QStringLiteral("申し送り（改）/佐藤|1")) << "the newer save stays, the removed line stays removed";
+}
+
+// What the check read tells the save right after it which of the record's tables hold its
+// rows (a save need not delete from a table that holds none): a stored note its row and its
+// lines (the lines only where the guard holds them), a new one none; nothing before a check,
+// after a refused one or for a table the guard does not hold.
+TEST_P(RecordGuardTest, TheCheckTellsWhichOfTheRecordsTablesHoldItsRows)
+{
+    const QString main = QStringLiteral("TEST.覚書");
+    const QString lines = QStringLiteral("TEST.覚書行");
+    const bool linesHeld = version() == Version::Rows;
+    std::unique_ptr<TTestNote> note = loaded();
+    TZXRecordGuard& guard = *note->RecordGuard();
+    EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
+    host.database().startTransaction();
+    ASSERT_TRUE(guard.CheckBeforeSave());
+    EXPECT_EQ(guard.FoundAtCheck(main), std::optional<bool>(true));
+    EXPECT_EQ(guard.FoundAtCheck(lines), linesHeld ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(guard.FoundAtCheck(QStringLiteral("TEST.その他")), std::nullopt);
+    host.database().rollback();
+
+    // Its lines gone elsewhere (the row kept), a note with that key but never loaded finds
+    // the row alone; a new note none.
+    host.run(QStringLiteral("delete from TEST.覚書行 where ID = 1"));
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        TTestNote other(version());
+        other.FID->SetNumber(id);
+        host.database().startTransaction();
+        const bool checked = other.RecordGuard()->CheckBeforeSave();
+        EXPECT_EQ(checked, id == 2) << "a stored key is no new note's";
+        if (checked) {
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(main), std::optional<bool>(false));
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(lines), linesHeld ? std::optional<bool>(false) : std::nullopt);
+        } else {
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(main), std::nullopt) << "a refused check tells nothing";
+        }
+        host.database().rollback();
+    }
+    host.database().startTransaction();
+    ASSERT_TRUE(guard.CheckBeforeDelete() == !linesHeld) << "lines removed since the load change a version of rows";
+    if (!linesHeld)
+        EXPECT_EQ(guard.FoundAtCheck(main), std::optional<bool>(true));
+    else
+        EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
+    host.database().rollback();
 }
 
 TEST_P(RecordGuardTest, ACopyOfARecordDeletedElsewhereIsRefused)
