@@ -241,7 +241,8 @@ TEST_P(RecordGuardTest, TheCheckTellsWhichOfTheRecordsTablesHoldItsRows)
 {
     const QString main = QStringLiteral("TEST.覚書");
     const QString lines = QStringLiteral("TEST.覚書行");
-    const bool linesHeld = version() == Version::Rows;
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
     std::unique_ptr<TTestNote> note = loaded();
     TZXRecordGuard& guard = *note->RecordGuard();
     EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
@@ -413,12 +414,14 @@ TEST_P(RecordGuardTest, ASaveThatWroteNothingKeepsTheVersionItChecked)
     EXPECT_EQ(host.scalar(QStringLiteral("select 記入者 from TEST.覚書")), QStringLiteral("高橋"));
 }
 
+// The cases of a guard read in one statement alone (the other versions pay a statement a
+// table).
+class RecordGuardInOneTest : public RecordGuardTest {};
+
 // A record read in one statement pays one statement for its version at the load, and
 // two (the lock and the read) for a save that writes nothing.
-TEST_P(RecordGuardTest, ARecordReadInOneStatementPaysOneAtTheLoadAndTwoForAnUnwrittenSave)
+TEST_P(RecordGuardInOneTest, ARecordReadInOneStatementPaysOneAtTheLoadAndTwoForAnUnwrittenSave)
 {
-    if (version() != Version::InOne)
-        GTEST_SKIP() << "the statements of the other versions are one a table";
     const qint64 beforeLoad = host.database().executedStatements();
     TTestNote note(version());
     note.FID->SetNumber(1);
@@ -531,5 +534,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,
                          db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>& info) {
                              return info.param == Version::Stamps ? "Stamps" : info.param == Version::Rows ? "Rows" : "InOne";
                          }));
+INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardInOneTest, db::testing::casesOnEngines(::testing::Values(Version::InOne)),
+                         db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>&) { return "InOne"; }));
 
 } // namespace
