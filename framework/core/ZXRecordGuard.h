@@ -96,6 +96,13 @@ public:
     // seconds stays as it was when a save in the same second changed child rows only.
     static std::unique_ptr<TZXRecordGuard> ComparedTogether(TZXGuardedRows AMain,
                                                             std::vector<TZXGuardedRows> AOtherRows);
+    // A record without stamps kept in several tables told by key columns and periods
+    // (a recipient's month of lines), loaded and saved once for each of many recipients:
+    // its main and further rows are read in one statement (the check locks the main rows
+    // by a statement before it). Such a record writes its rows straight, holding none
+    // back for the commit: a save that ran no statement after its check wrote nothing,
+    // and the version its check read is noted at the commit without reading it again.
+    static std::unique_ptr<TZXRecordGuard> ComparedInOne(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows);
 
     ~TZXRecordGuard();
     TZXRecordGuard(const TZXRecordGuard&) = delete;
@@ -149,14 +156,16 @@ private:
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
     bool ClaimKey() const;
-    // Notes, when the open transaction commits, the version it leaves stored.
-    void NoteAtCommit();
+    // Notes, when the open transaction commits, the version it leaves stored; AChecked
+    // the version the check read in it.
+    void NoteAtCommit(std::optional<Version> AChecked);
     // The save's connection: the one given, else the host's.
     db::Database* Database() const;
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;
     bool FOthersTogether = false;
+    bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
     // The tables the last check found rows in; none before a check or after a failed one.
     std::optional<QStringList> FFoundAtCheck;
