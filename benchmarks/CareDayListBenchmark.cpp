@@ -1,6 +1,7 @@
 // The day care-record list of 200 residents with 40 record items of 3 records each (24,000
-// records of one day) printed into a PDF file through the printer object: the day's
-// records read, aggregated per resident and item and laid out. The goal is under 5 seconds
+// records of one day) printed into a PDF file through the printer object in a signed-in
+// session (the operation types and groups read at its start): the day's records read,
+// aggregated per resident and item and laid out. The goal is under 5 seconds
 // a list on either engine; the counter "queries" gives the statements of one list.
 
 #include "benchmarks/CareRecordsDay.h"
@@ -27,6 +28,11 @@ void printDayList(benchmark::State& state, db::EngineKind engine)
     std::unique_ptr<testhost::TestHost> host = carebench::preparedHost(engine, kShape);
     if (!host) {
         state.SkipWithError("engine not available");
+        return;
+    }
+    const carebench::Session session(*host);
+    if (!session.loaded()) {
+        state.SkipWithError("the session's operation groups could not be read");
         return;
     }
     QTemporaryDir folder;

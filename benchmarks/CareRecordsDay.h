@@ -8,7 +8,10 @@
 
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/db/Database.h"
@@ -102,6 +105,26 @@ inline std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine, c
     host->database().commit();
     return host;
 }
+
+// The signed-in session the lists are printed in: the host's menu with the operation types
+// and groups read once at the start, as the host program reads them at log-in, so that a
+// list finds its unit there and reads only what is its own.
+class Session {
+public:
+    explicit Session(testhost::TestHost& AHost) : FSignedIn(AHost, 7, 7)
+    {
+        TTessivaneAppEx& menu = *AHost.context().clMenu;
+        menu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
+        menu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
+        FLoaded = menu.UnyoTypeCtrl()->LoadFromDB() && menu.UnyoGroupCtrl()->LoadFromDB() &&
+                  menu.UnyoGroupCtrl()->FindUnyoProject(1, 1) != nullptr;
+    }
+    bool loaded() const { return FLoaded; }
+
+private:
+    testhost::SignedIn FSignedIn;
+    bool FLoaded = false;
+};
 
 inline std::unique_ptr<TZBRiyoRirekiView> residents(const DayShape& shape)
 {

@@ -1,5 +1,6 @@
 // The time-series workbook of one day for 100 residents and 20 record items of 3 records
-// each (6,000 records): the day's records read, aggregated per resident by hour, the 2,000
+// each (6,000 records), in a signed-in session (the operation types and groups read at its
+// start): the day's records read, aggregated per resident by hour, the 2,000
 // item rows built, formatted and pasted into the template, and the workbook saved. The
 // goal is under 3 seconds a workbook on either engine; the counter "queries" gives the
 // statements of one workbook.
@@ -30,6 +31,11 @@ void writeTimeSeries(benchmark::State& state, db::EngineKind engine)
     std::unique_ptr<testhost::TestHost> host = carebench::preparedHost(engine, kShape);
     if (!host) {
         state.SkipWithError("engine not available");
+        return;
+    }
+    const carebench::Session session(*host);
+    if (!session.loaded()) {
+        state.SkipWithError("the session's operation groups could not be read");
         return;
     }
     QTemporaryDir folder;

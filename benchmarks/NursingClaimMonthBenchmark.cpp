@@ -9,7 +9,8 @@
 // The second benchmark builds the same claims the way the claim target list does: per
 // recipient one whole build from the stored records (the office's organisation and the
 // project serving it, the visit-status records, the instruction documents, the plans and
-// the stored month, which holds no visits here), saved once at its end. Both runs first
+// the stored month, which holds no visits here), saved once at its end; the run reads the
+// visit-status records, instruction documents and plans of all its recipients once. Both runs first
 // read their recipients' insurance records, certificates, high-cost records, ceiling
 // managements and care-insurance certifications ahead, a statement a table, as the
 // claim desk does for the month it adds; that read counts in the run, and so does the

@@ -8,6 +8,7 @@
 #include "benchmarks/EngineBenchmarks.h"
 #include "benchmarks/NursingStationHost.h"
 
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyusyo.h"
@@ -147,8 +148,11 @@ void printMonth(benchmark::State& state, db::EngineKind engine)
                 throw std::runtime_error("a claim form was not rendered");
             ++forms;
         }
+        // The statements of the month share what each of them reads the same.
+        nursingclaims::StatementRunReads reads;
         for (int index = 0; index < claims.Count(); ++index) {
             TZLRyoyohiMeisaiExcelRep_R02 rep;
+            rep.SetRunReads(&reads);
             rep.Quiet = true;
             rep.PrintKbn->SetText(QStringLiteral("1"));
             rep.TemplateOpen(QDir(templateFolder()).filePath(TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(202004)),

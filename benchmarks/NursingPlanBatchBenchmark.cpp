@@ -2,7 +2,8 @@
 // visit days each) copied from the previous month into the month in one run, every
 // history with its report, and then printed, each plan filled into its template and
 // written as PDF pages. Goals: the copy under 20 seconds, the printing under 60 seconds,
-// on either engine; the counter "queries" gives the statements of one run.
+// on either engine; the counter "queries" gives the statements of one plan copied (the
+// run's statements over its recipients).
 
 #include "benchmarks/EngineBenchmarks.h"
 
@@ -129,7 +130,8 @@ void copyMonth(benchmark::State& state, db::EngineKind engine)
             return;
         }
     }
-    state.counters["queries"] = benchmark::Counter(static_cast<double>(statements) / static_cast<double>(state.iterations()));
+    state.counters["queries"] = benchmark::Counter(static_cast<double>(statements) /
+                                                   (static_cast<double>(state.iterations()) * kRecipients));
 }
 
 // Prints the 300 plans of the month before: each loaded, filled into its template and

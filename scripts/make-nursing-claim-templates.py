@@ -37,12 +37,19 @@ class StatementSheet(plan_templates.Sheet):
         self.filled = set(filled)
         self.boxes = []
         self.wrapped = []
+        self.shrunk = []
         self.last_column = 48
 
     def wrap(self, ref):
         """A merged range whose first cell's text wraps in its lines, from the top."""
         self.merge(ref)
         self.wrapped.append(split_cell(ref.split(":")[0]))
+
+    def shrink(self, ref):
+        """A merged range whose first cell's text is made smaller until it fits, so that a
+        long text never runs under the filled cell beside it."""
+        self.merge(ref)
+        self.shrunk.append(split_cell(ref.split(":")[0]))
 
     def label(self, cell, value):
         if cell not in self.filled:
@@ -54,9 +61,9 @@ class StatementSheet(plan_templates.Sheet):
 
     def sheet_xml(self):
         text = super().sheet_xml()
-        # The wrapping cells, empty and styled, into their rows.
-        for col, row in self.wrapped:
-            styled = f'<c r="{cell_name(col, row)}" s="1"/>'
+        # The wrapping and the shrinking cells, empty and styled, into their rows.
+        for col, row, style in [(c, r, 1) for c, r in self.wrapped] + [(c, r, 2) for c, r in self.shrunk]:
+            styled = f'<c r="{cell_name(col, row)}" s="{style}"/>'
             marker = f'<row r="{row + 1}">'
             if marker in text:
                 head, rest = text.split(marker, 1)
@@ -99,9 +106,11 @@ class StatementSheet(plan_templates.Sheet):
         return "".join(parts)
 
 
-WRAP_STYLE = ('<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+WRAP_STYLE = ('<cellXfs count="3"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
               '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1">'
-              '<alignment vertical="top" wrapText="1"/></xf></cellXfs>')
+              '<alignment vertical="top" wrapText="1"/></xf>'
+              '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1">'
+              '<alignment shrinkToFit="1"/></xf></cellXfs>')
 
 
 def write_statement(path, sheet):
@@ -211,8 +220,11 @@ def statement_sheet(period, copy=False):
     s = StatementSheet(filled_cells(period, cells))
     s.label("A1", TITLE + ("（複写）" if copy else ""))
     s.label("A4", "訪問看護ステーション")
-    s.label("P5", "県")
-    s.label("T5", "ｺｰﾄﾞ")
+    # The prefecture and station boxes are named above them, so that the month heading
+    # has the cells up to the prefecture number.
+    s.label("R4", "県")
+    s.label("U4", "ｺｰﾄﾞ")
+    s.shrink("M5:Q5")
     s.label(cells["kind1"][:-1] + "3", "保険種類")
     s.label("X7", "保険者番号")
     s.label(cells["ratio"].replace("7", "6"), "給付割合")
@@ -320,6 +332,8 @@ def r02_sheet(copy=False):
         s.label(cell, text)
     for day in range(1, 32):
         s.label(f"AX{27 + day}", str(day))
+    # The month heading ends before the prefecture number at R5.
+    s.shrink("M5:Q5")
     s.box("訪問終了_他内容", "L34", 10, 1, hidden=True)
     s.box("死亡場所_他内容", "R36", 8, 1, hidden=True)
     s.box("減額割合", "BA101", 4, 1, hidden=True)

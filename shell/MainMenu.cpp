@@ -32,6 +32,8 @@ const QString kCaption = QStringLiteral("メインメニュー");
 constexpr int kItemRole = Qt::UserRole + 1;
 const QString kEntryPoint = QStringLiteral("TessivaneApRun");
 constexpr int kNoSystem = 0;
+// The most columns a MyTop page has.
+constexpr int kMyTopColumns = 3;
 
 template <class T>
 const T* itemAt(const TZXList& AList, int AIndex)
@@ -196,6 +198,9 @@ void TfrmHostMenu::ShowUser()
         button->setObjectName(QStringLiteral("btnMyTop%1").arg(i + 1));
         FMyTopGrid->addWidget(button, rows[static_cast<std::size_t>(column - 1)]++, column - 1);
     }
+    // The page is divided into its columns, filled or not.
+    for (int column = 0; column < qMax(kMyTopColumns, FMyTopGrid->columnCount()); ++column)
+        FMyTopGrid->setColumnStretch(column, column < columns ? 1 : 0);
     grpMyTop->setVisible(columns > 0);
 }
 
@@ -240,6 +245,8 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
         menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
         menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
         menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
+        menu.ZXOpenKey()->ZXUnyoTypeID()->Assign(item.V_UnyoTypeID());
+        menu.ZXOpenKey()->ZXProgramID()->Assign(item.V_ProgramID());
         TZXHandOffSource handOff;
         handOff.ModuleFolder = item.V_ModuleFoulderName()->Text();
         // The registry's programs name no system of the old menu: the started module
@@ -252,6 +259,8 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
         key.ZXUnyoGroupID()->SetNumber(group);
         key.ZXUnyoProjectID()->SetNumber(project);
         key.ZXUnyoGyomuID()->SetNumber(task);
+        key.ZXUnyoTypeID()->Assign(item.V_UnyoTypeID());
+        key.ZXProgramID()->Assign(item.V_ProgramID());
         started = menu.ExecModule(&key, path, item.V_FormID()->Number(),
                                   item.V_ParamNO()->IsNull() ? 0 : item.V_ParamNO()->Number())
             != 0;

@@ -284,11 +284,15 @@ void TFuncParam::SetShowParam(TZXOpenKey* AKey)
     if (const int user = LoginUserID(); user >= 0)
         AKey->ZXUserID()->SetNumber(user);
     // The menu's key names the task of the item it started, in the context's group and
-    // project: a module started without a form keeps its settings and events under it.
+    // project: a module started without a form keeps its settings and events under it,
+    // and finds its settings screens by the task's operation type and program.
     const TZXOpenKey* menuKey = clMenu != nullptr ? RequireHost().MenuKey(*clMenu) : nullptr;
     if (menuKey != nullptr && !menuKey->ZXUnyoGyomuID()->IsNull() && menuKey->ZXUnyoGroupID()->Number() == inUnyoGroupID
-        && menuKey->ZXUnyoProjectID()->Number() == inUnyoProjectID)
+        && menuKey->ZXUnyoProjectID()->Number() == inUnyoProjectID) {
         AKey->ZXUnyoGyomuID()->SetNumber(menuKey->ZXUnyoGyomuID()->Number());
+        AKey->ZXUnyoTypeID()->Assign(menuKey->ZXUnyoTypeID());
+        AKey->ZXProgramID()->Assign(menuKey->ZXProgramID());
+    }
 }
 
 void TFuncParam::GetOfficeInfo(TZXKikanID* AKikanID)

@@ -333,7 +333,7 @@ bool TZXBasic::LoadFromDB()
     FBreakLoad = false;
     Clear();
     TZXRecordGuard* guard = RecordGuard();
-    return guard == nullptr || guard->Loaded();
+    return FReadOnlyCopy || guard == nullptr || guard->Loaded();
 }
 
 void TZXBasic::SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard)
@@ -343,6 +343,8 @@ void TZXBasic::SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard)
 
 bool TZXBasic::SaveToDB()
 {
+    if (FReadOnlyCopy)
+        return false;
     AutoNumberRun(atSaving);
     if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->CheckBeforeSave())
         return false;
@@ -357,11 +359,13 @@ bool TZXBasic::SaveToDB()
 
 bool TZXBasic::DeleteDB()
 {
-    return true;
+    return !FReadOnlyCopy;
 }
 
 bool TZXBasic::DeleteRecord()
 {
+    if (FReadOnlyCopy)
+        return false;
     if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->CheckBeforeDelete())
         return false;
     return DeleteDB();

@@ -256,6 +256,13 @@ public:
     // save checks: none then too.
     TZXRecordGuard* RecordGuard() const { return Owner() == nullptr ? FRecordGuard.get() : nullptr; }
 
+    // A copy that is only read where it is held (masters a screen or a list shows and
+    // never saves): its loads note no stored version, since no save of it is to compare
+    // one, and so read only its rows; its saves and deletes are refused (false, nothing
+    // written), so no write goes unguarded.
+    void SetReadOnlyCopy() { FReadOnlyCopy = true; }
+    bool ReadOnlyCopy() const { return FReadOnlyCopy; }
+
 protected:
     // Given by the constructor of a record class.
     void SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard);
@@ -273,6 +280,7 @@ private:
     mutable bool FOpenKeyReached = false;
     TZXDeleteMode FDeleteMode = zdmDelete;
     bool FBreakLoad = false;
+    bool FReadOnlyCopy = false;
 };
 
 // A list of data objects of one item class with its own open key, which it hands to

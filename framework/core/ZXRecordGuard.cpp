@@ -122,6 +122,18 @@ std::unique_ptr<TZXRecordGuard> TZXRecordGuard::ComparedTogether(TZXGuardedRows 
     return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows), true));
 }
 
+std::unique_ptr<TZXRecordGuard> TZXRecordGuard::ComparedInOne(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows)
+{
+    const auto byKeysAndPeriods = [](const TZXGuardedRows& ARows) {
+        return ARows.Conditions.empty() && ARows.Prefixes.empty() && !ARows.NamedTable;
+    };
+    if (!byKeysAndPeriods(AMain) || !std::all_of(AOtherRows.begin(), AOtherRows.end(), byKeysAndPeriods))
+        throw std::logic_error("rows read in one statement are told by key columns and periods alone");
+    auto guard = std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows)));
+    guard->FAllTogether = true;
+    return guard;
+}
+
 TZXRecordGuard::TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether)
     : FMain(std::move(AMain)), FOtherRows(std::move(AOtherRows)), FOthersTogether(AOthersTogether),
       FState(std::make_shared<State>())
@@ -155,7 +167,7 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const RowSeen* ASeen) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound, const RowSeen* ASeen) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -163,7 +175,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
     Version version;
     version.Key = KeyText();
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    const auto readRows = [&](const TZXGuardedRows& ARows, bool AMain) {
+    // ALockOnly: the main rows locked, their version left to another read.
+    const auto readRows = [&](const TZXGuardedRows& ARows, bool AMain, bool ALockOnly = false) {
         db::Query query(*database);
         GuardSQL sql;
         sql.SetDataBase(database);
@@ -199,6 +212,10 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
         sql.Run();
         if (sql.Error())
             return false;
+        if (ALockOnly) {
+            sql.Fin();
+            return true;
+        }
         QStringList rows;
         for (; !sql.GetEOF(); sql.Next()) {
             QStringList pieces;
@@ -211,6 +228,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
         sql.Fin();
         if (AMain)
             version.Exists = !rows.isEmpty();
+        if (AFound != nullptr && !rows.isEmpty())
+            *AFound << table;
         // The order the engine gives the rows in is no part of the version.
         std::sort(rows.begin(), rows.end());
         digest.addData(table.toUtf8());
@@ -227,27 +246,39 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
         digest.addData(ARows.join(QLatin1Char('\x1d')).toUtf8());
         digest.addData(QByteArrayView("\x1e", 1));
     };
-    // Every further table joined to a driving row of its own number: one row for each
+    // The tables joined to a driving row of their own number each: one row for each
     // stored row, the columns of a table behind its marker, which is null where the
-    // table has no row of the record.
-    const auto readTogether = [&]() {
-        if (FOtherRows.empty())
+    // table has no row of the record. A period is put as the separate read puts it.
+    const auto readTogether = [&](const std::vector<const TZXGuardedRows*>& AParts) {
+        if (AParts.empty())
             return true;
         QStringList numbers;
         QStringList joins;
         std::vector<std::pair<QString, const TObject*>> parameters;
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index) {
-            const TZXGuardedRows& rows = FOtherRows[index];
+        for (std::size_t index = 0; index < AParts.size(); ++index) {
+            const TZXGuardedRows& rows = *AParts[index];
             QStringList conditions;
             for (const auto& [column, value] : rows.Key) {
                 const TObject* held = value();
                 if (held == nullptr)
                     continue;
-                conditions << QStringLiteral("q.%1 = :%1").arg(column);
-                const bool bound = std::any_of(parameters.begin(), parameters.end(),
-                                               [&name = column](const auto& AParameter) { return AParameter.first == name; });
-                if (!bound)
+                // One parameter a column name while the parts name one value by it.
+                QString parameter = column;
+                const auto bound = std::find_if(parameters.begin(), parameters.end(),
+                                                [&name = column](const auto& AParameter) { return AParameter.first == name; });
+                if (bound == parameters.end())
                     parameters.emplace_back(column, held);
+                else if (valueText(bound->second) != valueText(held)) {
+                    parameter = QStringLiteral("%1_%2").arg(column).arg(index);
+                    parameters.emplace_back(parameter, held);
+                }
+                conditions << QStringLiteral("q.%1 = :%2").arg(column, parameter);
+            }
+            for (const auto& [column, period] : rows.Periods) {
+                const auto [from, to] = period();
+                conditions << QStringLiteral("q.%1 between to_date('%2') and to_date('%3')")
+                                  .arg(column, ZXR().DFormatString(from, QStringLiteral("yyyy/mm/dd")),
+                                       ZXR().DFormatString(to, QStringLiteral("yyyy/mm/dd")));
             }
             const QString number = QString::number(index);
             numbers << QStringLiteral("select %1 as zpart from dual").arg(number);
@@ -269,9 +300,9 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
             return false;
         // Each marker's name made once, not once for every column of the statement.
         QHash<QString, std::size_t> markerNames;
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index)
+        for (std::size_t index = 0; index < AParts.size(); ++index)
             markerNames.insert(QStringLiteral("zm") + QString::number(index), index);
-        std::vector<int> markers(FOtherRows.size(), -1);
+        std::vector<int> markers(AParts.size(), -1);
         const QStringList names = query.fieldNames();
         for (int column = 0; column < names.size(); ++column) {
             if (const auto found = markerNames.constFind(names[column].toLower()); found != markerNames.cend())
@@ -282,10 +313,10 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
             ZXR().MError(QStringLiteral("データベースエラーです。"));
             return false;
         }
-        std::vector<QStringList> tableRows(FOtherRows.size());
+        std::vector<QStringList> tableRows(AParts.size());
         for (; !sql.GetEOF(); sql.Next()) {
             const int part = static_cast<int>(query.field(0).asInteger());
-            if (part < 0 || std::size_t(part) >= FOtherRows.size() || query.field(markers[std::size_t(part)]).isNull())
+            if (part < 0 || std::size_t(part) >= AParts.size() || query.field(markers[std::size_t(part)]).isNull())
                 continue;
             const int end = std::size_t(part) + 1 < markers.size() ? markers[std::size_t(part) + 1] : query.fieldCount();
             QStringList pieces;
@@ -293,17 +324,38 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
                 pieces << fieldPiece(query.field(column));
             tableRows[std::size_t(part)] << pieces.join(QLatin1Char('\x1f'));
             if (ASeen != nullptr)
-                (*ASeen)(FOtherRows[std::size_t(part)].Table, query, markers[std::size_t(part)] + 1, end);
+                (*ASeen)(AParts[std::size_t(part)]->Table, query, markers[std::size_t(part)] + 1, end);
         }
         sql.Fin();
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index)
-            addTable(FOtherRows[index].Table, tableRows[index]);
+        for (std::size_t index = 0; index < AParts.size(); ++index) {
+            if (AParts[index] == &FMain)
+                version.Exists = !tableRows[index].isEmpty();
+            if (AFound != nullptr && !tableRows[index].isEmpty())
+                *AFound << AParts[index]->Table;
+            addTable(AParts[index]->Table, tableRows[index]);
+        }
         return true;
     };
+    std::vector<const TZXGuardedRows*> others;
+    for (const TZXGuardedRows& rows : FOtherRows)
+        others.push_back(&rows);
+    if (FAllTogether) {
+        // The main rows are locked by a statement of their own (a lock does not go with
+        // the joins); their version is read with the rest.
+        if (ALock && !readRows(FMain, true, true))
+            return std::nullopt;
+        // An engine that joins row by row searches each later part again for every row of
+        // an earlier one: the main rows, the many, come last.
+        others.push_back(&FMain);
+        if (!readTogether(others))
+            return std::nullopt;
+        version.Digest = digest.result();
+        return version;
+    }
     if (!readRows(FMain, true))
         return std::nullopt;
     if (FOthersTogether) {
-        if (!readTogether())
+        if (!readTogether(others))
             return std::nullopt;
     } else {
         for (const TZXGuardedRows& rows : FOtherRows)
@@ -316,7 +368,7 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, const Ro
 
 bool TZXRecordGuard::Loaded()
 {
-    FState->Noted = Read(false, FRowSeen ? &FRowSeen : nullptr);
+    FState->Noted = Read(false, nullptr, FRowSeen ? &FRowSeen : nullptr);
     return FState->Noted.has_value();
 }
 
@@ -379,16 +431,27 @@ bool TZXRecordGuard::ClaimKey() const
     return true;
 }
 
-void TZXRecordGuard::NoteAtCommit()
+void TZXRecordGuard::NoteAtCommit(std::optional<Version> AChecked)
 {
     db::Database* database = Database();
     if (database == nullptr || !database->inTransaction())
         return;
+    // A record read in one statement writes its rows straight: when no statement ran on
+    // the connection after the check, the transaction wrote nothing and leaves the version
+    // the check read under its lock.
+    const qint64 statementsAtCheck = database->executedStatements();
+    if (!FAllTogether)
+        AChecked.reset();
     // What this transaction stores is the version of the next save.
-    database->atCommit([this, state = std::weak_ptr<State>(FState)] {
+    database->atCommit([this, database, statementsAtCheck, checked = std::move(AChecked),
+                        state = std::weak_ptr<State>(FState)] {
         const std::shared_ptr<State> alive = state.lock();
         if (!alive)
             return;
+        if (checked && database->executedStatements() == statementsAtCheck) {
+            alive->Noted = checked;
+            return;
+        }
         // A version that cannot be read fails the commit: a save whose result is
         // not known is no save.
         std::optional<Version> saved = Read(false);
@@ -398,15 +461,29 @@ void TZXRecordGuard::NoteAtCommit()
     });
 }
 
+std::optional<bool> TZXRecordGuard::FoundAtCheck(const QString& ATable) const
+{
+    if (!FFoundAtCheck)
+        return std::nullopt;
+    bool held = tableOf(FMain) == ATable;
+    for (const TZXGuardedRows& rows : FOtherRows)
+        held = held || tableOf(rows) == ATable;
+    if (!held)
+        return std::nullopt;
+    return FFoundAtCheck->contains(ATable);
+}
+
 bool TZXRecordGuard::CheckBeforeSave()
 {
+    FFoundAtCheck.reset();
     const std::optional<Version>& noted = FState->Noted;
     const bool loadedUnderThisKey = noted && noted->Key == KeyText() && noted->Exists;
     // A record not stored when it was loaded has no row to lock: its key is claimed
     // before the read that tells whether another workstation stored it meanwhile.
     if (!loadedUnderThisKey && !ClaimKey())
         return false;
-    const std::optional<Version> stored = Read(true);
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     if (loadedUnderThisKey) {
@@ -423,13 +500,16 @@ bool TZXRecordGuard::CheckBeforeSave()
         ZXR().MWarning(ChangedMessage);
         return false;
     }
-    NoteAtCommit();
+    NoteAtCommit(stored);
+    FFoundAtCheck = std::move(found);
     return true;
 }
 
 bool TZXRecordGuard::CheckBeforeDelete()
 {
-    const std::optional<Version> stored = Read(true);
+    FFoundAtCheck.reset();
+    QStringList found;
+    const std::optional<Version> stored = Read(true, &found);
     if (!stored)
         return false;
     const std::optional<Version>& noted = FState->Noted;
@@ -437,6 +517,7 @@ bool TZXRecordGuard::CheckBeforeDelete()
         ZXR().MWarning(ChangedMessage);
         return false;
     }
-    NoteAtCommit();
+    NoteAtCommit(stored);
+    FFoundAtCheck = std::move(found);
     return true;
 }

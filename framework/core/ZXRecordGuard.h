@@ -97,6 +97,13 @@ public:
     // seconds stays as it was when a save in the same second changed child rows only.
     static std::unique_ptr<TZXRecordGuard> ComparedTogether(TZXGuardedRows AMain,
                                                             std::vector<TZXGuardedRows> AOtherRows);
+    // A record without stamps kept in several tables told by key columns and periods
+    // (a recipient's month of lines), loaded and saved once for each of many recipients:
+    // its main and further rows are read in one statement (the check locks the main rows
+    // by a statement before it). Such a record writes its rows straight, holding none
+    // back for the commit: a save that ran no statement after its check wrote nothing,
+    // and the version its check read is noted at the commit without reading it again.
+    static std::unique_ptr<TZXRecordGuard> ComparedInOne(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows);
 
     ~TZXRecordGuard();
     TZXRecordGuard(const TZXRecordGuard&) = delete;
@@ -134,6 +141,13 @@ public:
     // loaded); a copy never loaded under its key deletes by its key alone.
     bool CheckBeforeDelete();
 
+    // Whether the check that has just let a save or a delete go on found rows of the
+    // table (the main one or a further one) under the record's key, read under the
+    // check's lock; none before a check, after a failed one, or for a table the guard
+    // does not hold. A record's save asks right after the check, within its transaction,
+    // to leave out the delete of a table that holds none of its rows.
+    std::optional<bool> FoundAtCheck(const QString& ATable) const;
+
     // The messages of a refused save.
     static const QString ChangedMessage;
     static const QString ExistsMessage;
@@ -148,23 +162,28 @@ private:
     struct State;
 
     TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether = false);
-    // The stored version now; none when it cannot be read (the failure is shown). The
+    // The stored version now; none when it cannot be read (the failure is shown).
+    // AFound, when given, gets the tables among the record's that hold rows of it; the
     // rows read are shown to ASeen when one is given.
-    std::optional<Version> Read(bool ALock, const RowSeen* ASeen = nullptr) const;
+    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr, const RowSeen* ASeen = nullptr) const;
     QString KeyText() const;
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
     bool ClaimKey() const;
-    // Notes, when the open transaction commits, the version it leaves stored.
-    void NoteAtCommit();
+    // Notes, when the open transaction commits, the version it leaves stored; AChecked
+    // the version the check read in it.
+    void NoteAtCommit(std::optional<Version> AChecked);
     // The save's connection: the one given, else the host's.
     db::Database* Database() const;
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;
     bool FOthersTogether = false;
+    bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
     RowSeen FRowSeen;
+    // The tables the last check found rows in; none before a check or after a failed one.
+    std::optional<QStringList> FFoundAtCheck;
     // Shared with the commit of a save, which may come after the guard is gone.
     std::shared_ptr<State> FState;
 };

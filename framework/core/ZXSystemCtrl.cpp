@@ -242,6 +242,80 @@ int TZXLockingSQL::NextNumber(const TZXSystemConnection& AConnection, const QStr
     return next;
 }
 
+bool TZXLockingSQL::NextNumbers(const TZXSystemConnection& AConnection, const QString& ATable, const QString& AColumn,
+                                const QString& AGroupColumn, const QStringList& AGroups, std::map<QString, int>& ANext)
+{
+    if (AGroups.isEmpty())
+        return true;
+    if (!LockNumbering(AConnection))
+        return false;
+    TZXBoundValues values;
+    IniOn(AConnection, rmSelect);
+    AddTable(ATable);
+    AddField(AGroupColumn + QStringLiteral(" GROUPKEY"));
+    AddField(QStringLiteral("nvl(max(%1), 0) + 1 NEXTNO").arg(AColumn));
+    QStringList names;
+    for (int index = 0; index < AGroups.size(); ++index) {
+        const QString name = QStringLiteral("GROUP%1").arg(index);
+        AddWhereParam(name, values.Text(AGroups[index]));
+        names << QLatin1Char(':') + name;
+    }
+    AddWhereString(AGroupColumn + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    AddGroupBy(AGroupColumn);
+    Run();
+    if (Error())
+        return false;
+    std::map<QString, int> next;
+    for (const QString& group : AGroups)
+        next[group] = 1;
+    for (; !GetEOF(); Next()) {
+        // A group the engine matched under another spelling would keep the 1 of a group
+        // without rows: nothing is drawn then.
+        const auto group = next.find(LoadString(QStringLiteral("GROUPKEY")));
+        if (group == next.end()) {
+            Fin();
+            ZXR().MError(QStringLiteral("データベースエラーです。\n") + ATable);
+            return false;
+        }
+        group->second = LoadInteger(QStringLiteral("NEXTNO"));
+    }
+    Fin();
+    for (auto& [group, number] : next)
+        ANext[group] = number;
+    return true;
+}
+
+TZXDrawnNumbers::TZXDrawnNumbers(QString ATable, QString AColumn, QString AGroupColumn)
+    : FTable(std::move(ATable)), FColumn(std::move(AColumn)), FGroupColumn(std::move(AGroupColumn))
+{
+}
+
+bool TZXDrawnNumbers::ReadAhead(const TZXSystemConnection& AConnection, const QStringList& AGroups)
+{
+    QStringList unread;
+    for (const QString& group : AGroups)
+        if (!Knows(group) && !unread.contains(group))
+            unread << group;
+    TZXLockingSQL sql;
+    return sql.NextNumbers(AConnection, FTable, FColumn, FGroupColumn, unread, FNext);
+}
+
+int TZXDrawnNumbers::Next(const TZXSystemConnection& AConnection, const QString& AGroup)
+{
+    auto known = FNext.find(AGroup);
+    if (known == FNext.end()) {
+        TZXText group;
+        group.SetText(AGroup);
+        TZXLockingSQL sql;
+        const int drawn = sql.NextNumber(AConnection, FTable, FColumn,
+                                         [&](TZXSQL& ASql) { ASql.AddWhereEqual(FGroupColumn, &group); });
+        if (drawn <= 0)
+            return 0;
+        known = FNext.emplace(AGroup, drawn).first;
+    }
+    return known->second++;
+}
+
 const TZXNumber* TZXBoundValues::Number(int AValue)
 {
     auto value = std::make_unique<TZXNumber>();

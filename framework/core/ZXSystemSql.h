@@ -7,7 +7,10 @@
 #include "framework/core/ZXSql.h"
 
 #include <algorithm>
+#include <QStringList>
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,6 +51,12 @@ public:
     // sees the first's. 0 on a failure (shown). Call it inside the save's transaction.
     int NextNumber(const TZXSystemConnection& AConnection, const QString& ATable, const QString& AColumn,
                    const std::function<void(TZXSQL&)>& AWhere = {});
+    // NextNumber for many groups at once: for each of AGroups, one more than the largest
+    // AColumn of the rows of ATable whose AGroupColumn is that group, 1 for a group without
+    // rows, into ANext; one lock of the numbering row and one read for them all. False on a
+    // failure (shown), ANext then untouched.
+    bool NextNumbers(const TZXSystemConnection& AConnection, const QString& ATable, const QString& AColumn,
+                     const QString& AGroupColumn, const QStringList& AGroups, std::map<QString, int>& ANext);
     // The numbering row's lock alone, for numbering code that reads the largest
     // number itself: false on a failure (shown).
     static bool LockNumbering(const TZXSystemConnection& AConnection);
@@ -56,6 +65,34 @@ private:
     // Selects the row "for update": false on a failure (shown), AFound whether it is there.
     bool SelectForUpdate(const TZXSystemConnection& AConnection, const QString& ATable,
                          const std::vector<std::pair<QString, const TObject*>>& AKey, bool& AFound);
+};
+
+// The numbers a run of many saves draws in its one transaction, each group's one after the
+// other (a group: the rows of a table that one column's value picks, as a recipient's rows):
+// read ahead for many groups at once, under the numbering row's lock, and then counted on.
+// What was read stays right while the transaction holds the lock (no other numberer reads
+// before it ends) and inserts a group's rows only under the numbers drawn here. Whatever
+// undoes part of the transaction (a savepoint taken back, which gives up the lock taken after
+// it) must Forget what was read; a transaction's numbers never serve another one.
+class TZXDrawnNumbers {
+public:
+    TZXDrawnNumbers(QString ATable, QString AColumn, QString AGroupColumn);
+
+    // Reads the next numbers of the groups not read yet (one lock and one read); false on a
+    // failure (shown), nothing read then.
+    bool ReadAhead(const TZXSystemConnection& AConnection, const QStringList& AGroups);
+    bool Knows(const QString& AGroup) const { return FNext.count(AGroup) != 0; }
+    // The group's next number, counted on from what was read; drawn with NextNumber for a
+    // group not read ahead. 0 on a failure (shown).
+    int Next(const TZXSystemConnection& AConnection, const QString& AGroup);
+    // What was read is read again when it is needed next.
+    void Forget() { FNext.clear(); }
+
+private:
+    const QString FTable;
+    const QString FColumn;
+    const QString FGroupColumn;
+    std::map<QString, int> FNext;
 };
 
 // Values bound to the statements of one call; each lives as long as the holder.

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---- TfrmMyTopBase ---------------------------------------------------------------------
 
 TfrmMyTopBase::TfrmMyTopBase(QWidget* AParent)
@@ -151,9 +153,18 @@ void TfrmMyTopColEdit::SelectColCount(int ACount)
         ZXChange(this);
 }
 
+bool TfrmMyTopColEdit::IsChoice(const QObject* AWatched) const
+{
+    return std::find(FShapes.begin(), FShapes.end(), AWatched) != FShapes.end()
+        || std::find(FCaptions.begin(), FCaptions.end(), AWatched) != FCaptions.end();
+}
+
 bool TfrmMyTopColEdit::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (AEvent->type() == QEvent::MouseButtonPress
+    // The form previews the keys of the whole application, so every event of the program
+    // passes here: a press chooses only when it reaches a picture or a caption. A press
+    // from the window system reaches the window first, and the buttons after it.
+    if (AEvent->type() == QEvent::MouseButtonPress && IsChoice(AWatched)
         && static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton) {
         SelectColCount(AWatched->property("Tag").toInt());
         return true;

@@ -62,6 +62,9 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    // One of the pictures or captions that choose a count.
+    bool IsChoice(const QObject* AWatched) const;
+
     std::vector<QLabel*> FCaptions;
     std::vector<TZXShape*> FShapes;
     std::optional<int> FLoadedCount;  // the user's count as loaded; none when not set

@@ -522,6 +522,9 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
+    // Items belong to the lines read: with none, there is nothing to give them to.
+    if (index.isEmpty())
+        return true;
     return LoadItems(Query,
                      {QStringLiteral("月間利用計画算定項目"), QStringLiteral("日付"), QStringLiteral("開始時間"),
                       QStringLiteral("開始時間枝番"), QStringLiteral("算定項目ＣＤ")},
@@ -598,6 +601,8 @@ bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
+    if (index.isEmpty())
+        return true;
     const bool asPlanned = FYoteiGaiJisseki->Value();
     return LoadItems(Query,
                      {QStringLiteral("計画外実績算定項目"), QStringLiteral("実施日付"), QStringLiteral("実施開始時間"),

@@ -205,6 +205,24 @@ void Form::settlePlace()
         centreOverCaller(*this);
 }
 
+void Form::takeShowingSize()
+{
+    if (testAttribute(Qt::WA_WState_Created) || testAttribute(Qt::WA_Resized))
+        return;
+    const QRect before = geometry();
+    const bool placed = testAttribute(Qt::WA_Moved);
+    // Sized as the showing sizes it: with the style's fonts and margins.
+    ensurePolished();
+    adjustSize();
+    // Still unsized by the program: the showing sizes it by its layout again.
+    setAttribute(Qt::WA_Resized, false);
+    if (placed && before.size() != size()) {
+        QRect kept(QPoint(), size());
+        kept.moveCenter(before.center());
+        move(kept.topLeft() - (geometry().topLeft() - pos()));  // a window moves by its frame
+    }
+}
+
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -292,6 +310,10 @@ void Form::beginModal()
     if (!owner)
         owner = QApplication::activeWindow();
     if (owner && owner->window() != this) {
+        // The native window is made at the size the form shows with: made at the size
+        // every new window starts with (640 × 480), it is mapped so, and the window system's
+        // report of that size, coming while the show handlers run, resizes the form.
+        takeShowingSize();
         winId();
         if (QWindow* ownerWindow = owner->window()->windowHandle())
             windowHandle()->setTransientParent(ownerWindow);

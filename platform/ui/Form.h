@@ -145,6 +145,9 @@ private:
     bool previewKey(QWidget* receiver, QKeyEvent* event);
     // After the show handlers: the window on the screen, for its final size.
     void settlePlace();
+    // Before the native window is made ahead of the showing: the size the showing gives
+    // (its layout's), a place given for the earlier size keeping its centre.
+    void takeShowingSize();
 
     QPointer<Application> m_application;
     int m_modalResult = mrNone;

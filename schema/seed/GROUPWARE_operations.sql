@@ -29,7 +29,7 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 21, '請求書発行/CSV出力', 21, 21)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 63, '訪問看護計画書・報告書', 1, 'modules', 'nursingplans.so', NULL, NULL, '1', '1', '訪問看護計画書・報告書', 63)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 63, 1, '訪問看護計画書・報告書', 1, 'modules', 'nursingplans.so', NULL, NULL, '1', '1', '訪問看護計画書・報告書', 63)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 63, '訪問看護計画書・報告書', 63, 63)
 /
@@ -37,7 +37,7 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 60, '口座振替', 60, 60)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 65, '訪問看護記録書Ⅱ', 1, 'modules', 'nursingrecords.so', NULL, NULL, '1', '1', '訪問看護記録書Ⅱ', 65)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 65, 1, '訪問看護記録書Ⅱ', 1, 'modules', 'nursingrecords.so', NULL, NULL, '1', '1', '訪問看護記録書Ⅱ', 65)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 65, '訪問看護記録書Ⅱ', 65, 65)
 /
@@ -45,7 +45,7 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 66, '訪問看護療養費請求', 66, 66)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 70, 'ケア記録', 1, 'modules', 'carerecords.so', NULL, NULL, '1', '1', 'ケア記録', 70)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 70, 1, 'ケア記録', 1, 'modules', 'carerecords.so', NULL, NULL, '1', '1', 'ケア記録', 70)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 70, 'ケア記録', 70, 70)
 /
@@ -53,11 +53,11 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 76, 'ショートステイ利用実績', 76, 76)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 73, 'フェースシート', 1, 'modules', 'facesheet.so', NULL, NULL, '1', '1', 'フェースシート', 73)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 73, 1, 'フェースシート', 1, 'modules', 'facesheet.so', NULL, NULL, '1', '1', 'フェースシート', 73)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 73, 'フェースシート', 73, 73)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 69, '訪問看護指示書', 1, 'modules', 'nursinginstructions.so', NULL, NULL, '1', '1', '訪問看護指示書', 69)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 69, 1, '訪問看護指示書', 1, 'modules', 'nursinginstructions.so', NULL, NULL, '1', '1', '訪問看護指示書', 69)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 69, '訪問看護指示書', 69, 69)
 /
@@ -73,11 +73,11 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 82, '一括印刷', 82, 82)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 74, 'リハビリテーション計画書', 1, 'modules', 'rehabplan.so', NULL, NULL, '1', '1', 'リハビリテーション計画書', 74)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 74, 1, 'リハビリテーション計画書', 1, 'modules', 'rehabplan.so', NULL, NULL, '1', '1', 'リハビリテーション計画書', 74)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 74, 'リハビリテーション計画書', 74, 74)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 72, 'ケアスケジュール', 1, 'modules', 'careschedule.so', NULL, NULL, '1', '1', 'ケアスケジュール', 72)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, 主体ID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 72, 1, 'ケアスケジュール', 1, 'modules', 'careschedule.so', NULL, NULL, '1', '1', 'ケアスケジュール', 72)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 72, 'ケアスケジュール', 72, 72)
 /
@@ -102,7 +102,7 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 53, '請求書／領収書　一括発行', 53, 53)
 /
-insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 90, 'タスク一覧', 1, 'modules', 'taskcontrol.so', NULL, NULL, '1', '1', 'タスク一覧', 90)
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, U環境フォルダ名, U環境モジュール名, U環境FormID, U環境ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 90, 'タスク一覧', 1, 'modules', 'taskcontrol.so', NULL, NULL, 'modules', 'taskcontrol.so', 1, 0, '1', '1', 'タスク一覧', 90)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 90, 'タスク一覧', 90, 90)
 /

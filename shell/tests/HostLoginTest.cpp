@@ -6,11 +6,16 @@
 // replaced by its hash.
 
 #include "framework/business/MasterInfo.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -26,11 +31,13 @@
 #include "shell/Login.h"
 #include "platform/os/PasswordHash.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -43,8 +50,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -491,6 +500,211 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictu
     EXPECT_TRUE(shown);
     EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("2"));
+}
+
+// A left click as the window system delivers it: to the window, at the control's centre,
+// so that Qt finds the widget under the point and every filter of the program sees the
+// press on its way there.
+void clickOnScreen(QWidget& AControl)
+{
+    QWidget* window = AControl.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      AControl.mapTo(window, AControl.rect().center()));
+}
+
+// The first item button the MyTop page shows (buttons of an earlier showing may wait for
+// their deletion).
+const QPushButton* shownMyTopItem(QWidget& AMenu)
+{
+    for (const QPushButton* button : AMenu.findChildren<QPushButton*>(QStringLiteral("btnMyTop1")))
+        if (!button->isHidden())
+            return button;
+    return nullptr;
+}
+
+TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuTakesClicksOfTheMouse)
+{
+    setAdministratorPassword();
+    const auto chosen = [](ui::Form& AForm) {
+        QStringList painted;
+        for (TZXShape* shape : AForm.findChildren<TZXShape*>())
+            if (shape->Brush().color() != Qt::white)
+                painted << shape->objectName();
+        painted.sort();
+        return painted;
+    };
+    const auto endIfOpen = [](ui::Form& AForm) {
+        if (AForm.modalResult() != ui::mrNone)
+            return;
+        ADD_FAILURE() << "the click on the button left the screen open";
+        AForm.setModalResult(ui::mrCancel);
+    };
+    int shown = 0;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        // A picture of three columns, then the caption of two: each click chooses its own
+        // count; OK stores the last.
+        modal.queueAction([&](ui::Form& AForm) {
+            ++shown;
+            ASSERT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol1"), QStringLiteral("shpCol1_1")}))
+                << "the seeded count";
+            clickOnScreen(child<QWidget>(AForm, "shpCol3_2"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol3"), QStringLiteral("shpCol3_1"),
+                                                  QStringLiteral("shpCol3_2"), QStringLiteral("shpCol3_3")}));
+            clickOnScreen(child<QWidget>(AForm, "lblCol2"));
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol2"), QStringLiteral("shpCol2_1"),
+                                                  QStringLiteral("shpCol2_2")}));
+            // OK saves, as the screen's save button, and the screen stays; ｷｬﾝｾﾙ then closes it.
+            messages.queueAnswer(ui::MessageAnswer::Yes); // OKしますか？
+            clickOnScreen(child<QPushButton>(AForm, "btnSave"));
+            EXPECT_EQ(messages.pendingAnswers(), 0u) << "OK asks before it saves";
+            EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+                      QStringLiteral("2"));
+            clickOnScreen(child<QPushButton>(AForm, "btnClose"));
+            endIfOpen(AForm);
+        });
+        clickOnScreen(child<QPushButton>(AMenu, "btnMyTop1"));
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2) << "the menu shows the user as saved";
+        // The MyTop page in two columns: its one item fills the first half.
+        auto& page = child<QWidget>(AMenu, "grpMyTop");
+        page.layout()->activate();
+        const QPushButton* item = shownMyTopItem(AMenu);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->width(), page.contentsRect().width() / 2, 20)
+            << item->width() << " of " << page.contentsRect().width();
+        // Another choice left by ｷｬﾝｾﾙ: the screen closes and the count stays.
+        modal.queueAction([&](ui::Form& AForm) {
+            ++shown;
+            EXPECT_EQ(chosen(AForm), (QStringList{QStringLiteral("shpCol2"), QStringLiteral("shpCol2_1"),
+                                                  QStringLiteral("shpCol2_2")}));
+            clickOnScreen(child<QWidget>(AForm, "shpCol0"));
+            EXPECT_EQ(chosen(AForm), QStringList{QStringLiteral("shpCol0")});
+            clickOnScreen(child<QPushButton>(AForm, "btnClose"));
+            endIfOpen(AForm);
+        });
+        clickOnScreen(child<QPushButton>(AMenu, "btnMyTop1"));
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2);
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("2"));
+}
+
+// タスク一覧 from the menu: its own processing menu reloads the list and opens the user's
+// task settings, where a new task is defined on a business of the demonstration registry;
+// saved and closed, the list shows the task's column, read again under the dialog.
+TEST_P(HostLoginTest, TheTaskListFromTheMenuTakesANewTaskThroughItsSettings)
+{
+    setAdministratorPassword();
+    // The command of the screen's processing menu, as the menu offers it when opened.
+    const auto commandOf = [](ui::Form& AScreen, const QString& ACaption) -> QAction* {
+        auto* menu = AScreen.findChild<TZXRunSelectCtrl*>(QStringLiteral("rscFormMenu"));
+        if (menu == nullptr || !menu->isVisibleTo(&AScreen) || !menu->BuildMenu())
+            return nullptr;
+        for (QAction* action : menu->Menu()->actions())
+            if (action->text() == ACaption)
+                return action;
+        return nullptr;
+    };
+    const auto taskTitles = [](ui::Form& AScreen) {
+        QStringList titles;
+        if (auto* list = AScreen.findChild<TZXMultiGrid*>(QStringLiteral("sdgTaskRiyosyaList")))
+            for (int col = 5; col < list->Grid().ColCount(); ++col)
+                titles << list->Grid().Cells(col, 0);
+        return titles;
+    };
+    const auto choose = [](ui::Form& AForm, const char* ACombo, const QString& AText) {
+        auto* combo = AForm.findChild<TZXComboBoxEdit*>(QString::fromLatin1(ACombo));
+        ASSERT_NE(combo, nullptr) << ACombo;
+        QComboBox* box = combo->GetComboBox();
+        const int index = box->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    const QString rehabPlan = QStringLiteral("リハビリテーション計画書");
+    QStringList before;
+    QStringList reloaded;
+    QStringList after;
+    int rows = 0;
+    QList<int> heldWhileRead;
+    bool settingsShown = false;
+    bool taskShown = false;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        modal.queueAction([&](ui::Form& AScreen) {
+            const auto leave = qScopeGuard([&] { AScreen.setModalResult(ui::mrCancel); });
+            before = taskTitles(AScreen);
+            // While the recipients are read again the list may be drawn (a dialog closing
+            // over it): the grid then holds none of the rows being freed.
+            auto* base = qobject_cast<TfrmZXBase*>(&AScreen);
+            auto* list = AScreen.findChild<TZXMultiGrid*>(QStringLiteral("sdgTaskRiyosyaList"));
+            ASSERT_TRUE(base != nullptr && list != nullptr);
+            base->ZXFormSet->OnLoadDBAfter = [&, list](QObject*) {
+                heldWhileRead << list->RowObjectCount();
+                if (list->RowObjectCount() == 0)
+                    list->Grid().grab();
+            };
+            QAction* reload = commandOf(AScreen, QStringLiteral("更新"));
+            ASSERT_NE(reload, nullptr) << "the screen's processing menu";
+            reload->trigger();
+            reloaded = taskTitles(AScreen);
+            QAction* settings = commandOf(AScreen, QStringLiteral("設定"));
+            ASSERT_NE(settings, nullptr);
+
+            modal.queueAction([&](ui::Form& ASettings) {
+                settingsShown = true;
+                const auto close = qScopeGuard([&] {
+                    if (ASettings.modalResult() == ui::mrNone)
+                        ASettings.setModalResult(ui::mrCancel);
+                });
+                auto* tasks = ASettings.findChild<TZXMultiGrid*>(QStringLiteral("sdgTaskList"));
+                ASSERT_NE(tasks, nullptr);
+                modal.queueAction([&](ui::Form& ATask) {
+                    taskShown = true;
+                    const auto cancel = qScopeGuard([&] {
+                        if (ATask.modalResult() == ui::mrNone)
+                            ATask.setModalResult(ui::mrCancel);
+                    });
+                    auto& tree = child<QTreeWidget>(ATask, "trvUnyoGroup");
+                    const QList<QTreeWidgetItem*> found =
+                        tree.findItems(rehabPlan, Qt::MatchExactly | Qt::MatchRecursive);
+                    ASSERT_EQ(found.size(), 1) << "the recipient programs are offered as businesses";
+                    tree.setCurrentItem(found.front());
+                    choose(ATask, "cboTimeRangeKbn", QStringLiteral("すべての期間"));
+                    choose(ATask, "cboHyojiNaiyo", QStringLiteral("開始日（対象日）"));
+                    click(ATask, "btnSave");  // 設定
+                    EXPECT_NE(ATask.modalResult(), ui::mrNone) << messages.lastMessage().text.toStdString();
+                });
+                tasks->Button(mbNew)->click();
+                messages.queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+                click(ASettings, "btnSave");
+                click(ASettings, "btnClose");
+            });
+            settings->trigger();
+            after = taskTitles(AScreen);
+            if (auto* list = AScreen.findChild<TZXMultiGrid*>(QStringLiteral("sdgTaskRiyosyaList")))
+                rows = list->RowObjectCount();
+        });
+        auto& tree = child<QTreeWidget>(AMenu, "tvMenu");
+        const QList<QTreeWidgetItem*> found = tree.findItems(QStringLiteral("タスク一覧"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        tree.setCurrentItem(found.front());
+        click(AMenu, "btnRun");
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    const QStringList seeded{QStringLiteral("指示書期限"), QStringLiteral("フェース見直し")};
+    EXPECT_EQ(before, seeded);
+    EXPECT_EQ(reloaded, seeded);
+    EXPECT_TRUE(settingsShown) << "設定 opens the user's task settings";
+    EXPECT_TRUE(taskShown) << "新規 opens a task's definition";
+    EXPECT_EQ(after, seeded + QStringList{rehabPlan});
+    EXPECT_EQ(rows, 6) << "the demonstration's recipients";
+    EXPECT_EQ(heldWhileRead, (QList<int>{0, 0})) << "the reload and the settings' reload";
+    EXPECT_TRUE(scalar(QStringLiteral("select 環境XMLデータ from GROUPWARE.SU運用業務XML where ユーザーID = 10 and 運用業務ID = 90"))
+                    .contains(rehabPlan));
 }
 
 // A menu item without a form runs its module's start export in the item's operation group

@@ -145,6 +145,41 @@ const zxtest::GuardedRecordCase kCases[] = {kGroup, kSearchKeys, kPhrase};
 using CoreGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(CoreGuardTest)
 
+// A copy that is only read where it is held reads the record's rows without the stored
+// version, and its save and delete are refused with nothing written.
+TEST_P(CoreGuardTest, AReadOnlyCopyReadsOnlyItsRowsAndIsNeverWritten)
+{
+    std::unique_ptr<TZXBasic> copy;
+    if (recordCase().Load) {
+        // Read through a list rather than by its own load: only the writes are at stake.
+        copy = loaded();
+        ASSERT_NE(copy, nullptr);
+        copy->SetReadOnlyCopy();
+    } else {
+        QStringList guarded;
+        QStringList readOnly;
+        const std::unique_ptr<TZXBasic> plain = recordCase().Make();
+        host.database().setStatementHook([&](const QString& sql) { guarded << sql; });
+        const bool plainRead = plain->LoadFromDB();
+        copy = recordCase().Make();
+        copy->SetReadOnlyCopy();
+        host.database().setStatementHook([&](const QString& sql) { readOnly << sql; });
+        const bool copyRead = copy->LoadFromDB();
+        host.database().setStatementHook({});
+        ASSERT_TRUE(plainRead);
+        ASSERT_TRUE(copyRead);
+        EXPECT_LT(readOnly.size(), guarded.size()) << "no statement of the version";
+        for (const QString& sql : readOnly)
+            EXPECT_TRUE(guarded.contains(sql)) << "a statement of the guarded load: " << qPrintable(sql);
+    }
+
+    const QString before = stored();
+    recordCase().Change(*copy, 1);
+    EXPECT_FALSE(save(*copy));
+    EXPECT_FALSE(remove(*copy));
+    EXPECT_EQ(stored(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, CoreGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
                          zxtest::guardedRecordCaseName);
 

@@ -6,8 +6,8 @@
 // wait for each other: one is stored, the other refused, never a raw database error;
 // so do two first saves of one new key. A delete of a stale copy is refused in the
 // same way and deletes nothing.
-// Each holds for a record with update stamps and for one compared by its rows, on
-// both engines.
+// Each holds for a record with update stamps, for one compared by its rows and for one
+// whose rows are read in one statement, on both engines.
 
 #include "HostEngineTest.h"
 
@@ -23,11 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace {
 
-enum class Version { Stamps, Rows };
+enum class Version { Stamps, Rows, InOne };
 
 // A note with lines: the main row TEST.覚書 and its lines TEST.覚書行, written again
 // whole by every save, as the record screens' objects do.
@@ -40,11 +41,13 @@ public:
         FAuthor = MemberInsert(std::make_unique<TZXText>());
         FLines = MemberInsert(std::make_unique<TStringList>());
         const TZXGuardedRows main{QStringLiteral("TEST.覚書"), {{QStringLiteral("ID"), [this] { return FID; }}}};
+        const TZXGuardedRows lines{QStringLiteral("TEST.覚書行"), {{QStringLiteral("ID"), [this] { return FID; }}}};
         if (AVersion == Version::Stamps)
             SetRecordGuard(TZXRecordGuard::Stamped(main));
+        else if (AVersion == Version::Rows)
+            SetRecordGuard(TZXRecordGuard::Compared(main, {lines}));
         else
-            SetRecordGuard(TZXRecordGuard::Compared(
-                main, {{QStringLiteral("TEST.覚書行"), {{QStringLiteral("ID"), [this] { return FID; }}}}}));
+            SetRecordGuard(TZXRecordGuard::ComparedInOne(main, {lines}));
     }
 
     bool LoadFromDB() override
@@ -80,6 +83,8 @@ public:
     {
         if (!TZXBasic::SaveToDB())
             return false;
+        if (FWritesNothing)
+            return true;
         TZXSQL sql;
         sql.Ini(gFuncParam->clQuery1, rmInsert);
         sql.AddTable(QStringLiteral("TEST.覚書"));
@@ -108,6 +113,8 @@ public:
     {
         if (!TZXBasic::DeleteDB())
             return false;
+        if (FWritesNothing && DeleteMode() == zdmDeleteInsert)
+            return true;
         TZXSQL sql;
         sql.Ini(gFuncParam->clQuery1, rmDelete);
         sql.AddTable(QStringLiteral("TEST.覚書"));
@@ -121,6 +128,9 @@ public:
     TZXText* FTitle;
     TZXText* FAuthor;
     TStringList* FLines;
+    // A save that finds its rows as stored and writes none of them (what a month saved
+    // back unchanged does).
+    bool FWritesNothing = false;
 };
 
 using GuardCase = std::tuple<db::EngineKind, Version>;
@@ -221,6 +231,53 @@ TEST_P(RecordGuardTest, AStaleCopyIsRefusedAndWritesNothing)
     EXPECT_FALSE(save(*stale));
     EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
     EXPECT_EQ(stored(), QStringLiteral("申し送り（改）/佐藤|1")) << "the newer save stays, the removed line stays removed";
+}
+
+// What the check read tells the save right after it which of the record's tables hold its
+// rows (a save need not delete from a table that holds none): a stored note its row and its
+// lines (the lines only where the guard holds them), a new one none; nothing before a check,
+// after a refused one or for a table the guard does not hold.
+TEST_P(RecordGuardTest, TheCheckTellsWhichOfTheRecordsTablesHoldItsRows)
+{
+    const QString main = QStringLiteral("TEST.覚書");
+    const QString lines = QStringLiteral("TEST.覚書行");
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
+    std::unique_ptr<TTestNote> note = loaded();
+    TZXRecordGuard& guard = *note->RecordGuard();
+    EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
+    host.database().startTransaction();
+    ASSERT_TRUE(guard.CheckBeforeSave());
+    EXPECT_EQ(guard.FoundAtCheck(main), std::optional<bool>(true));
+    EXPECT_EQ(guard.FoundAtCheck(lines), linesHeld ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(guard.FoundAtCheck(QStringLiteral("TEST.その他")), std::nullopt);
+    host.database().rollback();
+
+    // Its lines gone elsewhere (the row kept), a note with that key but never loaded finds
+    // the row alone; a new note none.
+    host.run(QStringLiteral("delete from TEST.覚書行 where ID = 1"));
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        TTestNote other(version());
+        other.FID->SetNumber(id);
+        host.database().startTransaction();
+        const bool checked = other.RecordGuard()->CheckBeforeSave();
+        EXPECT_EQ(checked, id == 2) << "a stored key is no new note's";
+        if (checked) {
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(main), std::optional<bool>(false));
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(lines), linesHeld ? std::optional<bool>(false) : std::nullopt);
+        } else {
+            EXPECT_EQ(other.RecordGuard()->FoundAtCheck(main), std::nullopt) << "a refused check tells nothing";
+        }
+        host.database().rollback();
+    }
+    host.database().startTransaction();
+    ASSERT_TRUE(guard.CheckBeforeDelete() == !linesHeld) << "lines removed since the load change a version of rows";
+    if (!linesHeld)
+        EXPECT_EQ(guard.FoundAtCheck(main), std::optional<bool>(true));
+    else
+        EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
+    host.database().rollback();
 }
 
 TEST_P(RecordGuardTest, ACopyOfARecordDeletedElsewhereIsRefused)
@@ -324,6 +381,64 @@ TEST_P(RecordGuardTest, AGuardedDeleteIsAtomic)
     const int failures = db::testing::expectAtomic(host.database(), [&] { return remove(*note); });
     EXPECT_GE(failures, 3) << "the check, the deletes and the version the commit notes each failed once";
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
+}
+
+// A save that wrote nothing leaves the version it checked: the copy saves again, and a
+// change made elsewhere after it, in the main row or in a further table, is refused.
+TEST_P(RecordGuardTest, ASaveThatWroteNothingKeepsTheVersionItChecked)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    note->FWritesNothing = true;
+    ASSERT_TRUE(save(*note));
+    ASSERT_TRUE(save(*note));
+    note->FWritesNothing = false;
+    note->FTitle->SetText(QStringLiteral("書き直し"));
+    ASSERT_TRUE(save(*note)) << "its own saves are no other workstation's";
+    EXPECT_EQ(stored(), QStringLiteral("書き直し/佐藤|2"));
+
+    // Stamps tell a change of the main row alone.
+    QStringList changes{QStringLiteral("update TEST.覚書 set 記入者 = '高橋', 更新日時 = sysdate")};
+    if (version() != Version::Stamps)
+        changes << QStringLiteral("update TEST.覚書行 set 本文 = '他端末' where 連番 = 2");
+    for (const QString& change : changes) {
+        std::unique_ptr<TTestNote> copy = loaded();
+        copy->FWritesNothing = true;
+        ASSERT_TRUE(save(*copy));
+        host.run(change);
+        copy->FWritesNothing = false;
+        copy->FTitle->SetText(QStringLiteral("上書き"));
+        EXPECT_FALSE(save(*copy)) << qPrintable(change);
+        EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+        EXPECT_FALSE(stored().startsWith(QStringLiteral("上書き")));
+    }
+    EXPECT_EQ(host.scalar(QStringLiteral("select 記入者 from TEST.覚書")), QStringLiteral("高橋"));
+}
+
+// The cases of a guard read in one statement alone (the other versions pay a statement a
+// table).
+class RecordGuardInOneTest : public RecordGuardTest {};
+
+// A record read in one statement pays one statement for its version at the load, and
+// two (the lock and the read) for a save that writes nothing.
+TEST_P(RecordGuardInOneTest, ARecordReadInOneStatementPaysOneAtTheLoadAndTwoForAnUnwrittenSave)
+{
+    const qint64 beforeLoad = host.database().executedStatements();
+    TTestNote note(version());
+    note.FID->SetNumber(1);
+    ASSERT_TRUE(note.LoadFromDB());
+    EXPECT_EQ(host.database().executedStatements() - beforeLoad, 1 + 2) << "the version, the row and its lines";
+    note.FWritesNothing = true;
+    const qint64 beforeSave = host.database().executedStatements();
+    ASSERT_TRUE(save(note));
+    EXPECT_EQ(host.database().executedStatements() - beforeSave, 2);
+    // A save that writes reads the version it stored at its commit.
+    note.FWritesNothing = false;
+    note.FLines->SetStrings({QStringLiteral("一行")});
+    const qint64 beforeWrite = host.database().executedStatements();
+    ASSERT_TRUE(save(note));
+    EXPECT_EQ(host.database().executedStatements() - beforeWrite, 2 + 2 + 2 + 1)
+        << "the check, the deletes of the two tables, the two inserts and the read at the commit";
+    EXPECT_EQ(stored(), QStringLiteral("申し送り/佐藤|1"));
 }
 
 // A first save claims its key in the exclusive-control table: a failure at any statement,
@@ -447,9 +562,11 @@ TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,
-                         db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows)),
+                         db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows, Version::InOne)),
                          db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>& info) {
-                             return info.param == Version::Stamps ? "Stamps" : "Rows";
+                             return info.param == Version::Stamps ? "Stamps" : info.param == Version::Rows ? "Rows" : "InOne";
                          }));
+INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardInOneTest, db::testing::casesOnEngines(::testing::Values(Version::InOne)),
+                         db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>&) { return "InOne"; }));
 
 } // namespace

@@ -175,5 +175,7 @@ void TExcelRep::LoadReportEnv(const TZXOpenKey* AOpenKey, const zx::ClassInfo& A
     FReportEnv.reset(basic);
     if (AOpenKey && FReportEnv->ZXOpenKey())
         FReportEnv->ZXOpenKey()->Assign(AOpenKey);
+    // A workbook reads the settings it is written by; they are kept on their own screen.
+    FReportEnv->SetReadOnlyCopy();
     FReportEnv->LoadFromDB();
 }

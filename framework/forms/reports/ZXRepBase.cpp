@@ -160,6 +160,8 @@ bool TfrmZXRepBase::ReportDataLoad(const TZXOpenKey* AOpenKey, const TZXDataClas
     auto* basic = zx::zx_cast<TZXBasic>(FZXData.get());
     if (basic == nullptr)
         return false;
+    // A report reads what it prints; its settings are kept on their own screen.
+    basic->SetReadOnlyCopy();
     basic->OpenKeyAssign(AOpenKey);
     return basic->LoadFromDB();
 }

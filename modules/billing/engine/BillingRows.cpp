@@ -107,4 +107,35 @@ Statement& bindInvoiceKey(Statement& statement, int month, const TZXNumber& grou
         .number(QStringLiteral("NO"), number);
 }
 
+KofuriJyotai kofuriJyotaiOf(const Row& row)
+{
+    KofuriJyotai state;
+    if (row.field(QStringLiteral("振替結果確定区分")).asText() != QLatin1String("2")) {
+        state.State = QStringLiteral("1");
+        return state;
+    }
+    state.Code = row.field(QStringLiteral("振替結果コード")).asText();
+    if (state.Code != QLatin1String("0") && row.field(QStringLiteral("振替結果状態２")).asText() == QLatin1String("2"))
+        state.Code = row.field(QStringLiteral("振替結果コード２")).asText();
+    state.State = state.Code == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("3");
+    state.Month = row.field(QStringLiteral("口座振替処理年月")).asInteger();
+    state.Group = row.field(QStringLiteral("口座振替グループＮＯ")).asInteger();
+    return state;
+}
+
+QString kofuriJyotaiAssignments()
+{
+    return QStringLiteral("口振処理状態 = :S, 口振結果コード = :C, 口振処理年月 = :T, 口座振替グループＮＯ = :K");
+}
+
+Statement& bindKofuriJyotai(Statement& statement, const KofuriJyotai& state)
+{
+    statement.text(QStringLiteral("S"), state.State);
+    if (!state.Decided())
+        return statement.null(QStringLiteral("C")).null(QStringLiteral("T")).null(QStringLiteral("K"));
+    return statement.text(QStringLiteral("C"), state.Code)
+        .integer(QStringLiteral("T"), state.Month)
+        .integer(QStringLiteral("K"), state.Group);
+}
+
 } // namespace billing

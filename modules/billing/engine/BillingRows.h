@@ -57,4 +57,24 @@ QString invoiceKeyCondition(const QString& alias = QString());
 Statement& bindInvoiceKey(Statement& statement, int month, const TZXNumber& group, const TZXRiyosyaID& riyosya,
                           const TZXNumber& number);
 
+// An invoice's transfer state as a transfer line of its latest processing month gives it:
+// "0" without a line, "1" while the line's run has no confirmed result, "2" debited, "3"
+// failed; the result code, the processing month and the transfer group only once decided.
+struct KofuriJyotai {
+    QString State = QStringLiteral("0");
+    QString Code;
+    qint64 Month = 0;
+    qint64 Group = 0;
+
+    bool Decided() const { return State == QLatin1String("2") || State == QLatin1String("3"); }
+    bool operator==(const KofuriJyotai&) const = default;
+};
+// The state the current row gives: the columns 振替結果確定区分 and 振替結果状態２ of the
+// line's run and 振替結果コード, 振替結果コード２, 口座振替処理年月 and 口座振替グループＮＯ of the
+// line. A failed debit taken again gives the result of the second debit.
+KofuriJyotai kofuriJyotaiOf(const Row& row);
+// The assignments of the state to an invoice's columns, bound as :S, :C, :T and :K.
+QString kofuriJyotaiAssignments();
+Statement& bindKofuriJyotai(Statement& statement, const KofuriJyotai& state);
+
 } // namespace billing

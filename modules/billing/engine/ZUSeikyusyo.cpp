@@ -573,44 +573,24 @@ bool TZUSeikyusyo::UpdateKofuriJyotai()
         "and c.請求管理グループＮＯ = :G and c.ＩＤ番号 = :ID and c.請求ＮＯ = :NO) and %1")
                          .arg(billing::invoiceKeyCondition(QStringLiteral("a"))));
     billing::bindInvoiceKey(latest, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
-    bool found = false;
-    QString state = QStringLiteral("0");
-    QString code;
-    qint64 month = 0;
-    qint64 group = 0;
-    const bool read = latest.eachRow(*q, [&] {
-        if (found)
-            return;
-        found = true;
-        if (q->field(QStringLiteral("振替結果確定区分")).asText() != QLatin1String("2")) {
-            state = QStringLiteral("1");
-            return;
-        }
-        code = q->field(QStringLiteral("振替結果コード")).asText();
-        // A failed debit taken again gives the result of the second debit.
-        if (code != QLatin1String("0") && q->field(QStringLiteral("振替結果状態２")).asText() == QLatin1String("2"))
-            code = q->field(QStringLiteral("振替結果コード２")).asText();
-        state = code == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("3");
-        month = q->field(QStringLiteral("口座振替処理年月")).asInteger();
-        group = q->field(QStringLiteral("口座振替グループＮＯ")).asInteger();
-    });
-    if (!read)
+    std::optional<billing::KofuriJyotai> found;
+    if (!latest.eachRow(*q, [&] {
+            if (!found)
+                found = billing::kofuriJyotaiOf(*q);
+        }))
         return false;
-    Statement update(QStringLiteral("update RYOKIN.K請求管理 set 口振処理状態 = :S, 口振結果コード = :C, 口振処理年月 = :T, "
-                                    "口座振替グループＮＯ = :K where %1")
-                         .arg(billing::invoiceKeyCondition()));
-    update.text(QStringLiteral("S"), state);
-    const bool decided = state == QLatin1String("2") || state == QLatin1String("3");
-    decided ? update.text(QStringLiteral("C"), code) : update.null(QStringLiteral("C"));
-    decided ? update.integer(QStringLiteral("T"), month) : update.null(QStringLiteral("T"));
-    decided ? update.integer(QStringLiteral("K"), group) : update.null(QStringLiteral("K"));
+    const billing::KofuriJyotai state = found.value_or(billing::KofuriJyotai());
+    Statement update(QStringLiteral("update RYOKIN.K請求管理 set %1 where %2")
+                         .arg(billing::kofuriJyotaiAssignments(), billing::invoiceKeyCondition()));
+    billing::bindKofuriJyotai(update, state);
     billing::bindInvoiceKey(update, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
     if (!update.execute(*q))
         return false;
-    KofuriSyoriJyotai->SetText(state);
-    KofuriKekkaCD->SetText(decided ? code : QString());
-    decided ? KofuriSyoriTuki->SetNumber(static_cast<int>(month)) : KofuriSyoriTuki->Clear();
-    decided ? KofuriGroupNO->SetNumber(static_cast<int>(group)) : KofuriGroupNO->Clear();
+    const bool decided = state.Decided();
+    KofuriSyoriJyotai->SetText(state.State);
+    KofuriKekkaCD->SetText(decided ? state.Code : QString());
+    decided ? KofuriSyoriTuki->SetNumber(static_cast<int>(state.Month)) : KofuriSyoriTuki->Clear();
+    decided ? KofuriGroupNO->SetNumber(static_cast<int>(state.Group)) : KofuriGroupNO->Clear();
     return true;
 }
 

@@ -8,7 +8,10 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRows.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowBatch.h"
+#include "platform/db/Value.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QHash>
@@ -288,47 +291,94 @@ bool TZUKofuriMeisai::DeleteDB()
 
 namespace {
 
-// The line's row as it is written (its SEQNO already given).
-bool insertLine(db::Query& query, const TZUKofuriMeisai& line)
+// The columns of a line's row, in the order lineValues gives them.
+const QStringList& lineColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("口座振替処理年月"), QStringLiteral("口座振替グループＮＯ"), QStringLiteral("請求管理グループＮＯ"),
+        QStringLiteral("取引先口座ＣＤ"), QStringLiteral("請求処理対象年月"), QStringLiteral("請求ＮＯ"), QStringLiteral("ＩＤ番号"),
+        QStringLiteral("利用者口座ＣＤ"), QStringLiteral("SEQNO"), QStringLiteral("明細区分"), QStringLiteral("引落金額"),
+        QStringLiteral("新規コード"), QStringLiteral("振替結果コード"), QStringLiteral("摘要"), QStringLiteral("順位"),
+        QStringLiteral("口座区分"), QStringLiteral("銀行コード"), QStringLiteral("通帳記号"), QStringLiteral("郵貯口座番号"),
+        QStringLiteral("通帳記号_口振"), QStringLiteral("郵貯口座番号_口振"), QStringLiteral("支店コード"), QStringLiteral("口座番号"),
+        QStringLiteral("預金種目"), QStringLiteral("口座名義人"), QStringLiteral("顧客番号"), QStringLiteral("振替日"),
+        QStringLiteral("媒体行番号"), QStringLiteral("振替結果コード２"), QStringLiteral("振替日２"), QStringLiteral("媒体行番号２")};
+    return columns;
+}
+
+// Values as the row helpers bind them: an empty text, a null number or date as NULL.
+db::Value textValue(const QString& text)
+{
+    return text.isEmpty() ? db::Value() : db::Value::text(text);
+}
+
+db::Value numberValue(const TZXNumber& number)
+{
+    return number.IsNull() ? db::Value() : db::Value::integer(number.Number());
+}
+
+db::Value dateValue(const TZXDate& date)
+{
+    return date.IsNull() ? db::Value() : db::Value::dateTime(date.Date());
+}
+
+// The line's row as it is written (its SEQNO already given), in the order of lineColumns.
+std::vector<db::Value> lineValues(const TZUKofuriMeisai& line)
 {
     const TZBRiyosyaKoza& koza = *line.RiyosyaKoza;
-    RowInsert row(kLineTable);
-    row.integer(QStringLiteral("口座振替処理年月"), billing::yyyymm(*line.KofuriSyoriNentuki))
-        .number(QStringLiteral("口座振替グループＮＯ"), *line.KofuriGroupNO)
-        .number(QStringLiteral("請求管理グループＮＯ"), *line.SeikyuGroupNO)
-        .number(QStringLiteral("取引先口座ＣＤ"), *line.TorihikiKozaCD)
-        .integer(QStringLiteral("請求処理対象年月"), billing::yyyymm(*line.SeikyuTaisyoTuki))
-        .number(QStringLiteral("請求ＮＯ"), *line.SeikyuNO)
-        .text(QStringLiteral("ＩＤ番号"), line.Riyosya->RiyosyaID())
-        .number(QStringLiteral("利用者口座ＣＤ"), *koza.RiyosyaKozaCD)
-        .number(QStringLiteral("SEQNO"), *line.SEQNO)
-        .text(QStringLiteral("明細区分"), line.MeisaiKbn->Text())
-        .number(QStringLiteral("引落金額"), *line.HikiotosiKingaku)
-        .number(QStringLiteral("新規コード"), *line.SinkiCode)
-        .text(QStringLiteral("振替結果コード"), line.KekkaCode->Text())
-        .text(QStringLiteral("摘要"), line.Tekiyo->Text())
-        .number(QStringLiteral("順位"), *line.Juni)
-        .text(QStringLiteral("口座区分"), koza.KozaKbn->Text())
-        .text(QStringLiteral("銀行コード"), koza.GinkoCD->Text())
-        .text(QStringLiteral("通帳記号"), koza.YucyoKigo->Text())
-        .text(QStringLiteral("郵貯口座番号"), koza.YucyoKozaNum->Text())
-        .text(QStringLiteral("通帳記号_口振"), koza.YucyoKigo_Kofuri->Text())
-        .text(QStringLiteral("郵貯口座番号_口振"), koza.YucyoKozaNum_Kofuri->Text());
     // A post-office account keeps its transfer symbol and number in the bank fields in
     // memory only.
-    if (koza.KozaKbn->Text() == QLatin1String("1")) {
-        row.text(QStringLiteral("支店コード"), koza.SitenCD->Text())
-            .text(QStringLiteral("口座番号"), koza.KozaNum->Text())
-            .text(QStringLiteral("預金種目"), koza.YokinSyumoku->Text());
-    }
-    row.text(QStringLiteral("口座名義人"), koza.KozaMeigi->Text())
-        .text(QStringLiteral("顧客番号"), koza.KokyakuNum->Text())
-        .date(QStringLiteral("振替日"), *line.FurikaeDate)
-        .number(QStringLiteral("媒体行番号"), *line.OutPutRowNO)
-        .text(QStringLiteral("振替結果コード２"), line.KekkaCode2->Text())
-        .date(QStringLiteral("振替日２"), *line.FurikaeDate2)
-        .number(QStringLiteral("媒体行番号２"), *line.OutPutRowNO2);
-    return row.execute(query);
+    const bool bank = koza.KozaKbn->Text() == QLatin1String("1");
+    std::vector<db::Value> values;
+    values.reserve(std::size_t(lineColumns().size()));
+    values.push_back(db::Value::integer(billing::yyyymm(*line.KofuriSyoriNentuki)));
+    values.push_back(numberValue(*line.KofuriGroupNO));
+    values.push_back(numberValue(*line.SeikyuGroupNO));
+    values.push_back(numberValue(*line.TorihikiKozaCD));
+    values.push_back(db::Value::integer(billing::yyyymm(*line.SeikyuTaisyoTuki)));
+    values.push_back(numberValue(*line.SeikyuNO));
+    values.push_back(textValue(line.Riyosya->RiyosyaID()));
+    values.push_back(numberValue(*koza.RiyosyaKozaCD));
+    values.push_back(numberValue(*line.SEQNO));
+    values.push_back(textValue(line.MeisaiKbn->Text()));
+    values.push_back(numberValue(*line.HikiotosiKingaku));
+    values.push_back(numberValue(*line.SinkiCode));
+    values.push_back(textValue(line.KekkaCode->Text()));
+    values.push_back(textValue(line.Tekiyo->Text()));
+    values.push_back(numberValue(*line.Juni));
+    values.push_back(textValue(koza.KozaKbn->Text()));
+    values.push_back(textValue(koza.GinkoCD->Text()));
+    values.push_back(textValue(koza.YucyoKigo->Text()));
+    values.push_back(textValue(koza.YucyoKozaNum->Text()));
+    values.push_back(textValue(koza.YucyoKigo_Kofuri->Text()));
+    values.push_back(textValue(koza.YucyoKozaNum_Kofuri->Text()));
+    values.push_back(bank ? textValue(koza.SitenCD->Text()) : db::Value());
+    values.push_back(bank ? textValue(koza.KozaNum->Text()) : db::Value());
+    values.push_back(bank ? textValue(koza.YokinSyumoku->Text()) : db::Value());
+    values.push_back(textValue(koza.KozaMeigi->Text()));
+    values.push_back(textValue(koza.KokyakuNum->Text()));
+    values.push_back(dateValue(*line.FurikaeDate));
+    values.push_back(numberValue(*line.OutPutRowNO));
+    values.push_back(textValue(line.KekkaCode2->Text()));
+    values.push_back(dateValue(*line.FurikaeDate2));
+    values.push_back(numberValue(*line.OutPutRowNO2));
+    return values;
+}
+
+// The rows of the lines written together, a few dozen a statement.
+bool insertLines(db::Query& query, db::RowBatch&& rows)
+{
+    query.close();
+    const bool written = std::move(rows).insert(query, [](db::Query& statement) { return zx::DBExecSQL(statement); });
+    query.close();
+    return written;
+}
+
+bool insertLine(db::Query& query, const TZUKofuriMeisai& line)
+{
+    db::RowBatch row(kLineTable, lineColumns());
+    row.addValues(lineValues(line));
+    return insertLines(query, std::move(row));
 }
 
 // One more than the highest SEQNO of the run's lines.
@@ -606,14 +656,17 @@ bool TZUKofuri::SaveToDB()
             return false;
         // The run's delete removed every line: they are written again without deleting each.
         int next = nextSeqNo(*KofuriMeisaiList);
+        db::RowBatch lines(kLineTable, lineColumns());
         for (int index = 0; index < KofuriMeisaiList->Count(); ++index) {
             TZUKofuriMeisai* line = Meisai(index);
             if (line->SEQNO->IsNull())
                 line->SEQNO->SetNumber(next++);
-            if (!insertLine(*query, *line))
-                return false;
-            line->RowWritten();
+            lines.addValues(lineValues(*line));
         }
+        if (!insertLines(*query, std::move(lines)))
+            return false;
+        for (int index = 0; index < KofuriMeisaiList->Count(); ++index)
+            Meisai(index)->RowWritten();
         return true;
     });
 }

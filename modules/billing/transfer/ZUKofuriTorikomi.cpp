@@ -2,6 +2,7 @@
 
 #include "modules/billing/transfer/ZUKofuri.h"
 
+#include "modules/billing/transfer/TransferInvoiceStates.h"
 #include "modules/billing/transfer/TransferRows.h"
 
 #include "modules/billing/engine/BillingRows.h"
@@ -183,7 +184,13 @@ bool TZUKofuri::SaveTorikomi()
         KofuriMeisaiList->Add(std::move(line));
     }
     FurikaeDataSakuseiDate->SetDateTime(rtl::now());
-    if (billing::inTransaction([this] { return SaveToDB() && UpdateSeikyusyoKofuriJyotai(); })) {
+    // The save replaces every stored line of the run by those in memory: the run's invoices
+    // are those of its lines.
+    const auto save = [this] {
+        accounttransfer::RunInvoiceStates states(Month(), KofuriGroupNO->Number(), TorihikiKozaCD->Number());
+        return SaveToDB() && states.Read(false) && states.WriteCommon() && states.WriteOthers();
+    };
+    if (billing::inTransaction(save)) {
         DataStatusClear();
         return true;
     }
@@ -206,27 +213,11 @@ bool TZUKofuri::CancelTorikomi()
     if (query == nullptr)
         return false;
     const bool cancelled = billing::inTransaction([&] {
-        // The invoices of every stored line, whatever the lines in memory are.
-        std::vector<std::unique_ptr<TZUSeikyusyo>> invoices;
-        Statement lines(QStringLiteral("select distinct 請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ from RYOKIN.F口座振替明細 "
-                                       "where 口座振替処理年月 = :M and 口座振替グループＮＯ = :G and 取引先口座ＣＤ = :K"));
-        lines.integer(QStringLiteral("M"), Month()).number(QStringLiteral("G"), *KofuriGroupNO).number(QStringLiteral("K"), *TorihikiKozaCD);
-        if (!lines.eachRow(*query, [&] {
-                auto invoice = std::make_unique<TZUSeikyusyo>();
-                billing::readMonth(*query, QStringLiteral("請求処理対象年月"), *invoice->SeikyuTaisyoTuki);
-                readNumber(*query, QStringLiteral("請求管理グループＮＯ"), *invoice->SeikyuGroupNO);
-                invoice->Riyosya->SetRiyosyaID(query->field(QStringLiteral("ＩＤ番号")).asText());
-                readNumber(*query, QStringLiteral("請求ＮＯ"), *invoice->SeikyuNO);
-                invoices.push_back(std::move(invoice));
-            }))
-            return false;
-        if (!DeleteDB())
-            return false;
-        for (const auto& invoice : invoices) {
-            if (!invoice->UpdateKofuriJyotai())
-                return false;
-        }
-        return true;
+        // The invoices of every stored line, whatever the lines in memory are, with the
+        // states they come to without the run; the common one is given while the run's
+        // lines still name its invoices.
+        accounttransfer::RunInvoiceStates states(Month(), KofuriGroupNO->Number(), TorihikiKozaCD->Number());
+        return states.Read(true) && states.WriteCommon() && DeleteDB() && states.WriteOthers();
     });
     if (cancelled) {
         KofuriMeisaiList->Clear();

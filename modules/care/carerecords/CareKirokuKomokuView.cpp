@@ -74,6 +74,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <initializer_list>
+
 // The runtime of the module file the screens live in.
 __attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime();
 
@@ -156,6 +158,13 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
 {
+    // The masters are shown here and edited on their own screens, never saved from this
+    // one: their loads read only their rows.
+    for (TZXBasic* master : std::initializer_list<TZXBasic*>{
+             FKomokuMaster.get(), FPatterns.get(), FBunrui.get(), FSchedules.get(), FStdSchedules.get(),
+             FHanyoKomoku.get(), FRoles.get(), FStates.get(), FRelations.get(), FValueStates.get(),
+             FWarningLevels.get(), FWarningManage.get()})
+        master->SetReadOnlyCopy();
     FRunner->Install(*FPrinter);
     setObjectName(QStringLiteral("frmCareKirokuKomokuView"));
     setWindowTitle(QStringLiteral("ケア記録"));
@@ -227,6 +236,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
     // The value-state rules of every project of the group.
     FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
     FValueStates->LoadFromDB();
+    FRulesReadAtOpening = true;
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
         FTimeRows->SetQuery(context->clQuery1);
@@ -297,6 +307,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetLoadClassAfter()
     FRestoring = true;
     cboRoleZXChange();
     FRestoring = false;
+    FRulesReadAtOpening = false;
     if (!lastRole.isEmpty()) {
         const int role = cboRoleList->findData(lastRole);
         if (role >= 0) {
@@ -479,9 +490,7 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
     // The item list names each item's classification.
-    FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
-    FBunrui->CIsAllUnyoProject()->SetValue(true);
-    FBunrui->LoadFromDB();
+    BuildBunrui();
     SetNoKirokuFlag();
     FillKomokuList(selected);
     LoadPatterns();
@@ -832,9 +841,28 @@ void TfrmCareKirokuKomokuView::ResetRecordConditions()
 void TfrmCareKirokuKomokuView::LoadPrevDayRecords()
 {
     TZBCareKirokuView* view = View();
+    // The day before serves the tallies of the items tallied over that day (集計範囲 2)
+    // with its values alone: not its records' states, transfer targets or pictures. The
+    // records of one item are not read for it when that item is tallied otherwise.
+    if (!view->CCKKomokuID()->IsNull()) {
+        const TZXHanyoKomoku* general = FSelKomoku != nullptr && ZXNumberOf(FSelKomoku->CKKomokuID()) ==
+                                                                     ZXNumberOf(view->CCKKomokuID())
+                                            ? FSelKomoku->HanyoKomoku()
+                                            : nullptr;
+        if (general != nullptr && ZXNumberOf(general->SyukeiHani()) != 2) {
+            view->PrevCareKirokuList()->Clear();
+            return;
+        }
+    }
+    const bool withStates = !view->CIsNotLoadState()->Value();
+    const bool withFiles = !view->CIsNotLoadFile()->Value();
+    view->CIsNotLoadState()->SetValue(true);
+    view->CIsNotLoadFile()->SetValue(true);
     view->CSyukeiHani()->SetNumber(2);
     view->LoadPrevCareKirokuList(view->CKirokuDate()->Date() - 1);
     view->CSyukeiHani()->SetIsNull(true);
+    view->CIsNotLoadState()->SetValue(!withStates);
+    view->CIsNotLoadFile()->SetValue(!withFiles);
 }
 
 void TfrmCareKirokuKomokuView::RefreshRecordGrid()

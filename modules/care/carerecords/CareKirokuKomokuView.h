@@ -365,6 +365,9 @@ private:
     // each saved at once.
     void ApplyResidentStandardValues(const carerecords::TStandardValueOptions& AOptions);
     QString BunruiName(int ACKBunruiID) const;
+    // The classifications of the items the item master holds, built from its items as
+    // just read rather than by reading them again.
+    void BuildBunrui();
     const TZXHanyoKomokuListNaiyo* PictureEntry(const TZBCKKomoku& AItem, const TZBCareKiroku& ARecord) const;
     void KomokuCellText(int ACol, TObject* AObject, QString& AText) const;
     void DrawKomokuCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
@@ -545,6 +548,9 @@ private:
     bool FIsTimeFixed = false;
     bool FSettingUp = true;
     bool FRestoring = false;
+    // While the screen opens: the transfer conditions and value-state rules were read
+    // for the open key, which the first range's load need not read again.
+    bool FRulesReadAtOpening = false;
     int FSortKind = 0;
     int FOpenProjectID = 0;
     // The resident chosen last (padded ID): a reload selects that resident's first row.

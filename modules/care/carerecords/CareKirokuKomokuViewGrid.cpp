@@ -471,12 +471,22 @@ void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()
     const TZXTantoRange* range = SelectedRange();
     if (range == nullptr)
         return;
-    FRelations->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
-    FRelations->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
-    FRelations->LoadFromDB();
-    FValueStates->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
-    FValueStates->CUnyoProjectID()->SetIsNull(true);
-    FValueStates->LoadFromDB();
+    // The first range of an opening is mostly of the open key's group and project, for
+    // which they were just read.
+    const int group = ZXNumberOf(range->UnyoGroupID());
+    const bool readAtOpening = FRulesReadAtOpening && ZXNumberOf(FRelations->ZXOpenKey()->ZXUnyoGroupID()) == group &&
+                               ZXNumberOf(FRelations->ZXOpenKey()->ZXUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID()) &&
+                               ZXNumberOf(FValueStates->ZXOpenKey()->ZXUnyoGroupID()) == group &&
+                               FValueStates->CUnyoProjectID()->IsNull();
+    FRulesReadAtOpening = false;
+    if (!readAtOpening) {
+        FRelations->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        FRelations->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+        FRelations->LoadFromDB();
+        FValueStates->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        FValueStates->CUnyoProjectID()->SetIsNull(true);
+        FValueStates->LoadFromDB();
+    }
     for (TZXBasic* warnings : std::initializer_list<TZXBasic*>{FWarningLevels.get(), FWarningManage.get()}) {
         warnings->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
         warnings->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());

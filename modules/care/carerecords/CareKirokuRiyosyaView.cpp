@@ -260,9 +260,7 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     TZBCareKirokuView::pSetNoKirokuFlag(*FKomokuMaster, ZXNumberOf(range->UnyoGroupID()),
                                         ZXNumberOf(range->UnyoProjectID()), view->CKirokuDate()->Date(),
                                         view->CKirokuDate()->Date());
-    FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
-    FBunrui->CIsAllUnyoProject()->SetValue(true);
-    FBunrui->LoadFromDB();
+    BuildBunrui();
     FSelRiyosya = nullptr;
     sdgKirokuTaisyosyaList->ZXLoadFromClass();
     SelectInitialRiyosya();
@@ -374,6 +372,18 @@ bool TfrmCareKirokuKomokuView::KomokuRowShown(const TZBDispCKKomoku& ARow) const
     filter.HasRecord = record != nullptr;
     filter.RecordHasContent = record != nullptr && (!record->IsValueNull() || !record->Tokki()->Text().isEmpty());
     return carerecords::komokuRowShown(filter);
+}
+
+void TfrmCareKirokuKomokuView::BuildBunrui()
+{
+    FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
+    FBunrui->CIsAllUnyoProject()->SetValue(true);
+    TZXList& items = *FBunrui->CKKomokuList();
+    items.Clear();
+    for (int index = 0; index < FKomokuMaster->CKKomokuList()->Count(); ++index)
+        zx::zx_cast<TZBCKKomoku>(items.ZXAdd())->Assign(FKomokuMaster->CKKomoku(index));
+    FBunrui->CIsNotDBLoad()->SetValue(true);
+    FBunrui->LoadFromDB();
 }
 
 QString TfrmCareKirokuKomokuView::BunruiName(int ACKBunruiID) const

@@ -483,7 +483,7 @@ bool TZBCareKirokuM::LoadItems()
         }
     }
     sql.Fin();
-    if (!LoadListContents() || !LoadSanteiKomoku())
+    if (!LoadListContents() || (!ReadOnlyCopy() && !LoadSanteiKomoku()))
         return false;
     FIsLoaded->SetValue(true);
     return true;

@@ -128,6 +128,8 @@ public:
     // The message of a refused save of a narrowed master.
     static QString NarrowedSaveMessage();
 
+    // A copy held only for reading (SetReadOnlyCopy) leaves the items' calculation items
+    // out: they are kept with the items on their own screen and serve nothing shown.
     bool LoadFromDB() override;
     // Rewrites every item of the scope from the list. A master loaded narrowed would
     // drop the items it left out: such a save is refused with a message and writes

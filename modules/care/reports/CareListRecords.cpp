@@ -37,6 +37,8 @@ std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AV
 bool loadItemMaster(carerecords::TZBCareKirokuSyukeiView& ASyukei, const TZXOpenKey& AKey)
 {
     TZBCareKirokuM& master = *ASyukei.CareKirokuM();
+    // Only read for the aggregations.
+    master.SetReadOnlyCopy();
     master.ZXOpenKey()->Assign(&AKey);
     ASyukei.CIsNotLoadCareKirokuM()->SetValue(true);
     return master.LoadFromDB();
@@ -65,7 +67,11 @@ TZBCareKirokuView* ResidentViews::Of(const QString& ARiyosyaID) const
     return found == FViews.end() ? nullptr : found->second.get();
 }
 
-ItemUnits::ItemUnits() : FNames(std::make_unique<TZBKakusyuMeisyoM>()) {}
+ItemUnits::ItemUnits() : FNames(std::make_unique<TZBKakusyuMeisyoM>())
+{
+    // Only read: the names are kept on their own screen.
+    FNames->SetReadOnlyCopy();
+}
 
 ItemUnits::~ItemUnits() = default;
 

@@ -1,6 +1,9 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 
 #include "modules/nursing/common/NursingEventRows.h"
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
@@ -148,13 +151,72 @@ void takeListed(TZXBasic& AListed, const TZXBasic& ARead, const TZXOpenKey& AVie
     key.ZXEventID()->Assign(read.ZXEventID());
 }
 
+// The kinds of visit-status record a claim reads: the view's period condition of the
+// kind and the part of the record whose period it is.
+struct VisitKind {
+    const char* Name;
+    TZXDateRange* (*Condition)(TZLIdoHomonInfoView&);
+    const TZLIdoPart* (*Part)(const TZLIdoHomonInfo&);
+};
+
+const VisitKind kVisitKinds[] = {
+    {"HOMON", [](TZLIdoHomonInfoView& v) { return v.CHomonJyokyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoHomonJyokyo; }},
+    {"SYUJII", [](TZLIdoHomonInfoView& v) { return v.CSyujiiInfoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoSyujiiInfo; }},
+    {"JYOHO", [](TZLIdoHomonInfoView& v) { return v.CJyohoTeikyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoJyohoTeikyo; }},
+    {"SYOBYO", [](TZLIdoHomonInfoView& v) { return v.CSyusyobyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoRiyoSyusyobyo; }},
+    {"TASERVICE", [](TZLIdoHomonInfoView& v) { return v.CTaSvcRiyoKikan; },
+     [](const TZLIdoHomonInfo& i) -> const TZLIdoPart* { return i.IdoTaSvcRiyo; }},
+};
+
+const VisitKind* visitKind(const QString& AName)
+{
+    for (const VisitKind& kind : kVisitKinds)
+        if (AName == QLatin1String(kind.Name))
+            return &kind;
+    return nullptr;
+}
+
+// The stored period overlaps the days of the condition as the view's date-range condition
+// compares them: the stored dates as they are with the condition's days, an open side
+// overlapping all.
+bool overlapsDays(const TZXDateRange& APeriod, rtl::TDateTime AFrom, rtl::TDateTime ATo)
+{
+    const TZXDate& start = *APeriod.FrDate();
+    const TZXDate& end = *APeriod.ToDate();
+    return (start.IsNull() || start.Date() <= std::floor(ATo)) && (end.IsNull() || std::floor(AFrom) <= end.Date());
+}
+
 } // namespace
+
+// The visit-status records of the run's recipients for one task: the views that read
+// them, which hold the records, and by kind and recipient the records in view order.
+struct TClaimStationRecords::TVisitStatus {
+    std::vector<std::unique_ptr<TZLIdoHomonInfoView>> Views;
+    std::map<std::pair<QString, QString>, std::vector<const TZLIdoHomonInfo*>> Records;
+};
+
+// The documents or plans of the run's recipients read for one project (and conditions):
+// the views that read them, which hold the rows, and by recipient the rows in view order.
+struct TClaimStationRecords::TRunLists {
+    std::vector<std::unique_ptr<TZXBasic>> Views;
+    std::map<QString, std::vector<const TZXBasic*>> Rows;
+};
 
 struct TClaimStationRecords::TAhead {
     int Group = 0;
     int Project = 0;
     int Month = 0;
     std::set<QString> Recipients;
+    QStringList RecipientList;  // each once, in the order given
+    // By group, project and task (0: none given).
+    std::map<std::tuple<int, int, int>, std::unique_ptr<TVisitStatus>> VisitStatus;
+    // Documents by group and project; plans by group, project, report condition and order.
+    std::map<std::pair<int, int>, std::unique_ptr<TRunLists>> Documents;
+    std::map<std::tuple<int, int, QString, int>, std::unique_ptr<TRunLists>> Plans;
     std::map<QString, std::vector<std::unique_ptr<TZLIryoRiyosyaKouhi>>> Certificates;
     std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
     // By organisation, recipient and programme; the keys with a management row (the
@@ -257,6 +319,7 @@ bool TClaimStationRecords::ReadAhead(int AGroup, int AProject, const QStringList
     for (const QString& recipient : ARecipients)
         if (ahead->Recipients.insert(recipient).second)
             recipients << recipient;
+    ahead->RecipientList = recipients;
     if (!ReadCertificates(*ahead, recipients) || !ReadKogaku(*ahead, recipients) || !ReadKanri(*ahead, recipients) ||
         !ReadInsurance(*ahead, recipients) || !ReadCareInsurance(*ahead, recipients))
         return false;
@@ -505,4 +568,172 @@ std::optional<bool> TClaimStationRecords::CareInsured(const QString& ARecipient,
         if ((start->IsNull() || start->Date() <= ATo) && (end->IsNull() || end->Date() >= AFrom))
             return true;
     return false;
+}
+
+bool TClaimStationRecords::ReadVisitStatus(TVisitStatus& AStatus, int AGroup, int AProject, int ATask) const
+{
+    const rtl::TDateTime first = *rtl::fromMonthKey(FAhead->Month);
+    const QStringList& recipients = FAhead->RecipientList;
+    for (const VisitKind& kind : kVisitKinds) {
+        for (qsizetype start = 0; start < recipients.size(); start += kRecipientsAStatement) {
+            auto view = std::make_unique<TZLIdoHomonInfoView>();
+            TZXOpenKey& key = *view->ZXOpenKey();
+            key.ZXUnyoGroupID()->SetNumber(AGroup);
+            key.ZXUnyoProjectID()->SetNumber(AProject);
+            if (ATask != 0)
+                key.ZXUnyoGyomuID()->SetNumber(ATask);
+            view->CIsUseRiyosyaOpenKey->SetValue(false);
+            view->SetRecipients(recipients.mid(start, kRecipientsAStatement));
+            TZXDateRange& period = *kind.Condition(*view);
+            period.FrDate()->SetDate(first);
+            period.ToDate()->SetDate(rtl::lastDayOfMonth(first));
+            if (!view->LoadFromDB())
+                return false;
+            for (int index = 0; index < view->IdoHomonInfoList->Count(); ++index) {
+                const TZLIdoHomonInfo* info = view->Info(index);
+                AStatus.Records[{QLatin1String(kind.Name), recipientText(info->ZXOpenKey()->ZXRiyosyaID()->Text())}]
+                    .push_back(info);
+            }
+            AStatus.Views.push_back(std::move(view));
+        }
+    }
+    return true;
+}
+
+TClaimStationRecords::TLookup TClaimStationRecords::TakeVisitStatus(int AGroup, int AProject, int ATask,
+                                                                   const QString& ARecipient, const QString& AKind,
+                                                                   rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                                                                   TZLIdoHomonInfo& AInfo)
+{
+    const VisitKind* kind = visitKind(AKind);
+    if (kind == nullptr || !Serves(AGroup, AProject, ARecipient) || FAhead->Month == 0 ||
+        monthKey(AFrom) != FAhead->Month || monthKey(ATo) != FAhead->Month)
+        return TLookup::None;
+    const auto task = std::make_tuple(AGroup, AProject, ATask);
+    auto found = FAhead->VisitStatus.find(task);
+    if (found == FAhead->VisitStatus.end()) {
+        auto status = std::make_unique<TVisitStatus>();
+        if (!ReadVisitStatus(*status, AGroup, AProject, ATask))
+            return TLookup::Failed;  // read again by the next claim
+        found = FAhead->VisitStatus.emplace(task, std::move(status)).first;
+    }
+    AInfo.Clear();
+    const auto records = found->second->Records.find({AKind, ARecipient});
+    if (records != found->second->Records.end())
+        for (const TZLIdoHomonInfo* info : records->second)
+            if (overlapsDays(*kind->Part(*info)->Period(), AFrom, ATo)) {
+                AInfo.Assign(info);
+                break;
+            }
+    return TLookup::Found;
+}
+
+namespace {
+
+// A row of a many-recipient list as the view of the one recipient lists it: its own
+// members and key, with the recipient as that view's key gives it.
+void takeRow(TZXBasic& AListed, const TZXBasic& ARead, const TZXOpenKey& AViewKey)
+{
+    AListed.Assign(&ARead);
+    TZXRiyosyaID& recipient = *AListed.ZXOpenKey()->ZXRiyosyaID();
+    const QString name = recipient.RiyosyaName();
+    recipient.Assign(AViewKey.ZXRiyosyaID());
+    recipient.SetRiyosyaName(name);
+}
+
+bool sameProject(const TZXOpenKey& AKey, int AGroup, int AProject)
+{
+    return !AKey.ZXUnyoGroupID()->IsNull() && !AKey.ZXUnyoProjectID()->IsNull() &&
+           AKey.ZXUnyoGroupID()->Number() == AGroup && AKey.ZXUnyoProjectID()->Number() == AProject;
+}
+
+} // namespace
+
+TClaimStationRecords::TLookup TClaimStationRecords::TakeDocuments(TZLHKSijisyoView& AView)
+{
+    const TZXOpenKey& key = *AView.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->Text();
+    if (!FAhead || FAhead->Month == 0 || FAhead->Recipients.count(recipient) == 0 ||
+        !key.ZXUnyoGyomuID()->IsNull() || !AView.CSijisyoKbn->Text().trimmed().isEmpty())
+        return TLookup::None;
+    const TZXDate& from = *AView.CDateRange->FrDate();
+    const TZXDate& to = *AView.CDateRange->ToDate();
+    if (from.IsNull() || to.IsNull() || monthKey(from.Date()) != FAhead->Month || monthKey(to.Date()) != FAhead->Month)
+        return TLookup::None;
+    const int group = key.ZXUnyoGroupID()->IsNull() ? 0 : int(key.ZXUnyoGroupID()->Number());
+    const int project = key.ZXUnyoProjectID()->IsNull() ? 0 : int(key.ZXUnyoProjectID()->Number());
+    if (!sameProject(key, group, project))
+        return TLookup::None;
+    auto found = FAhead->Documents.find({group, project});
+    if (found == FAhead->Documents.end()) {
+        auto lists = std::make_unique<TRunLists>();
+        const rtl::TDateTime first = *rtl::fromMonthKey(FAhead->Month);
+        for (qsizetype start = 0; start < FAhead->RecipientList.size(); start += kRecipientsAStatement) {
+            auto view = std::make_unique<TZLHKSijisyoView>();
+            view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+            view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+            view->SetRecipients(FAhead->RecipientList.mid(start, kRecipientsAStatement));
+            view->CDateRange->FrDate()->SetDate(first);
+            view->CDateRange->ToDate()->SetDate(rtl::lastDayOfMonth(first));
+            if (!view->LoadFromDB())
+                return TLookup::Failed;
+            for (int index = 0; index < view->HKSijisyoList->Count(); ++index) {
+                const TZLHKSijisyo* document = view->Sijisyo(index);
+                lists->Rows[recipientText(document->ZXOpenKey()->ZXRiyosyaID()->Text())].push_back(document);
+            }
+            lists->Views.push_back(std::move(view));
+        }
+        found = FAhead->Documents.emplace(std::make_pair(group, project), std::move(lists)).first;
+    }
+    AView.HKSijisyoList->Clear();
+    if (const auto rows = found->second->Rows.find(recipient); rows != found->second->Rows.end())
+        for (const TZXBasic* row : rows->second) {
+            const auto& document = *zx::zx_cast<TZLHKSijisyo>(row);
+            if (overlapsDays(*document.SijiDateRnage, from.Date(), to.Date()))
+                takeRow(*zx::zx_cast<TZLHKSijisyo>(AView.HKSijisyoList->ZXAdd()), document, key);
+        }
+    return TLookup::Found;
+}
+
+TClaimStationRecords::TLookup TClaimStationRecords::TakePlans(TZLKangoKeikakusyoListView& AView)
+{
+    const TZXOpenKey& key = *AView.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->Text();
+    if (!FAhead || FAhead->Month == 0 || FAhead->Recipients.count(recipient) == 0 || AView.WholeRows ||
+        key.ZXMonthDate()->IsNull() || monthKey(key.ZXMonthDate()->Date()) != FAhead->Month ||
+        !AView.CTaisyoTukiRange->FrDate()->IsNull() || !AView.CTaisyoTukiRange->ToDate()->IsNull())
+        return TLookup::None;
+    const int group = key.ZXUnyoGroupID()->IsNull() ? 0 : int(key.ZXUnyoGroupID()->Number());
+    const int project = key.ZXUnyoProjectID()->IsNull() ? 0 : int(key.ZXUnyoProjectID()->Number());
+    if (!sameProject(key, group, project))
+        return TLookup::None;
+    const int order = AView.COrder->IsNull() ? 0 : int(AView.COrder->Number());
+    const auto conditions = std::make_tuple(group, project, AView.CHokokusyoUmu->Text(), order);
+    auto found = FAhead->Plans.find(conditions);
+    if (found == FAhead->Plans.end()) {
+        auto lists = std::make_unique<TRunLists>();
+        for (qsizetype start = 0; start < FAhead->RecipientList.size(); start += kRecipientsAStatement) {
+            auto view = std::make_unique<TZLKangoKeikakusyoListView>();
+            TZXOpenKey& viewKey = *view->ZXOpenKey();
+            viewKey.ZXUnyoGroupID()->SetNumber(group);
+            viewKey.ZXUnyoProjectID()->SetNumber(project);
+            viewKey.ZXMonthDate()->Assign(key.ZXMonthDate());
+            view->CHokokusyoUmu->Assign(AView.CHokokusyoUmu);
+            view->COrder->Assign(AView.COrder);
+            view->SetRecipients(FAhead->RecipientList.mid(start, kRecipientsAStatement));
+            if (!view->LoadFromDB())
+                return TLookup::Failed;
+            for (int index = 0; index < view->KangoKeikakusyoList->Count(); ++index) {
+                const TZLKangoKeikakusyo* plan = view->Keikakusyo(index);
+                lists->Rows[recipientText(plan->ZXOpenKey()->ZXRiyosyaID()->Text())].push_back(plan);
+            }
+            lists->Views.push_back(std::move(view));
+        }
+        found = FAhead->Plans.emplace(conditions, std::move(lists)).first;
+    }
+    AView.KangoKeikakusyoList->Clear();
+    if (const auto rows = found->second->Rows.find(recipient); rows != found->second->Rows.end())
+        for (const TZXBasic* row : rows->second)
+            takeRow(*zx::zx_cast<TZLKangoKeikakusyo>(AView.KangoKeikakusyoList->ZXAdd()), *row, key);
+    return TLookup::Found;
 }

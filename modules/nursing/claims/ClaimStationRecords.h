@@ -15,6 +15,9 @@
 class TZBJikofutanKanri;
 class TZBSvcKikanM;
 class TZBSvcKikanMListView;
+class TZLHKSijisyoView;
+class TZLIdoHomonInfo;
+class TZLKangoKeikakusyoListView;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhi;
@@ -37,9 +40,10 @@ class SigenTankaMonths;
 // of its own recipient: the medical-insurance records, the public-expense certificates,
 // the high-cost records, the self-pay ceiling managements of the service month and the
 // care-insurance certification periods, each table read in one statement for the whole
-// run (a few for a long list). A claim takes its recipient's records from
-// here as its own read would give them, in the same order; a recipient, project or
-// month not read ahead is read by the claim itself.
+// run (a few for a long list), and, read by the first claim that asks, the month's
+// visit-status records, instruction documents and plans of those recipients. A claim takes
+// its recipient's records from here as its own read would give them, in the same order; a
+// recipient, project or month not read ahead is read by the claim itself.
 class TClaimStationRecords {
 public:
     TClaimStationRecords();
@@ -86,6 +90,22 @@ public:
     // Whether one of the recipient's care-insurance certifications is valid on a day of
     // the period; none when the recipient was not read ahead.
     std::optional<bool> CareInsured(const QString& ARecipient, rtl::TDateTime AFrom, rtl::TDateTime ATo) const;
+    // The recipient's first visit-status record of the kind ("HOMON", "SYUJII", "JYOHO",
+    // "SYOBYO" or "TASERVICE", of the task when one is given) whose period of that kind
+    // overlaps the period, as the claim's own read gives it (AInfo cleared, and left so
+    // when there is none). The records of all the recipients read ahead are read for the
+    // month once a task, a statement a kind (a few for a long list), by the first claim
+    // that asks. None, AInfo untouched, when the recipient, project or period was not read
+    // ahead; Failed when the read failed.
+    TLookup TakeVisitStatus(int AGroup, int AProject, int ATask, const QString& ARecipient, const QString& AKind,
+                            rtl::TDateTime AFrom, rtl::TDateTime ATo, TZLIdoHomonInfo& AInfo);
+    // The view's list as its own read would fill it (the key's project and recipient, a
+    // period within the month read ahead, no kinds named; the plans of the month's key with
+    // their list rows), from the recipients' documents and plans of the month read once a
+    // project (and report condition and order) by the first claim that asks. None, the view
+    // untouched, when not read ahead for that view; Failed when the read failed.
+    TLookup TakeDocuments(TZLHKSijisyoView& AView);
+    TLookup TakePlans(TZLKangoKeikakusyoListView& AView);
 
 private:
     // A row of the read-ahead lists: the object as its view lists it and the recipient
@@ -96,6 +116,9 @@ private:
     bool ReadKanri(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
+    struct TVisitStatus;
+    struct TRunLists;
+    bool ReadVisitStatus(TVisitStatus& AStatus, int AGroup, int AProject, int ATask) const;
     bool Serves(int AGroup, int AProject, const QString& ARecipient) const;
 
     std::map<std::optional<int>, std::pair<TLookup, int>> FOrganisations;

@@ -3,7 +3,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "framework/business/providers/ZBJigyosyoM.h"
-#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/office/CellReference.h"
@@ -61,8 +61,7 @@ void TZLRyoyohiMeisaiExcelRep::WriteData(TObject* AData)
     FRiyosya->ZXOpenKey()->Assign(C.ZXOpenKey());
     FRiyosya->LoadFromDB();
     if (!C.JigyosyoID->IsNull()) {
-        FJigyosyo->JigyosyoCD->SetNumber(C.JigyosyoID->Number());
-        FJigyosyo->LoadFromDB();
+        LoadJigyosyo(C.JigyosyoID->Number());
         Put(QStringLiteral("Z15"), ProviderText(QString()));
     }
     PutHeading(C);

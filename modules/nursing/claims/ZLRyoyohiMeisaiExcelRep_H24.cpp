@@ -6,7 +6,7 @@
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/providers/ZBJigyosyoM.h"
-#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
@@ -140,8 +140,7 @@ void TZLRyoyohiMeisaiExcelRep_H24::WriteData(TObject* AData)
     FHomonDateMView->LoadFromDB();
     FRiyosya->ZXOpenKey()->Assign(C.ZXOpenKey());
     FRiyosya->LoadFromDB();
-    FIryoKouhiListView->CSiteiTuki->Assign(C.TaisyoNentuki);
-    FIryoKouhiListView->LoadFromDB();
+    LoadIryoKouhiList();
 
     WriteHeader(C);
     if (!IsCopy())
@@ -184,8 +183,7 @@ void TZLRyoyohiMeisaiExcelRep_H24::WriteData(TObject* AData)
 void TZLRyoyohiMeisaiExcelRep_H24::WriteHeader(TZLRyoyohiSeikyuKanri& C)
 {
     if (!C.JigyosyoID->IsNull()) {
-        FJigyosyo->JigyosyoCD->SetNumber(C.JigyosyoID->Number());
-        FJigyosyo->LoadFromDB();
+        LoadJigyosyo(C.JigyosyoID->Number());
         Put(pick(FPeriod, "Z15", "AB15", "AB15"), ProviderText(StationName()));
     }
     PutHeading(C);

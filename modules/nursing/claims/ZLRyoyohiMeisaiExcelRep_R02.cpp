@@ -6,7 +6,7 @@
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/providers/ZBJigyosyoM.h"
-#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXOpenKey.h"
@@ -161,8 +161,7 @@ void TZLRyoyohiMeisaiExcelRep_R02::WriteData(TObject* AData)
     FHomonDateMView->LoadFromDB();
     FRiyosya->ZXOpenKey()->Assign(C.ZXOpenKey());
     FRiyosya->LoadFromDB();
-    FIryoKouhiListView->CSiteiTuki->Assign(C.TaisyoNentuki);
-    FIryoKouhiListView->LoadFromDB();
+    LoadIryoKouhiList();
 
     WriteHeader(C);
     if (!IsCopy())
@@ -189,8 +188,7 @@ void TZLRyoyohiMeisaiExcelRep_R02::WriteData(TObject* AData)
 void TZLRyoyohiMeisaiExcelRep_R02::WriteHeader(TZLRyoyohiSeikyuKanri& C)
 {
     if (!C.JigyosyoID->IsNull()) {
-        FJigyosyo->JigyosyoCD->SetNumber(C.JigyosyoID->Number());
-        FJigyosyo->LoadFromDB();
+        LoadJigyosyo(C.JigyosyoID->Number());
         Put(QStringLiteral("AH13"), ProviderText(StationName()));
     }
     PutHeading(C);

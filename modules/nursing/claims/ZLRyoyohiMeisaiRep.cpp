@@ -1,12 +1,13 @@
 #include "modules/nursing/claims/ZLRyoyohiMeisaiRep.h"
 
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/providers/ZBJigyosyoM.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
-#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
@@ -29,14 +30,35 @@ const QString kMarkFont = QStringLiteral("ＭＳ Ｐ明朝");
 } // namespace
 
 TZLRyoyohiMeisaiRep::TZLRyoyohiMeisaiRep()
-    : FRiyosya(std::make_unique<TZBRiyosyaB>()),
-      FJigyosyo(std::make_unique<TZBJigyosyoM>()),
-      FIryoKouhiListView(std::make_unique<TZLIryoKouhiListView>()),
-      FIryoRiyosyaKouhiView(std::make_unique<TZLIryoRiyosyaKouhiView>())
+    : FRiyosya(std::make_unique<TZBRiyosyaA>()),
+      FIryoRiyosyaKouhiView(std::make_unique<TZLIryoRiyosyaKouhiView>()),
+      FNoJigyosyo(std::make_unique<TZBJigyosyoM>()),
+      FNoIryoKouhiList(std::make_unique<TZLIryoKouhiListView>())
 {
+    FJigyosyo = FNoJigyosyo.get();
+    FIryoKouhiListView = FNoIryoKouhiList.get();
 }
 
 TZLRyoyohiMeisaiRep::~TZLRyoyohiMeisaiRep() = default;
+
+nursingclaims::StatementRunReads& TZLRyoyohiMeisaiRep::Reads()
+{
+    if (FRunReads != nullptr)
+        return *FRunReads;
+    if (!FOwnReads)
+        FOwnReads = std::make_unique<nursingclaims::StatementRunReads>();
+    return *FOwnReads;
+}
+
+void TZLRyoyohiMeisaiRep::LoadJigyosyo(int ACode)
+{
+    FJigyosyo = &Reads().Office(ACode);
+}
+
+void TZLRyoyohiMeisaiRep::LoadIryoKouhiList()
+{
+    FIryoKouhiListView = &Reads().NewestKouhi();
+}
 
 QStringList TZLRyoyohiMeisaiRep::HoumonKbnMarks(const QString& AHoumonKbn, bool AWithF)
 {

@@ -14,7 +14,7 @@
 #include <memory>
 
 class TZBJigyosyoM;
-class TZBRiyosyaB;
+class TZBRiyosyaA;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhi;
 class TZLIryoRiyosyaKouhiView;
@@ -29,10 +29,19 @@ namespace office {
 struct CellAddress;
 }
 
+namespace nursingclaims {
+class StatementRunReads;
+}
+
 class TZLRyoyohiMeisaiRep : public TExcelRep {
 public:
     TZLRyoyohiMeisaiRep();
     ~TZLRyoyohiMeisaiRep() override;
+
+    // The reads of the print run the statement belongs to, which it takes the office and
+    // the public-expense programmes from; without them (nullptr) the writer reads its own.
+    // They must outlive the writing.
+    void SetRunReads(nursingclaims::StatementRunReads* AReads) { FRunReads = AReads; }
 
     // The marks of an older-layout visit kind ("1" to "F"), in the order they stack.
     static QStringList HoumonKbnMarks(const QString& AHoumonKbn, bool AWithF);
@@ -78,6 +87,10 @@ protected:
     // The insurer number one character per second cell from the column; a number
     // beginning "00" leaves its first two cells as they are.
     void PutHokensyaNo(int AColumn, const QString& ANumber);
+    // Takes the office of the code as FJigyosyo, and the newest version of each
+    // public-expense programme as FIryoKouhiListView, from the run's reads.
+    void LoadJigyosyo(int ACode);
+    void LoadIryoKouhiList();
     // The office's address, name, telephone and fax; the name is AName when not empty.
     QString ProviderText(const QString& AName) const;
     // The name of the office's nursing station (its first organisation of resource 4910).
@@ -126,8 +139,19 @@ protected:
     // The recipient's birth-date era label ("1 明" ... "5 " + the era's first letter).
     static QString EraLabel(const TZXDate& ABirthDay);
 
-    std::unique_ptr<TZBRiyosyaB> FRiyosya;
-    std::unique_ptr<TZBJigyosyoM> FJigyosyo;
-    std::unique_ptr<TZLIryoKouhiListView> FIryoKouhiListView;
+    // The recipient's own row: the statement shows only its name, sex, birth date and
+    // address.
+    std::unique_ptr<TZBRiyosyaA> FRiyosya;
+    // The office and the programmes last taken (empty ones before).
+    const TZBJigyosyoM* FJigyosyo;
+    const TZLIryoKouhiListView* FIryoKouhiListView;
     std::unique_ptr<TZLIryoRiyosyaKouhiView> FIryoRiyosyaKouhiView;
+
+private:
+    nursingclaims::StatementRunReads& Reads();
+
+    const std::unique_ptr<TZBJigyosyoM> FNoJigyosyo;
+    const std::unique_ptr<TZLIryoKouhiListView> FNoIryoKouhiList;
+    nursingclaims::StatementRunReads* FRunReads = nullptr;
+    std::unique_ptr<nursingclaims::StatementRunReads> FOwnReads;
 };

@@ -14,6 +14,7 @@
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSystemSql.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
 #include "platform/rtl/DateTime.h"
@@ -673,8 +674,17 @@ bool TZLRyoyohiSeikyuKanri::DeleteDB()
     if (!TZXBasic::DeleteDB())
         return false;
     const ClaimKey key(*this);
+    // A save's delete follows its guard's check, which has just read the claim's rows of
+    // every table under its lock in this transaction: a table that held none of them has
+    // nothing to delete (a new claim has no rows at all).
+    const TZXRecordGuard* guard = RecordGuard();
+    const db::Database* database = connection().Database;
+    const bool checked = DeleteMode() == zdmDeleteInsert && guard != nullptr && database != nullptr &&
+                         database->inTransaction();
     for (const QString& table : {kKihonTable, kHoumonTable, kMeisaiTable}) {
         if (FNumberedBySave && table == kKihonTable)
+            continue;
+        if (checked && guard->FoundAtCheck(table) == false)
             continue;
         TZXLockingSQL sql;
         sql.IniOn(connection(), rmDelete);

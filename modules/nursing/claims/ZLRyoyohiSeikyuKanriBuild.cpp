@@ -115,6 +115,13 @@ QString stationText(const TZBSvcKikanMListView& AStations, int AID)
 bool TZLRyoyohiSeikyuKanri::LoadIdoHomonInfo(const QString& AKind, TDateTime AFrom, TDateTime ATo,
                                              TZLIdoHomonInfo& AInfo)
 {
+    if (FStationRecords != nullptr) {
+        const TClaimStationRecords::TLookup ahead =
+            FStationRecords->TakeVisitStatus(FUnyoGroupID, FUnyoProjectID, FUnyoGyomuID,
+                                             ZXOpenKey()->ZXRiyosyaID()->Text(), AKind, AFrom, ATo, AInfo);
+        if (ahead != TClaimStationRecords::TLookup::None)
+            return ahead == TClaimStationRecords::TLookup::Found;
+    }
     AInfo.Clear();
     TZLIdoHomonInfoView view;
     TZXOpenKey& key = *view.ZXOpenKey();
@@ -223,7 +230,12 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     if (!(FStationRecords != nullptr && FStationRecords->TakeInsurance(hoken)) && !hoken.LoadFromDB())
         return false;
     const TZLHKSijisyoView* const documents = Documents(AFrom, ATo);
-    if (documents == nullptr || !LoadCertificates(certificates) || !plans.LoadFromDB())
+    if (documents == nullptr || !LoadCertificates(certificates))
+        return false;
+    const TClaimStationRecords::TLookup plansAhead =
+        FStationRecords != nullptr ? FStationRecords->TakePlans(plans) : TClaimStationRecords::TLookup::None;
+    if (plansAhead == TClaimStationRecords::TLookup::Failed ||
+        (plansAhead == TClaimStationRecords::TLookup::None && !plans.LoadFromDB()))
         return false;
     TZBSvcKikanM ownStation;
     const TZBSvcKikanM* station = &ownStation;
@@ -432,7 +444,10 @@ const TZLHKSijisyoView* TZLRyoyohiSeikyuKanri::Documents(TDateTime AFrom, TDateT
     hostProjectKey(*FDocuments->ZXOpenKey());
     FDocuments->ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     setPeriod(*FDocuments->CDateRange, AFrom, ATo);
-    if (!FDocuments->LoadFromDB()) {
+    const TClaimStationRecords::TLookup ahead =
+        FStationRecords != nullptr ? FStationRecords->TakeDocuments(*FDocuments) : TClaimStationRecords::TLookup::None;
+    if (ahead == TClaimStationRecords::TLookup::Failed ||
+        (ahead == TClaimStationRecords::TLookup::None && !FDocuments->LoadFromDB())) {
         FDocuments.reset();
         return nullptr;
     }

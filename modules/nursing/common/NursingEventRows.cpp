@@ -1,10 +1,13 @@
 #include "modules/nursing/common/NursingEventRows.h"
 
 #include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXEventRec.h"
+
+#include <deque>
 
 namespace nursing {
 
@@ -48,6 +51,36 @@ void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod)
 void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
                         TaskCondition ATask)
 {
+    addEventJoin(ASql, AEvent, ARows, AKey, ATask);
+    ASql.AddWhere(AEvent + QStringLiteral(".利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
+}
+
+struct TRecipientsCondition::TValues {
+    std::deque<TZXRiyosyaID> Ids;
+};
+
+TRecipientsCondition::TRecipientsCondition(const QStringList& ARecipients) : FValues(std::make_unique<TValues>())
+{
+    for (const QString& recipient : ARecipients)
+        FValues->Ids.emplace_back().SetText(recipient);
+}
+
+TRecipientsCondition::~TRecipientsCondition() = default;
+
+void TRecipientsCondition::AddTo(TZXLockingSQL& ASql, const QString& AColumn) const
+{
+    QStringList names;
+    for (const TZXRiyosyaID& id : FValues->Ids) {
+        const QString name = QStringLiteral("Riyosya%1").arg(names.size());
+        ASql.AddWhereParam(name, &id);
+        names << QLatin1Char(':') + name;
+    }
+    ASql.AddWhereString(AColumn + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
+void addEventJoin(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
+                  TaskCondition ATask)
+{
     const QString e = AEvent + QLatin1Char('.');
     const QString r = ARows + QLatin1Char('.');
     ASql.AddWhere(e + QStringLiteral("運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), AKey.ZXUnyoGroupID());
@@ -57,7 +90,6 @@ void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QStrin
         ASql.AddWhere(e + QStringLiteral("運用業務ID = :UnyoGyomuID"), QStringLiteral("UnyoGyomuID"), AKey.ZXUnyoGyomuID());
     for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
         ASql.AddWhereString(e + column + QStringLiteral(" = ") + r + column);
-    ASql.AddWhere(e + QStringLiteral("利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
 }
 
 void readEventKey(TZXLockingSQL& ASql, TZXBasic& ARecord)

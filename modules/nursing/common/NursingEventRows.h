@@ -41,6 +41,27 @@ enum class TaskCondition { WhenSet, Never };
 void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
                         TaskCondition ATask = TaskCondition::WhenSet);
 
+// The same without the recipient: the events of every recipient, or of those a further
+// condition names.
+void addEventJoin(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
+                  TaskCondition ATask = TaskCondition::WhenSet);
+
+// The recipients a list of many recipients' rows reads, as one condition on a column, each
+// bound as a parameter; the values stay in place while the statement runs, as long as this.
+class TRecipientsCondition {
+public:
+    explicit TRecipientsCondition(const QStringList& ARecipients);
+    ~TRecipientsCondition();
+    TRecipientsCondition(const TRecipientsCondition&) = delete;
+    TRecipientsCondition& operator=(const TRecipientsCondition&) = delete;
+    // "AColumn in (:Riyosya0, ...)".
+    void AddTo(TZXLockingSQL& ASql, const QString& AColumn) const;
+
+private:
+    struct TValues;
+    std::unique_ptr<TValues> FValues;
+};
+
 // Reads 運用グループID, イベント日 and イベントID of the current row into the record's key.
 void readEventKey(TZXLockingSQL& ASql, TZXBasic& ARecord);
 

@@ -633,7 +633,14 @@ bool TZLHKSijisyoView::LoadFromDB()
     sql.AddField(QStringLiteral("a.対象期間S, a.対象期間E"));
     sql.AddField(QStringLiteral("b.*"));
     sql.AddField(QStringLiteral("c.氏名姓, c.氏名名"));
-    nursing::addEventConditions(sql, QStringLiteral("a"), QStringLiteral("b"), key);
+    const nursing::TRecipientsCondition recipients(FRecipients);
+    if (FRecipients.isEmpty()) {
+        nursing::addEventConditions(sql, QStringLiteral("a"), QStringLiteral("b"), key);
+    } else {
+        sql.AddField(QStringLiteral("a.利用者ID as 一覧利用者ID"));
+        nursing::addEventJoin(sql, QStringLiteral("a"), QStringLiteral("b"), key);
+        recipients.AddTo(sql, QStringLiteral("a.利用者ID"));
+    }
     sql.AddWhereString(QStringLiteral("a.利用者ID = c.ＩＤ番号"));
     sql.AddWhereDateRange2(QStringLiteral("b.指示開始年月日"), QStringLiteral("b.指示終了年月日"), CDateRange->FrDate(),
                            CDateRange->ToDate());
@@ -659,6 +666,8 @@ bool TZLHKSijisyoView::LoadFromDB()
         auto& sijisyo = *zx::zx_cast<TZLHKSijisyo>(HKSijisyoList->ZXAdd());
         sijisyo.OpenKeyAssign(&key);
         TZXOpenKey& own = *sijisyo.ZXOpenKey();
+        if (!FRecipients.isEmpty())
+            own.ZXRiyosyaID()->SetText(sql.LoadString(QStringLiteral("一覧利用者ID")));
         own.ZXRiyosyaID()->SetRiyosyaName(sql.LoadString(QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
                                           sql.LoadString(QStringLiteral("氏名名")).trimmed());
         nursing::readEventKey(sql, sijisyo);

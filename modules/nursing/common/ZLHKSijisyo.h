@@ -294,9 +294,16 @@ public:
     bool LoadFromDB() override;
     TZLHKSijisyo* Sijisyo(int AIndex) const;
     TZLHKSijisyo* FindSijisyo(int AEventID, TDateTime AEventDate) const;
+    // The documents of these recipients, in place of the open key's one (a run reading the
+    // month of many recipients at once), each with its recipient in its key; none: the
+    // key's recipient.
+    void SetRecipients(const QStringList& ARecipients) { FRecipients = ARecipients; }
 
     TZXDateRange* const CDateRange = KeyInsert(std::make_unique<TZXDateRange>());
     TZXList* const HKSijisyoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZLHKSijisyo>()));
     // Comma-separated kind numbers.
     TZXText* const CSijisyoKbn = KeyInsert(std::make_unique<TZXText>());
+
+private:
+    QStringList FRecipients;
 };

@@ -673,8 +673,12 @@ bool TZLIdoHomonInfoView::LoadFromDB()
     if (!key.ZXUnyoGyomuID()->IsNull())
         sql.AddWhere(QStringLiteral("A.運用業務ID = :UnyoGyomuID"), QStringLiteral("UnyoGyomuID"), key.ZXUnyoGyomuID());
     sql.AddWhereString(QStringLiteral("B.ＩＤ番号 = A.利用者ID"));
-    if (CIsUseRiyosyaOpenKey->Value())
+    const nursing::TRecipientsCondition recipients(FRecipients);
+    if (!FRecipients.isEmpty()) {
+        recipients.AddTo(sql, QStringLiteral("A.利用者ID"));
+    } else if (CIsUseRiyosyaOpenKey->Value()) {
         sql.AddWhere(QStringLiteral("A.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    }
 
     if (!CIdoKikan->FrDate()->IsNull()) {
         if (!CIdoKikan->ToDate()->IsNull()) {

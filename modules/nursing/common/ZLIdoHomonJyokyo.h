@@ -256,6 +256,9 @@ public:
     // conditions, with the parts of the joined periods.
     bool LoadFromDB() override;
     TZLIdoHomonInfo* Info(int AIndex) const;
+    // The movements of these recipients, in place of the open key's one (a run reading
+    // the month of many recipients at once); none: as the key and CIsUseRiyosyaOpenKey say.
+    void SetRecipients(const QStringList& ARecipients) { FRecipients = ARecipients; }
 
     TZXBoolean* const CIsUseRiyosyaOpenKey = KeyInsert(std::make_unique<TZXBoolean>());
     TZXDateRange* const CIdoKikan = KeyInsert(std::make_unique<TZXDateRange>());
@@ -270,4 +273,7 @@ public:
     TZXDateRange* const CTaSvcRiyoKikan = KeyInsert(std::make_unique<TZXDateRange>());
     TZXList* const IdoHomonInfoList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZLIdoHomonInfo>()));
+
+private:
+    QStringList FRecipients;
 };

@@ -47,6 +47,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
@@ -99,7 +100,10 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     header->setContentsMargins(11, 4, 11, 4);
     FTotals = new QGridLayout;
     btnRiyosyaSel = named<TZXRiyosyaSel2>(shpFixed1, "btnRiyosyaSel", QStringLiteral("利用者名"));
-    btnRiyosyaSel->setMinimumWidth(240);
+    // The name shows whole: ten full-width characters, the blank and the number in brackets.
+    QLineEdit* name = btnRiyosyaSel->NameEdit();
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(10, QChar(0x3000)) + QStringLiteral("　 [0000000]")) +
+                          2 * name->fontMetrics().averageCharWidth());
     // The recipient belongs to the claim being typed: a choice marks it changed and
     // neither asks to save nor reads the claim again.
     btnRiyosyaSel->SetZXFormLinks(flChange);

@@ -13,6 +13,7 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
@@ -182,7 +183,14 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
     connect(btnJissekiTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
     connect(btnJissiNaiyoFromKiroku2, &QPushButton::clicked, this, [this] { btnJissiNaiyoFromKiroku2Click(); });
-    const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
+    // The qualifications are chosen by name from the staff qualifications; an author may
+    // have none.
+    for (TZXComboBoxEdit* qualification : {cboSakuseisyaSikakuID, cboSakuseisyaSikakuID2, cboHokokuSakuseisyaSikakuID,
+                                           cboHokokuSakuseisyaSikakuID2}) {
+        qualification->ZXAutoSet = true;
+        qualification->ZXIsUnSelect = true;
+    }
+    const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXComboBoxEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
         AAuthorEdit->SetZXChangingSave(true);
         AAuthorEdit->OnZXChange = [this, AQualificationEdit](TZXCustomEdit* ASender, TZXObject*) {
@@ -236,11 +244,11 @@ void TfrmKeikakusyo::BuildPlanPage()
     basic->addWidget(cbYokaigoJyoho, 0, 2);
     selKeikakusakuseisya = edit<TStaffCodeEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
     basic->addWidget(selKeikakusakuseisya, 1, 0);
-    cboSakuseisyaSikakuID = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
+    cboSakuseisyaSikakuID = edit<TZXComboBoxEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
     basic->addWidget(cboSakuseisyaSikakuID, 1, 1);
     selKeikakusakuseisya2 = edit<TStaffCodeEdit>(tabKihon, "selKeikakusakuseisya2", QStringLiteral("②計画作成者"));
     basic->addWidget(selKeikakusakuseisya2, 2, 0);
-    cboSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID2", QStringLiteral("資格"));
+    cboSakuseisyaSikakuID2 = edit<TZXComboBoxEdit>(tabKihon, "cboSakuseisyaSikakuID2", QStringLiteral("資格"));
     basic->addWidget(cboSakuseisyaSikakuID2, 2, 1);
     edtOtherTantosya = edit<TZXTextEdit>(tabKihon, "edtOtherTantosya", QStringLiteral("その他担当者"));
     basic->addWidget(edtOtherTantosya, 3, 0);
@@ -324,11 +332,11 @@ void TfrmKeikakusyo::BuildReportPage()
     head->addWidget(cboHokokuSakuseiDate, 0, 1);
     selHokokuSakuseisya = edit<TStaffCodeEdit>(tabHokoku, "selHokokuSakuseisya", QStringLiteral("①作成者"));
     head->addWidget(selHokokuSakuseisya, 1, 0);
-    cboHokokuSakuseisyaSikakuID = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID", QStringLiteral("資格"));
+    cboHokokuSakuseisyaSikakuID = edit<TZXComboBoxEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID", QStringLiteral("資格"));
     head->addWidget(cboHokokuSakuseisyaSikakuID, 1, 1);
     selHokokuSakuseisya2 = edit<TStaffCodeEdit>(tabHokoku, "selHokokuSakuseisya2", QStringLiteral("②作成者"));
     head->addWidget(selHokokuSakuseisya2, 2, 0);
-    cboHokokuSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID2", QStringLiteral("資格"));
+    cboHokokuSakuseisyaSikakuID2 = edit<TZXComboBoxEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID2", QStringLiteral("資格"));
     head->addWidget(cboHokokuSakuseisyaSikakuID2, 2, 1);
     edtHokokuOtherTantosya = edit<TZXTextEdit>(tabHokoku, "edtHokokuOtherTantosya", QStringLiteral("その他担当者"));
     head->addWidget(edtHokokuOtherTantosya, 3, 0);
@@ -556,9 +564,11 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
 
     cboSakuseiDate->SetZXObject(plan->SakuseiDate);
     selKeikakusakuseisya->SetZXObject(plan->SakuseisyaCD);
-    cboSakuseisyaSikakuID->SetZXObject(plan->SakuseisyaSikakuID);
+    FSikaku = std::make_unique<TZBSikakuListView>();
+    FSikaku->LoadFromDB();
+    cboSakuseisyaSikakuID->ZXAssign(FSikaku->SikakuList, plan->SakuseisyaSikakuID);
     selKeikakusakuseisya2->SetZXObject(plan->SakuseisyaCD2);
-    cboSakuseisyaSikakuID2->SetZXObject(plan->SakuseisyaSikakuID2);
+    cboSakuseisyaSikakuID2->ZXAssign(FSikaku->SikakuList, plan->SakuseisyaSikakuID2);
     edtOtherTantosya->SetZXObject(plan->OtherTantosya);
 
     FCodes = std::make_unique<TZBKakusyuCodeM>();
@@ -608,9 +618,9 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     chkHokokusyoUmu->SetZXObject(report.HokokusyoUmu);
     cboHokokuSakuseiDate->SetZXObject(report.SakuseiDate);
     selHokokuSakuseisya->SetZXObject(report.SakuseisyaCD);
-    cboHokokuSakuseisyaSikakuID->SetZXObject(report.SakuseisyaSikakuID);
+    cboHokokuSakuseisyaSikakuID->ZXAssign(FSikaku->SikakuList, report.SakuseisyaSikakuID);
     selHokokuSakuseisya2->SetZXObject(report.SakuseisyaCD2);
-    cboHokokuSakuseisyaSikakuID2->SetZXObject(report.SakuseisyaSikakuID2);
+    cboHokokuSakuseisyaSikakuID2->ZXAssign(FSikaku->SikakuList, report.SakuseisyaSikakuID2);
     edtHokokuOtherTantosya->SetZXObject(report.OtherTantosya);
     txtKeika->SetZXObject(report.ByojyoKeika);
     txtKangoNaiyo->SetZXObject(report.KangoRihaNaiyo);
@@ -683,7 +693,7 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     SakuseisyaZXChange(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2, *cboHokokuSakuseisyaSikakuID2, true);
 }
 
-void TfrmKeikakusyo::SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXNumberEdit& AEdit,
+void TfrmKeikakusyo::SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXComboBoxEdit& AEdit,
                                         bool AAfterLoad)
 {
     if (AAuthor.IsNull() || AAuthor.Number() == 0)

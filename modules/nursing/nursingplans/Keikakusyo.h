@@ -25,6 +25,7 @@ class TObject;
 class TZBIryouKikanListView;
 class TZBKakusyuCodeM;
 class TZBRiyosyaB;
+class TZBSikakuListView;
 class TZLKangoHokokusyo;
 class TZLKangoKeikakusyo;
 class TZXCalender;
@@ -77,9 +78,9 @@ public:
     TZXComboBoxEdit* cbYokaigoJyoho = nullptr;
     TZXDateEdit* cboSakuseiDate = nullptr;
     TZXNumberEdit* selKeikakusakuseisya = nullptr;
-    TZXNumberEdit* cboSakuseisyaSikakuID = nullptr;
+    TZXComboBoxEdit* cboSakuseisyaSikakuID = nullptr;
     TZXNumberEdit* selKeikakusakuseisya2 = nullptr;
-    TZXNumberEdit* cboSakuseisyaSikakuID2 = nullptr;
+    TZXComboBoxEdit* cboSakuseisyaSikakuID2 = nullptr;
     QRadioButton* rbDouiNasi = nullptr;
     QRadioButton* rbDouiAri = nullptr;
     QButtonGroup* rgDouiUmu = nullptr;
@@ -107,9 +108,9 @@ public:
     TZXCheckBoxEdit* chkHokokusyoUmu = nullptr;
     TZXDateEdit* cboHokokuSakuseiDate = nullptr;
     TZXNumberEdit* selHokokuSakuseisya = nullptr;
-    TZXNumberEdit* cboHokokuSakuseisyaSikakuID = nullptr;
+    TZXComboBoxEdit* cboHokokuSakuseisyaSikakuID = nullptr;
     TZXNumberEdit* selHokokuSakuseisya2 = nullptr;
-    TZXNumberEdit* cboHokokuSakuseisyaSikakuID2 = nullptr;
+    TZXComboBoxEdit* cboHokokuSakuseisyaSikakuID2 = nullptr;
     TZXTextEdit* edtHokokuOtherTantosya = nullptr;
     QWidget* pnlMarkOld = nullptr;
     QWidget* pnlMarkNew = nullptr;
@@ -208,7 +209,7 @@ public:
     // An author of the plan or report set: the qualification becomes the staff
     // record's; after loading (AAfterLoad) only a qualification still empty is set.
     // Nothing happens without an author.
-    void SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXNumberEdit& AEdit,
+    void SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXComboBoxEdit& AEdit,
                             bool AAfterLoad);
     // The visit day on the calendar's current cell takes or loses the chosen mark.
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
@@ -242,6 +243,8 @@ private:
     std::unique_ptr<TZBRiyosyaB> FRiyosya;
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    // The staff qualifications the four qualification combos offer.
+    std::unique_ptr<TZBSikakuListView> FSikaku;
     TZXSpeedButton* FCurrentMark = nullptr;
     QString FExtraMarkCode;
 };

@@ -207,6 +207,45 @@ bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo)
     return true;
 }
 
+bool loadNinteiNos(rtl::TDateTime AMonth, const QStringList& ARecipients, std::map<QString, int>& ANinteiNos)
+{
+    if (ARecipients.isEmpty())
+        return true;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(AMonth);
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.要介護認定情報履歴"));
+    // The highest of a recipient's numbers: the first of the single lookup's order.
+    sql.AddField(QStringLiteral("ＩＤ番号, max(ＳＥＱＮＯ) NINTEINO"));
+    sql.AddWhereDateRange(QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"), first, rtl::lastDayOfMonth(first));
+    QStringList names;
+    for (int index = 0; index < ARecipients.size(); ++index) {
+        const QString name = QStringLiteral("RiyosyaID%1").arg(index);
+        sql.AddWhereParam(name, values.Text(ARecipients[index]));
+        names << QLatin1Char(':') + name;
+    }
+    sql.AddWhereString(QStringLiteral("ＩＤ番号 in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.AddGroupBy(QStringLiteral("ＩＤ番号"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    std::map<QString, int> read;
+    for (; !sql.GetEOF(); sql.Next()) {
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        // A recipient the engine matched under another spelling: nothing is read then.
+        if (!ARecipients.contains(recipient)) {
+            sql.Fin();
+            return false;
+        }
+        read[recipient] = sql.LoadInteger(QStringLiteral("NINTEINO"));
+    }
+    sql.Fin();
+    for (const auto& [recipient, number] : read)
+        ANinteiNos[recipient] = number;
+    return true;
+}
+
 std::unique_ptr<TZXRecordGuard> documentGuard(const TZXBasic& ADocument, const QString& ATable,
                                               const QStringList& AOtherTables)
 {

@@ -11,10 +11,13 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
+#include "platform/rtl/DateTime.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class TZXBasic;
@@ -100,6 +103,9 @@ TDocument* findByRirekiNO(const TZXList& AList, int ARirekiNO)
 // The latest care-need certification whose validity overlaps the month of the key into
 // ANinteiNo (cleared when none or without a month). False when the lookup failed.
 bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo);
+// loadNinteiNo for many recipients of the month at once: the certification number of each
+// that has one into ANinteiNos (one read). False when the read failed.
+bool loadNinteiNos(rtl::TDateTime AMonth, const QStringList& ARecipients, std::map<QString, int>& ANinteiNos);
 
 // The guard of a document: its rows in the table and the further tables, each under the
 // recipient and history number of its key (the tables have no update stamps).

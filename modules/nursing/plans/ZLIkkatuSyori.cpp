@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include "modules/nursing/plans/DocumentStatements.h"
@@ -16,6 +17,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -72,6 +75,94 @@ private:
     std::map<int, std::unique_ptr<TZXNumber>> FRead;
 };
 
+// What copies of new plans read of many recipients at once, for the run: each recipient's
+// plans up to the month before the desk's (every history of its latest month with its
+// problems) and its certification number of the desk's month. A recipient's plans serve
+// its first copy only (the copy changes them); the certification numbers serve the run.
+class TZLCopySources {
+public:
+    // Whether the recipient's plans were read and not taken yet.
+    bool Knows(const QString& ARecipient) const
+    {
+        return FPlans.count(ARecipient) != 0 && FTaken.count(ARecipient) == 0;
+    }
+
+    // Reads for the rows' recipients (of the first one's group and project) in the desk's
+    // month; false when a read failed, nothing read then.
+    bool Read(const std::vector<const TZLKangoMonitor*>& ARows, const TZXOpenKey& ADesk)
+    {
+        const rtl::TDateTime month = rtl::firstDayOfMonth(ADesk.ZXMonthDate()->Date());
+        auto list = std::make_unique<TZLKangoKeikakusyoListView>();
+        pRowDocumentKey(*list->ZXOpenKey(), *ARows.front(), ADesk);
+        list->ZXOpenKey()->ZXMonthDate()->Clear();
+        list->CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(month, -1));
+        list->WholeRows = true;
+        QStringList recipients;
+        for (const TZLKangoMonitor* row : ARows)
+            recipients << row->ZXOpenKey()->ZXRiyosyaID()->Text();
+        list->SetRecipients(recipients);
+        if (!list->LoadFromDB())
+            return false;
+        // Each recipient's plans as its own list would give them, and the problems of those of
+        // its latest month.
+        std::map<QString, std::vector<TZLKangoKeikakusyo*>> plans;
+        std::vector<TZLKangoKeikakusyo*> latest;
+        for (int index = 0; index < list->KangoKeikakusyoList->Count(); ++index) {
+            TZLKangoKeikakusyo* plan = list->Keikakusyo(index);
+            std::vector<TZLKangoKeikakusyo*>& own = plans[plan->ZXOpenKey()->ZXRiyosyaID()->Text()];
+            const auto monthOf = [](const TZLKangoKeikakusyo& APlan) {
+                const TZXDate& date = *APlan.ZXOpenKey()->ZXMonthDate();
+                return date.IsNull() ? rtl::TDateTime(0) : date.Date();
+            };
+            if (own.empty() || monthOf(*own.front()) == monthOf(*plan))
+                latest.push_back(plan);
+            own.push_back(plan);
+        }
+        std::map<QString, int> ninteiNos;
+        if (!pLoadProblemsOf(latest) || !nursingplans::loadNinteiNos(month, recipients, ninteiNos))
+            return false;
+        for (const QString& recipient : recipients) {
+            FPlans[recipient] = plans[recipient];
+            FTaken.erase(recipient);
+            FNinteiNos[{recipient, month}] = ninteiNos.count(recipient) != 0 ? ninteiNos.at(recipient) : 0;
+        }
+        FLists.push_back(std::move(list));
+        return true;
+    }
+
+    // The recipient's plans read, newest first, once; false where they were not read (or
+    // were taken already).
+    bool TakePlans(const QString& ARecipient, std::vector<TZLKangoKeikakusyo*>& APlans)
+    {
+        if (!Knows(ARecipient))
+            return false;
+        APlans = FPlans.at(ARecipient);
+        FTaken.insert(ARecipient);
+        return true;
+    }
+
+    // The recipient's certification number of the month (0: none) where it was read.
+    std::optional<int> NinteiNo(const QString& ARecipient, rtl::TDateTime AMonth) const
+    {
+        const auto read = FNinteiNos.find({ARecipient, AMonth});
+        return read == FNinteiNos.end() ? std::nullopt : std::optional<int>(read->second);
+    }
+
+    void Forget()
+    {
+        FPlans.clear();
+        FTaken.clear();
+        FNinteiNos.clear();
+        FLists.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<TZLKangoKeikakusyoListView>> FLists;
+    std::map<QString, std::vector<TZLKangoKeikakusyo*>> FPlans;
+    std::set<QString> FTaken;
+    std::map<std::pair<QString, rtl::TDateTime>, int> FNinteiNos;
+};
+
 namespace {
 
 bool takesQualifications(const TZLKangoKeikakusyo& APlan)
@@ -79,6 +170,20 @@ bool takesQualifications(const TZLKangoKeikakusyo& APlan)
     const int version = APlan.YosikiNo();
     return (version >= 5 && APlan.SyosikiKbn->Text() == QLatin1String("1")) || version >= 7;
 }
+
+// What a run reads for many recipients at once, for the work of one; each part unset where
+// the work reads for itself.
+struct RunReads {
+    // The next history number of the new plan (of its key's recipient); 0 on a failure.
+    std::function<int(TZLKangoKeikakusyo& APlan)> PlanNumber;
+    // The recipient's plans up to the month before the desk's, newest first, each its row
+    // whole, those of the latest month with their problems: false when the read failed,
+    // AFound false where the recipient's were not read ahead.
+    std::function<bool(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound)> Plans;
+    // The plan's certification number of its month (pSetKeikakuNinteiNo); false when the read
+    // failed.
+    std::function<bool(TZLKangoKeikakusyo& APlan)> NinteiNo;
+};
 
 void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 {
@@ -88,9 +193,12 @@ void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
 
 class PlanRun {
 public:
+    // AReads: what the run reads for the work (the history numbers of the new plans drawn
+    // instead of by the plans' own numbering).
     PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-            TZLStaffQualifications& AQualifications)
-        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
+            TZLStaffQualifications& AQualifications, const RunReads& AReads)
+        : FParams(AParams), FEnv(AEnv), FRow(ARow), FQualifications(AQualifications), FReads(AReads),
+          FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
     {
     }
 
@@ -107,6 +215,7 @@ private:
     const TZLIkkatuEnv& FEnv;
     const TZLKangoMonitor& FRow;
     TZLStaffQualifications& FQualifications;
+    const RunReads& FReads;
     const rtl::TDateTime FMonth;
 };
 
@@ -119,7 +228,12 @@ TZLIkkatuOutcome PlanRun::Create()
     const bool everyHistory = FParams.CopyKbn->Text() == QLatin1String("1");
     std::vector<TZLKangoKeikakusyo*> entries;
     TZLKangoKeikakusyo latest;
-    if (everyHistory) {
+    bool readAhead = false;
+    if (everyHistory && FReads.Plans && !FReads.Plans(FRow, entries, readAhead))
+        return TZLIkkatuOutcome::Failed;
+    if (readAhead) {
+        // The recipient's plans as the list gives them, read with those of others.
+    } else if (everyHistory) {
         list.WholeRows = true;
         if (!list.LoadFromDB())
             return TZLIkkatuOutcome::Failed;
@@ -145,7 +259,7 @@ TZLIkkatuOutcome PlanRun::Create()
             continue;
         // The copy takes none of the report's visit days (see Prepare): the list's whole
         // row and the problems are the plan as its load gives it.
-        if (everyHistory && !plan.LoadProblems()) {
+        if (everyHistory && !readAhead && !plan.LoadProblems()) {
             outcome = TZLIkkatuOutcome::Failed;
             continue;
         }
@@ -156,7 +270,18 @@ TZLIkkatuOutcome PlanRun::Create()
         }
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
-        if (!plan.SaveToDB())
+        TZXAutoNumber& number = *plan.ZXOpenKey()->ZXRirekiNO();
+        if (FReads.PlanNumber) {
+            number.OnGetNewNumber = [this, &plan] {
+                const int drawn = FReads.PlanNumber(plan);
+                return drawn > 0 ? drawn : -1;
+            };
+        }
+        const bool saved = plan.SaveToDB();
+        // The plan may outlive this work (read ahead by the run): it draws no more through it.
+        if (FReads.PlanNumber)
+            number.OnGetNewNumber = {};
+        if (!saved)
             outcome = TZLIkkatuOutcome::Failed;
     }
     return outcome;
@@ -193,7 +318,7 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
     }
     setAuthorWhenEmpty(*APlan.SakuseisyaCD, FEnv.StaffCD);
     APlan.YosikiKbn->Assign(FParams.YosikiKbn);
-    if (!pSetKeikakuNinteiNo(APlan))
+    if (!(FReads.NinteiNo ? FReads.NinteiNo(APlan) : pSetKeikakuNinteiNo(APlan)))
         return TZLIkkatuOutcome::Failed;
     const bool qualifications = takesQualifications(APlan);
     if (qualifications && (!FQualifications.Fill(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
@@ -364,13 +489,13 @@ QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, cons
 namespace {
 
 TZLIkkatuOutcome recipientWork(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow,
-                               TZLStaffQualifications& AQualifications)
+                               TZLStaffQualifications& AQualifications, const RunReads& AReads = {})
 {
     if (AEnv.ScreenKey == nullptr || AEnv.ScreenKey->ZXMonthDate()->IsNull())
         return TZLIkkatuOutcome::Passed;
     if (AParams.TorikomiSyurui->Text() == QLatin1String("3"))
         return letterRun(AParams, AEnv, ARow);
-    PlanRun run(AParams, AEnv, ARow, AQualifications);
+    PlanRun run(AParams, AEnv, ARow, AQualifications, AReads);
     const QString syori = AParams.SyoriKbn->Text();
     if (syori == kCreate)
         return run.Create();
@@ -418,8 +543,31 @@ void rollbackQuietly(db::Database& ADatabase)
 
 } // namespace
 
+namespace {
+
+// The recipients whose next plan numbers one read gives, and the most recipients one
+// savepoint spans.
+constexpr std::size_t kReadAhead = 100;
+const QString kPlanNumbers = QStringLiteral("KANGO.訪問看護計画書");
+
+} // namespace
+
 TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv)
-    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>())
+    : TZLIkkatuRun(ADatabase, AParams, AEnv, {})
+{
+}
+
+TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                           std::vector<const TZLKangoMonitor*> AComing)
+    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv), FQualifications(std::make_unique<TZLStaffQualifications>()),
+      FComing(std::move(AComing)),
+      FPlanNumbers(std::make_unique<TZXDrawnNumbers>(kPlanNumbers, QStringLiteral("履歴ＮＯ"), QStringLiteral("ＩＤ番号"))),
+      FSources(std::make_unique<TZLCopySources>()),
+      // New plans, copied without asking the user anything on the way: what a recipient
+      // did can be done again alike.
+      FRedoable(!FComing.empty() && AParams.SyoriKbn->Text() == kCreate &&
+                AParams.TorikomiSyurui->Text() != QLatin1String("3") &&
+                !(AEnv.SystemKind && AParams.SyosikiCopyKbn->Text() == QLatin1String("2")))
 {
     FDatabase.startTransaction();
     try {
@@ -442,6 +590,121 @@ bool TZLIkkatuRun::WriteHeld()
     }
 }
 
+int TZLIkkatuRun::DrawPlanNumber(TZLKangoKeikakusyo& APlan)
+{
+    const TZXSystemConnection connection = nursingplans::connection();
+    const QString recipient = APlan.ZXOpenKey()->ZXRiyosyaID()->Text();
+    if (!FPlanNumbers->Knows(recipient) && FCurrent < FComing.size()) {
+        // The recipients from this one on, read at once: the lock they are read under is
+        // held until the run's transaction ends (or a savepoint set before is taken back).
+        QStringList recipients{recipient};
+        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(recipients.size()) < kReadAhead;
+             ++index) {
+            const QString coming = FComing[index]->ZXOpenKey()->ZXRiyosyaID()->Text();
+            if (!recipients.contains(coming) && !FPlanNumbers->Knows(coming))
+                recipients << coming;
+        }
+        std::map<QString, int> largest;
+        if (!FPlanNumbers->ReadAhead(connection, recipients) || !fLoadLargestChildRirekiNOs(recipients, largest)) {
+            FPlanNumbers->Forget();
+            return 0;
+        }
+        for (const QString& read : recipients)
+            FLargestChild[read] = largest.count(read) != 0 ? largest.at(read) : 0;
+    }
+    const int number = FPlanNumbers->Next(connection, recipient);
+    // The problem and visit-day rows of the recipient read with the numbers lie below the
+    // new number: none to remove under it (the run's own copies have lower numbers).
+    const auto child = FLargestChild.find(recipient);
+    APlan.NoChildRowsUnderNewNumber = number > 0 && child != FLargestChild.end() && child->second < number;
+    return number;
+}
+
+bool TZLIkkatuRun::SourcePlans(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound)
+{
+    AFound = false;
+    if (FCurrent >= FComing.size())
+        return true;
+    const QString recipient = ARow.ZXOpenKey()->ZXRiyosyaID()->Text();
+    if (!FSources->Knows(recipient)) {
+        // The recipients from this one on of the same group and project, whose plans one
+        // read gives.
+        const TZXOpenKey& own = *ARow.ZXOpenKey();
+        const auto sameProject = [&own](const TZLKangoMonitor& AOther) {
+            const TZXOpenKey& other = *AOther.ZXOpenKey();
+            return other.ZXUnyoGroupID()->IsNull() == own.ZXUnyoGroupID()->IsNull() &&
+                   other.ZXUnyoProjectID()->IsNull() == own.ZXUnyoProjectID()->IsNull() &&
+                   (own.ZXUnyoGroupID()->IsNull() || other.ZXUnyoGroupID()->Number() == own.ZXUnyoGroupID()->Number()) &&
+                   (own.ZXUnyoProjectID()->IsNull() ||
+                    other.ZXUnyoProjectID()->Number() == own.ZXUnyoProjectID()->Number());
+        };
+        std::vector<const TZLKangoMonitor*> rows{&ARow};
+        QStringList recipients{recipient};
+        for (std::size_t index = FCurrent; index < FComing.size() && std::size_t(rows.size()) < kReadAhead; ++index) {
+            const TZLKangoMonitor& coming = *FComing[index];
+            const QString comingRecipient = coming.ZXOpenKey()->ZXRiyosyaID()->Text();
+            if (!recipients.contains(comingRecipient) && !FSources->Knows(comingRecipient) && sameProject(coming)) {
+                rows.push_back(&coming);
+                recipients << comingRecipient;
+            }
+        }
+        if (!FSources->Read(rows, *FEnv.ScreenKey))
+            return false;
+    }
+    AFound = FSources->TakePlans(recipient, APlans);
+    return true;
+}
+
+bool TZLIkkatuRun::SourceNinteiNo(TZLKangoKeikakusyo& APlan)
+{
+    const TZXOpenKey& key = *APlan.ZXOpenKey();
+    const TZXDate& month = *key.ZXMonthDate();
+    const std::optional<int> number =
+        month.IsNull() ? std::nullopt : FSources->NinteiNo(key.ZXRiyosyaID()->Text(), rtl::firstDayOfMonth(month.Date()));
+    if (!number)
+        return pSetKeikakuNinteiNo(APlan);
+    if (*number > 0)
+        APlan.NinteiNo->SetNumber(*number);
+    else
+        APlan.NinteiNo->Clear();
+    return true;
+}
+
+TZLIkkatuOutcome TZLIkkatuRun::Work(const TZLKangoMonitor& ARow)
+{
+    RunReads reads;
+    reads.PlanNumber = [this](TZLKangoKeikakusyo& APlan) { return DrawPlanNumber(APlan); };
+    reads.Plans = [this](const TZLKangoMonitor& ARecipient, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound) {
+        return SourcePlans(ARecipient, APlans, AFound);
+    };
+    reads.NinteiNo = [this](TZLKangoKeikakusyo& APlan) { return SourceNinteiNo(APlan); };
+    return recipientWork(FParams, FEnv, ARow, *FQualifications, reads);
+}
+
+void TZLIkkatuRun::ForgetReadAhead()
+{
+    FPlanNumbers->Forget();
+    FLargestChild.clear();
+    FSources->Forget();
+}
+
+bool TZLIkkatuRun::TakeBackRecipient()
+{
+    // The savepoint gives up the numbering lock taken after it, and the failed recipient's
+    // numbers are free again: they are read anew.
+    ForgetReadAhead();
+    FBlock->rollback();
+    FBlock.reset();
+    // The recipients done since the savepoint are done again, at once: on the database as
+    // before the savepoint, they write what they wrote then.
+    const std::vector<std::pair<const TZLKangoMonitor*, TZLIkkatuOutcome>> done = std::move(FBlockDone);
+    FBlockDone.clear();
+    for (const auto& [row, outcome] : done)
+        if (Work(*row) != outcome || !WriteHeld())
+            return false;
+    return true;
+}
+
 TZLIkkatuRun::~TZLIkkatuRun()
 {
     if (!FEnded && !FFinished)
@@ -452,26 +715,42 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
 {
     if (FEnded || FFinished)
         return TZLIkkatuOutcome::Cancelled;
+    while (FCurrent < FComing.size() && FComing[FCurrent] != &ARow)
+        ++FCurrent;
     try {
-        db::Savepoint savepoint(FDatabase);
-        const TZLIkkatuOutcome outcome = recipientWork(FParams, FEnv, ARow, *FQualifications);
+        if (FBlock == nullptr)
+            FBlock = std::make_unique<db::Savepoint>(FDatabase);
+        const TZLIkkatuOutcome outcome = Work(ARow);
         if (outcome == TZLIkkatuOutcome::Cancelled) {
             FEnded = true;
             FDatabase.rollback();
+            FBlock.reset();
             return outcome;
         }
-        // The recipient's held rows are written before its savepoint goes: an insert the
-        // engine refuses fails this recipient alone, as an insert made at once would.
+        // The recipient's held rows are written before its step ends: an insert the engine
+        // refuses fails this recipient alone, as an insert made at once would.
         if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
-            savepoint.rollback();
+            if (!TakeBackRecipient()) {
+                // What was reported done could not be done again: nothing of the run stays.
+                FEnded = true;
+                rollbackQuietly(FDatabase);
+                return TZLIkkatuOutcome::Cancelled;
+            }
             return TZLIkkatuOutcome::Failed;
         }
-        savepoint.release();
+        if (FRedoable && FBlockDone.size() + 1 < kReadAhead) {
+            FBlockDone.emplace_back(&ARow, outcome);
+        } else {
+            FBlock->release();
+            FBlock.reset();
+            FBlockDone.clear();
+        }
         return outcome;
     } catch (...) {
         // A savepoint the engine could not set or take back: nothing of the run stays.
         FEnded = true;
         rollbackQuietly(FDatabase);
+        FBlock.reset();
         return TZLIkkatuOutcome::Cancelled;
     }
 }
@@ -481,12 +760,18 @@ bool TZLIkkatuRun::Finish()
     if (FEnded || FFinished)
         return false;
     try {
+        if (FBlock != nullptr) {
+            FBlock->release();
+            FBlock.reset();
+            FBlockDone.clear();
+        }
         FDatabase.commit();
         FFinished = true;
         return true;
     } catch (...) {
         FEnded = true;
         rollbackQuietly(FDatabase);
+        FBlock.reset();
         return false;
     }
 }
@@ -495,7 +780,7 @@ bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIk
                 const std::vector<const TZLKangoMonitor*>& ARows,
                 const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow)
 {
-    TZLIkkatuRun run(ADatabase, AParams, AEnv);
+    TZLIkkatuRun run(ADatabase, AParams, AEnv, ARows);
     for (const TZLKangoMonitor* row : ARows) {
         const TZLIkkatuOutcome outcome = run.Step(*row);
         if (run.Ended())

@@ -10,19 +10,25 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace db {
 class Database;
+class Savepoint;
 class WriteBehind;
 } // namespace db
 
 class TZLKangoHokokusyo;
+class TZLKangoKeikakusyo;
 class TZLKangoMonitor;
+class TZLCopySources;
 class TZLParamSet;
 class TZLStaffQualifications;
 class TZXDate;
+class TZXDrawnNumbers;
 class TZXDateRange;
 class TZXOpenKey;
 
@@ -69,15 +75,25 @@ QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, cons
 QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyoriKbn);
 
 // A batch run taken one recipient at a time, so that the caller can show its progress
-// and stop between recipients: one transaction of the database opens with the run; each
-// recipient's work runs in a savepoint of its own, taken back when it failed so that the
-// others stay. The recipient's inserts are held and written together at the end of its
-// work (a refused one fails that recipient). Cancel in the kind question, or an engine
-// that cannot set or take back a savepoint, takes back the whole run and ends it. Finish
-// commits what was done; a run left unfinished is taken back.
+// and stop between recipients: one transaction of the database opens with the run; a
+// recipient whose work failed is taken back alone (with a savepoint) so that the others
+// stay. The recipient's inserts are held and written together at the end of its work (a
+// refused one fails that recipient). Cancel in the kind question, or an engine that cannot
+// set or take back a savepoint, takes back the whole run and ends it. Finish commits what
+// was done; a run left unfinished is taken back.
+//
+// Where the work of a recipient can be done again alike (new plans copied without a
+// question, the rows to come told), the recipients share a savepoint: one that fails takes
+// it back, and those done since it was set are done again at once (should one of them not
+// come out as before, the whole run is taken back and ends).
 class TZLIkkatuRun {
 public:
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);
+    // A run told the rows it will be stepped through, in their order: what their copies of
+    // new plans read alike (the history numbers, the plans to copy with their problems, the
+    // certification numbers) is read for many of them at once.
+    TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                 std::vector<const TZLKangoMonitor*> AComing);
     ~TZLIkkatuRun();
     TZLIkkatuRun(const TZLIkkatuRun&) = delete;
     TZLIkkatuRun& operator=(const TZLIkkatuRun&) = delete;
@@ -92,6 +108,19 @@ public:
 private:
     // Writes the rows held for the recipient; false (shown) when the engine refused one.
     bool WriteHeld();
+    // The next history number of the new plan of its key's recipient; 0 on a failure
+    // (shown).
+    int DrawPlanNumber(TZLKangoKeikakusyo& APlan);
+    // The recipient's plans to copy and the certification numbers of the copies, read for
+    // the recipients to come at once (see RunReads in the source).
+    bool SourcePlans(const TZLKangoMonitor& ARow, std::vector<TZLKangoKeikakusyo*>& APlans, bool& AFound);
+    bool SourceNinteiNo(TZLKangoKeikakusyo& APlan);
+    // The recipient's work.
+    TZLIkkatuOutcome Work(const TZLKangoMonitor& ARow);
+    void ForgetReadAhead();
+    // Takes back the savepoint after a recipient failed, and does the recipients done since
+    // again; false when one of them did not come out as before.
+    bool TakeBackRecipient();
 
     db::Database& FDatabase;
     const TZLParamSet& FParams;
@@ -101,12 +130,29 @@ private:
     // The inserts of the run's transaction, held back and written together a recipient at a
     // time; none where the database could not hold them.
     std::unique_ptr<db::WriteBehind> FHeld;
+    // The rows to come and where the current step stands among them (its index; past the
+    // end for a row not among them).
+    std::vector<const TZLKangoMonitor*> FComing;
+    std::size_t FCurrent = 0;
+    // The plans' history numbers drawn in the run's transaction, read ahead for the recipients
+    // to come under one numbering lock, and the largest number of each one's problem and
+    // visit-day rows read with them.
+    std::unique_ptr<TZXDrawnNumbers> FPlanNumbers;
+    std::map<QString, int> FLargestChild;
+    // The plans to copy and the certification numbers, read ahead for the recipients to come.
+    std::unique_ptr<TZLCopySources> FSources;
+    // Whether a recipient's work can be done again alike (new plans copied without a
+    // question): recipients one after the other then share a savepoint, and one that fails
+    // takes it back and has the others since done again. Otherwise each has its own.
+    const bool FRedoable;
+    std::unique_ptr<db::Savepoint> FBlock;
+    std::vector<std::pair<const TZLKangoMonitor*, TZLIkkatuOutcome>> FBlockDone;
     bool FEnded = false;
     bool FFinished = false;
 };
 
-// A whole batch run over the rows in their order, in one transaction of the database:
-// each recipient's work in a savepoint of its own, taken back when it failed so that the
+// A whole batch run over the rows in their order, in one transaction of the database (a
+// TZLIkkatuRun told the rows): a recipient whose work failed is taken back alone so that the
 // others stay; Cancel takes back the whole run. AOnRow (when set) hears each recipient's
 // outcome. True when the run was committed.
 bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,

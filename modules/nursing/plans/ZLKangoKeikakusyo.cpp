@@ -1,6 +1,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "modules/nursing/common/NursingEventRows.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -499,23 +500,85 @@ bool TZLKangoKeikakusyo::ReadRow(TZXLockingSQL& ASql, bool AStored, bool ARecipi
     return true;
 }
 
+namespace {
+
+// The current row of a select of the problem table as a further problem of the plan.
+void readProblem(TZXLockingSQL& AProblems, TZLKangoKeikakusyo& APlan)
+{
+    auto& problem = *zx::zx_cast<TZLMondaiten>(APlan.MondaitenList->ZXAdd());
+    AProblems.LoadClass(QStringLiteral("問題ＮＯ"), problem.MondaiNo);
+    movements::readColumns(AProblems, {{QStringLiteral("日付"), problem.Hiduke},
+                                       {QStringLiteral("問題点"), problem.Mondaiten},
+                                       {QStringLiteral("解決策"), problem.Kaiketusaku},
+                                       {QStringLiteral("評価"), problem.Hyoka},
+                                       {QStringLiteral("日付区分"), problem.DateKbn},
+                                       {QStringLiteral("開始年月日"), problem.Kikan->FrDate()},
+                                       {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}});
+}
+
+// The names ":<APrefix>0, :<APrefix>1, ..." of the values, each bound as a text.
+QString boundTextList(TZXSQL& ASql, TZXBoundValues& AValues, const QString& APrefix, const QStringList& ATexts)
+{
+    QStringList names;
+    for (int index = 0; index < ATexts.size(); ++index) {
+        const QString name = APrefix + QString::number(index);
+        ASql.AddWhereParam(name, AValues.Text(ATexts[index]));
+        names << QLatin1Char(':') + name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 bool TZLKangoKeikakusyo::LoadProblems()
 {
     TZXLockingSQL problems;
     if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), *ZXOpenKey()))
         return false;
-    for (; !problems.GetEOF(); problems.Next()) {
-        auto& problem = *zx::zx_cast<TZLMondaiten>(MondaitenList->ZXAdd());
-        problems.LoadClass(QStringLiteral("問題ＮＯ"), problem.MondaiNo);
-        movements::readColumns(problems, {{QStringLiteral("日付"), problem.Hiduke},
-                                          {QStringLiteral("問題点"), problem.Mondaiten},
-                                          {QStringLiteral("解決策"), problem.Kaiketusaku},
-                                          {QStringLiteral("評価"), problem.Hyoka},
-                                          {QStringLiteral("日付区分"), problem.DateKbn},
-                                          {QStringLiteral("開始年月日"), problem.Kikan->FrDate()},
-                                          {QStringLiteral("終了年月日"), problem.Kikan->ToDate()}});
-    }
+    for (; !problems.GetEOF(); problems.Next())
+        readProblem(problems, *this);
     problems.Fin();
+    return true;
+}
+
+bool pLoadProblemsOf(const std::vector<TZLKangoKeikakusyo*>& APlans)
+{
+    if (APlans.empty())
+        return true;
+    // Every problem of the recipients under any of the numbers, kept for the plan of its
+    // recipient and number only.
+    std::map<std::pair<QString, int>, TZLKangoKeikakusyo*> plans;
+    QStringList recipients;
+    QStringList numbers;
+    for (TZLKangoKeikakusyo* plan : APlans) {
+        const TZXOpenKey& key = *plan->ZXOpenKey();
+        const QString recipient = key.ZXRiyosyaID()->Text();
+        const int number = key.ZXRirekiNO()->Number();
+        plans[{recipient, number}] = plan;
+        if (!recipients.contains(recipient))
+            recipients << recipient;
+        if (!numbers.contains(QString::number(number)))
+            numbers << QString::number(number);
+    }
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(kProblemTable, QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.*"));
+    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 in (") + boundTextList(sql, values, QStringLiteral("RiyosyaID"), recipients) +
+                       QLatin1Char(')'));
+    // The numbers are numbers of the plans: written into the text, not taken from outside.
+    sql.AddWhereString(QStringLiteral("A.履歴ＮＯ in (") + numbers.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.AddOrderBy(QStringLiteral("A.ＩＤ番号, A.履歴ＮＯ, A.順位"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        const auto plan = plans.find({sql.LoadString(QStringLiteral("ＩＤ番号")), sql.LoadInteger(QStringLiteral("履歴ＮＯ"))});
+        if (plan != plans.end())
+            readProblem(sql, *plan->second);
+    }
+    sql.Fin();
     return true;
 }
 
@@ -524,7 +587,10 @@ bool TZLKangoKeikakusyo::SaveToDB()
     // A history number this save draws is new to the plan table (the recipient's highest
     // plus one, under the numbering lock): the delete of its plan row is left out.
     FDrawsNumber = ZXOpenKey()->ZXRirekiNO()->IsNull();
-    const auto drawn = qScopeGuard([this] { FDrawsNumber = false; });
+    const auto drawn = qScopeGuard([this] {
+        FDrawsNumber = false;
+        NoChildRowsUnderNewNumber = false;
+    });
     if (!TZXBasic::SaveToDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -619,6 +685,45 @@ bool findChildRows(const TZXOpenKey& AKey, bool& AFound)
 
 } // namespace
 
+bool fLoadLargestChildRirekiNOs(const QStringList& ARecipients, std::map<QString, int>& ALargest)
+{
+    if (ARecipients.isEmpty())
+        return true;
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("(select ＩＤ番号, 履歴ＮＯ from %1 union all select ＩＤ番号, 履歴ＮＯ from %2)")
+                     .arg(kProblemTable, kVisitDayTable),
+                 QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.ＩＤ番号, max(A.履歴ＮＯ) LARGEST"));
+    QStringList names;
+    for (int index = 0; index < ARecipients.size(); ++index) {
+        const QString name = QStringLiteral("RiyosyaID%1").arg(index);
+        sql.AddWhereParam(name, values.Text(ARecipients[index]));
+        names << QLatin1Char(':') + name;
+    }
+    sql.AddWhereString(QStringLiteral("A.ＩＤ番号 in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.AddGroupBy(QStringLiteral("A.ＩＤ番号"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    std::map<QString, int> largest;
+    for (; !sql.GetEOF(); sql.Next()) {
+        // A recipient the engine matched under another spelling would pass for one without
+        // rows: nothing is read then.
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        if (!ARecipients.contains(recipient)) {
+            sql.Fin();
+            return false;
+        }
+        largest[recipient] = sql.LoadInteger(QStringLiteral("LARGEST"));
+    }
+    sql.Fin();
+    for (const auto& [recipient, number] : largest)
+        ALargest[recipient] = number;
+    return true;
+}
+
 bool TZLKangoKeikakusyo::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
@@ -627,6 +732,8 @@ bool TZLKangoKeikakusyo::DeleteDB()
     if (FDrawsNumber && !ZXOpenKey()->ZXRirekiNO()->IsNull()) {
         // The problem and visit-day tables are not numbered: rows left there under the new
         // number (of a plan row removed alone) would join the new plan, and go as in any save.
+        if (NoChildRowsUnderNewNumber)
+            return true;
         bool found = false;
         if (!findChildRows(*ZXOpenKey(), found))
             return false;
@@ -674,7 +781,11 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
                                 "D.職員姓 as 報告職員姓, D.職員名 as 報告職員名, "
                                 "E.職員姓 as 評価職員姓, E.職員名 as 評価職員名, F.職員姓 as 職員姓2, F.職員名 as 職員名2, "
                                 "G.職員姓 as 報告職員姓2, G.職員名 as 報告職員名2"));
-    sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    const nursing::TRecipientsCondition recipients(FRecipients);
+    if (FRecipients.isEmpty())
+        sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    else
+        recipients.AddTo(sql, QStringLiteral("A.ＩＤ番号"));
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
     if (!key.ZXMonthDate()->IsNull())
@@ -697,9 +808,19 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
         return false;
     using movements::operator+;
     for (; !sql.GetEOF(); sql.Next()) {
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        // A recipient the engine matched under another spelling would pass for one without
+        // plans: nothing is read then.
+        if (!FRecipients.isEmpty() && !FRecipients.contains(recipient)) {
+            sql.Fin();
+            KangoKeikakusyoList->Clear();
+            return false;
+        }
         auto& plan = *zx::zx_cast<TZLKangoKeikakusyo>(KangoKeikakusyoList->ZXAdd());
         plan.OpenKeyAssign(&key);
         TZXOpenKey& planKey = *plan.ZXOpenKey();
+        if (!FRecipients.isEmpty())
+            planKey.ZXRiyosyaID()->SetText(recipient);
         if (WholeRows) {
             // The row as the plan's load reads it (the join to the recipient holds here).
             sql.LoadClass(QStringLiteral("履歴ＮＯ"), planKey.ZXRirekiNO());

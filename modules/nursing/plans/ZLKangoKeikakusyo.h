@@ -17,7 +17,9 @@
 #include "framework/core/ZXStringList.h"
 #include "modules/nursing/plans/ZLHoumonDateBase.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class TZLKangoKeikakusyoListView;
 class TZXLockingSQL;
@@ -175,6 +177,11 @@ public:
     TZXNumber* const UnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
     TZXText* const HoumonYoteiMemo = MemberInsert(std::make_unique<TZXText>());
 
+    // Set (by what draws the history number for a save) when the problem and visit-day
+    // tables are known to hold no row of the recipient under the number drawn: the save
+    // then does not look for rows to remove there. Cleared when the save ends.
+    bool NoChildRowsUnderNewNumber = false;
+
 private:
     friend class TZLKangoKeikakusyoListView;
 
@@ -216,11 +223,26 @@ public:
     // without the problems (LoadProblems) and the report's visit-day rows; for a copy of
     // the plans, which takes no visit days.
     bool WholeRows = false;
+    // The plans of these recipients, in place of the open key's one (a run reading the
+    // month of many recipients at once), each with its recipient in its key; none: the
+    // key's recipient.
+    void SetRecipients(const QStringList& ARecipients) { FRecipients = ARecipients; }
+
+private:
+    QStringList FRecipients;
 };
 
 // The recipient's highest history number plus one (1 for the first plan); 0 when the
 // lookup failed (shown).
 int fGetNewKeikakuRirekiNO(TZLKangoKeikakusyo& APlan);
+// The largest history number of each recipient's rows in the problem and visit-day tables
+// (one read for them all) into ALargest; a recipient without rows there is left out. False
+// when the read failed.
+bool fLoadLargestChildRirekiNOs(const QStringList& ARecipients, std::map<QString, int>& ALargest);
+// The problems of the plans (each under its key's recipient and history number, none of
+// them read yet) read at once, into each plan's list in the order LoadProblems gives. False
+// when the read failed.
+bool pLoadProblemsOf(const std::vector<TZLKangoKeikakusyo*>& APlans);
 
 // Loads the recipient's latest plan of AMonth (yyyymm) or before, of no project or of
 // the key's project, with a history number of at most ALimit when ALimit > 0. Without

@@ -88,6 +88,12 @@ TfrmTaskCtrl::TfrmTaskCtrl(QWidget* AParent)
     cboUnyoProject->GetComboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     title->addWidget(cboUnyoProject);
     title->addStretch(1);
+    // The screen's own processing menu: the list's reload and the user's task settings.
+    rscFormMenu = new TZXRunSelectCtrl(shpFixed1);
+    rscFormMenu->setObjectName(QStringLiteral("rscFormMenu"));
+    rscFormMenu->setText(QStringLiteral("処理メニュー"));
+    title->addWidget(rscFormMenu);
+    ZXFormSetSetFormMenu(rscFormMenu);
 
     auto* root = new QVBoxLayout(shpFixed2);
     root->setContentsMargins(8, 8, 8, 8);
@@ -366,6 +372,11 @@ void TfrmTaskCtrl::ZXFormSetLoadDBBefore()
     Ttaskcontrol* list = List();
     if (list == nullptr)
         return;
+    // The recipients are read afresh and their rows freed: the grid lets go of them first,
+    // or a repaint while the list is being read (a dialog closing over it) would draw
+    // freed rows. It is filled again once they are read.
+    sdgTaskRiyosyaList->UnlinkData();
+    sdgTaskRiyosyaList->LinkList(list->TaskRiyosyaList);
     list->SelectTasks();
     sdgTaskRiyosyaList->ZXAutoSort = list->CRiyosyaSort->Text() == QLatin1String("1");
 }
@@ -494,6 +505,9 @@ void TfrmTaskCtrl::ZXFormSetSetFormMenu(QObject* AMenu)
     auto* menu = qobject_cast<TZXRunSelectCtrl*>(AMenu);
     if (menu == nullptr)
         return;
+    // A container that shows the screen carries the same commands on its own menu.
+    if (menu != rscFormMenu && rscFormMenu != nullptr)
+        rscFormMenu->hide();
     menu->AddItem(QStringLiteral("1"), QStringLiteral("更新"), 0, 0, 0);
     menu->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);
     menu->AddItem(QStringLiteral("2"), QStringLiteral("設定"), 0, 0, 0);

@@ -19,6 +19,7 @@ class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXOwnCodeList;
 class TZXMultiGrid;
+class TZXRunSelectCtrl;
 class TZXSelMonth;
 class TZXTask;
 class TZXTaskRiyosya;
@@ -44,6 +45,7 @@ public:
     TZXComboBoxEditA* cboItakusaki = nullptr;
     TZXMultiGrid* sdgTaskRiyosyaList = nullptr;
     QPushButton* btnGotoCareplan = nullptr;
+    TZXRunSelectCtrl* rscFormMenu = nullptr;
 
     void ZXFormSetInitialize();
     void ZXFormSetLoadDBBefore();

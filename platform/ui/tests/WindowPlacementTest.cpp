@@ -1,10 +1,15 @@
 // Windows are placed for the size they are shown with, and stay on the screen's
 // available geometry (the offscreen platform's screen under test).
 
+#include "platform/testing/QtPrinters.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ModalService.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScriptedModalService.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -80,6 +85,40 @@ TEST(WindowPlacementTest, AWindowCentredBeforeItsShowingIsCentredForItsShownSize
     ASSERT_GT(form.width(), firstSize.width()) << "the showing should give the window its layout's size";
     EXPECT_TRUE(availableArea().contains(form.frameGeometry())) << text(form.frameGeometry());
     expectCentred(form.frameGeometry());
+}
+
+// A modal form's native window is made before the showing, for its owner: it is made at
+// the size the form shows with, centred where the program centred it.
+TEST(WindowPlacementTest, AModalFormsWindowIsMadeAtItsShownSize)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService scope(modal);
+    ui::Application application;
+    QWidget owner;
+    owner.show();
+    application.setHandle(&owner);
+    auto form = application.createForm<LaidOutForm>();
+    struct SizeAtCreation : QObject {
+        QSize size;
+        bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+        {
+            if (AEvent->type() == QEvent::WinIdChange && !size.isValid())
+                size = static_cast<QWidget*>(AWatched)->size();
+            return false;
+        }
+    } creation;
+    form->installEventFilter(&creation);
+    const QSize firstSize = form->size();
+    centre(*form);
+    QSize shown;
+    modal.queueAction([&](ui::Form& AForm) {
+        shown = AForm.size();
+        expectCentred(AForm.frameGeometry());
+        AForm.setModalResult(ui::mrOk);
+    });
+    EXPECT_EQ(form->showModal(), ui::mrOk);
+    ASSERT_NE(shown, firstSize) << "the showing should give the form its layout's size";
+    EXPECT_EQ(creation.size, shown);
 }
 
 TEST(WindowPlacementTest, AWindowFilledByItsShowHandlerStaysOnTheScreen)

@@ -254,6 +254,8 @@ TEST(ReportDataLoadTest, TheFormMakesKeepsAndLoadsTheObjectOfTheClass)
     auto* loaded = zx::zx_cast<TRptDocument>(form.ZXData());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->LoadedFor, QStringLiteral("2026/12/18"));
+    // Read for printing only: no version of it is noted, and it is never saved.
+    EXPECT_TRUE(loaded->ReadOnlyCopy());
 
     TZXOpenKey empty;
     EXPECT_FALSE(form.ReportDataLoad(&empty, TZXDataClass::Of<TRptDocument>()));

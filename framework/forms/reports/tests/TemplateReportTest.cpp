@@ -435,6 +435,7 @@ TEST(TemplateReportTest, ReportEnvironmentIsMadeWithTheKeyLoadedAndOwned)
     auto* env = dynamic_cast<TestReportEnv*>(report.ReportEnv());
     ASSERT_NE(env, nullptr);
     EXPECT_EQ(env->loadedFor, QStringLiteral("R000123"));
+    EXPECT_TRUE(env->ReadOnlyCopy()) << "read for the workbook only";
     EXPECT_EQ(env->Owner(), nullptr);
 }
 

@@ -66,6 +66,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +83,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -557,6 +560,47 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         form.tbtnKaiso->click();
         EXPECT_FALSE(form.sdgCareKirokuRiyosyaList->isHidden());
     });
+}
+
+// The statements of the screen opened on the standard view with an item picked, counted by
+// the table each reads from first.
+QMap<QString, int> readsByTable(const QStringList& AStatements)
+{
+    static const QRegularExpression first(QStringLiteral("\\bfrom\\s+([A-Z]+\\.[^\\s,()]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, int> reads;
+    for (const QString& sql : AStatements)
+        if (const QRegularExpressionMatch match = first.match(sql); match.hasMatch())
+            ++reads[match.captured(1)];
+    return reads;
+}
+
+TEST_P(CareScreenTest, TheStandardViewOpensReadingEachMasterOnceWithoutItsStoredVersion)
+{
+    QStringList statements;
+    host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+    withScreen([&](TfrmCareKirokuKomokuView& form) { chooseItem(form, QStringLiteral("水分")); });
+    host.database().setStatementHook({});
+    const QMap<QString, int> reads = readsByTable(statements);
+    // The masters are only shown here: each is read once, by its own rows alone (a
+    // version noted for a save would read its table once more). The choice-list entries
+    // are read for the general items and again by the item master, with their ranks;
+    // the transfer conditions and the value-state rules of the open key serve the
+    // range of the same group and project; the item list's classifications come from
+    // the items read; the items' calculation items serve their own screen only.
+    const std::pair<const char*, int> expected[] = {
+        {"GROUPWARE.MK汎用項目", 1},         {"GROUPWARE.MK汎用項目リスト内容", 2}, {"BASIC.各種名称マスタ", 1},
+        {"GROUPWARE.RC状態", 1},             {"GROUPWARE.RCM転送基本条件", 1},     {"GROUPWARE.RCM転送業務", 1},
+        {"GROUPWARE.RCケア記録自動転送", 1}, {"GROUPWARE.UG役割", 1},              {"GROUPWARE.UG役割ケア記録項目", 1},
+        {"GROUPWARE.UG警告レベル", 1},       {"GROUPWARE.UG警告管理", 1},          {"GROUPWARE.UG警告管理条件", 1},
+        {"GROUPWARE.UG警告管理利用者", 1},   {"GROUPWARE.RCケア記録項目", 1},      {"GROUPWARE.RCケア記録算定項目", 0},
+        {"GROUPWARE.RCケア記録PTN", 1},      {"GROUPWARE.RCケア記録PTN項目", 1},   {"GROUPWARE.RCケア記録SCH", 1},
+        {"GROUPWARE.RCケア記録SCH記録", 1},
+        // The day's records of the item (none: nothing more of them is read); the day
+        // before is read only for an item tallied over it.
+        {"GROUPWARE.RCケア記録", 1}};
+    for (const auto& [table, times] : expected)
+        EXPECT_EQ(reads.value(QString::fromUtf8(table)), times) << table;
 }
 
 void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow);
@@ -1879,7 +1923,21 @@ TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUni
                 .arg(QString::fromUtf8(c.kind), QString::fromUtf8(c.range)));
         withScreen([&](TfrmCareKirokuKomokuView& form) {
             form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            QStringList statements;
+            host.database().setStatementHook([&](const QString& sql) { statements << sql; });
             chooseItem(form, QStringLiteral("水分"));
+            host.database().setStatementHook({});
+            // The day's records with their states, transfer targets and pictures; the day
+            // before, for its tally only, with its values alone.
+            const auto reading = [&](const char* table) {
+                return static_cast<int>(std::count_if(statements.begin(), statements.end(), [&](const QString& sql) {
+                    return sql.contains(QString::fromUtf8(table));
+                }));
+            };
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録 "), std::string(c.range) == "2" ? 5 : 4);
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録状態"), 1);
+            EXPECT_EQ(reading("GROUPWARE.RC転送先"), 1);
+            EXPECT_EQ(reading("GROUPWARE.RCケア記録FILE"), 1);
             form.rbSortKana->click();
             EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(0), QString::fromUtf8(c.shown));
             // The value carries its unit; the second record is a branch row without the name.

@@ -216,6 +216,56 @@ TEST_P(CareKirokuMasterTest, LoadsTheUnitsItemsInClassificationOrderWithTheirGen
     EXPECT_TRUE(bath->MobileSiyoKbn()->Value());
 }
 
+// A master held only for reading (a screen or list that shows the items) holds the items
+// with their general items and choice entries as a full load does, but neither reads the
+// calculation items nor notes a version, and its save is refused with nothing written.
+TEST_P(CareKirokuMasterTest, AReadOnlyMasterReadsTheItemsWithoutTheirCalculationItemsAndIsNeverSaved)
+{
+    const auto itemsText = [](const TZBCareKirokuM& master) {
+        QStringList items;
+        for (int index = 0; index < master.CKKomokuList()->Count(); ++index) {
+            const TZBCKKomoku& item = *master.CKKomoku(index);
+            QStringList entries;
+            for (int entry = 0; entry < item.HanyoKomoku()->HanyoKomokuListNaiyoList()->Count(); ++entry)
+                entries << item.HanyoKomoku()->ListNaiyo(entry)->HanyoKomokuListName()->Text() + QLatin1Char('/') +
+                               item.HanyoKomoku()->ListNaiyo(entry)->Jyuni()->GetNumberText();
+            items << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                         .arg(item.CKKomokuID()->GetNumberText(), item.CKKomokuName()->Text(), item.BunruiID()->GetNumberText(),
+                              item.HanyoKomoku()->ComponentID()->GetNumberText(), entries.join(QLatin1Char(',')))
+                         .arg(item.NotDispFlg()->Value());
+        }
+        return items;
+    };
+    TZBCareKirokuM full;
+    setKey(full, 1, 10);
+    QStringList fullStatements;
+    host.database().setStatementHook([&](const QString& sql) { fullStatements << sql; });
+    ASSERT_TRUE(full.LoadFromDB());
+    TZBCareKirokuM shown;
+    shown.SetReadOnlyCopy();
+    setKey(shown, 1, 10);
+    QStringList shownStatements;
+    host.database().setStatementHook([&](const QString& sql) { shownStatements << sql; });
+    const bool read = shown.LoadFromDB();
+    host.database().setStatementHook({});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(itemsText(shown), itemsText(full));
+    EXPECT_EQ(namesOf(*shown.V_NotDispCKKomokuList()), QStringLiteral("夜食"));
+    ASSERT_EQ(full.GetCKKomoku(10, 1)->SanteiKomokuList()->Count(), 1);
+    EXPECT_EQ(shown.GetCKKomoku(10, 1)->SanteiKomokuList()->Count(), 0);
+    // The items and their choice entries: two statements of the full load's five (its
+    // version of the item and calculation tables, the items, the entries, the
+    // calculation items).
+    EXPECT_EQ(fullStatements.size(), 5);
+    ASSERT_EQ(shownStatements.size(), 2);
+    EXPECT_TRUE(fullStatements.contains(shownStatements.at(0)));
+    EXPECT_TRUE(fullStatements.contains(shownStatements.at(1)));
+
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    EXPECT_FALSE(inTransaction([&] { return shown.SaveToDB(); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+}
+
 TEST_P(CareKirokuMasterTest, NarrowsByKeywordsClassificationAndRole)
 {
     const auto load = [](const std::function<void(TZBCareKirokuM&)>& narrow) {

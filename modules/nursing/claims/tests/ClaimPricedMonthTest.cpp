@@ -9,6 +9,9 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/PricedMonthFixture.h"
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
@@ -210,7 +213,8 @@ TEST_P(ClaimPricedMonthTest, ABuildSavedOnceStoresWhatItsStepsSavedOneByOneStore
 
 // A run that reads its recipients' insurance records, certificates, high-cost records,
 // self-pay ceiling managements and care-insurance certifications ahead, a statement a
-// table, stores for each recipient exactly the rows of a run whose claims read their own:
+// table, and their visit-status records, instruction documents and plans once for all its
+// claims, stores for each recipient exactly the rows of a run whose claims read their own:
 // a recipient with a public expense and a managed ceiling (two insurance records in the
 // month), one with a high-cost classification that caps the share and a care-insurance
 // certification, and one with neither but an emergency visit.
@@ -262,6 +266,69 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     kogaku.NenreiKbnID->SetNumber(2);
     kogaku.SyotokuKbnID->SetNumber(3);
     ASSERT_TRUE(inTransaction([&] { return kogaku.SaveToDB(); }));
+    // Visit-status records: the first recipient's visits began in March with a physician
+    // who changes on the 16th of the month, so that each of its two claims takes the one of
+    // its own part of the month; the high-cost recipient's began on the 5th.
+    const auto storeStatus = [&](const QString& ARecipient, int AEvent, rtl::TDateTime ADate, int AKind,
+                                 const QString& ADoctor) {
+        TZLIdoHomonInfo info;
+        eventKeyOf(*info.ZXOpenKey(), AEvent, ARecipient);
+        info.ZXOpenKey()->ZXEventDate()->SetDate(ADate);
+        info.OpenKeyAssign(info.ZXOpenKey());
+        info.GyomuKbnID()->SetNumber(AKind);
+        info.IdoDate->SetDate(ADate);
+        info.IdoSyujiiInfo->IryoKikanName->SetText(ADoctor + QStringLiteral("病院"));
+        info.IdoSyujiiInfo->SyujiiName->SetText(ADoctor);
+        if (AKind == ikHomonKaisi) {
+            info.IdoHomonJyokyo->SvcKikanID->SetNumber(kPricedStation);
+            info.IdoRiyoSyusyobyo->Syobyo1->SetText(ARecipient.left(7) + QStringLiteral("病"));
+            info.IdoRiyoSyusyobyo->JyokusoUmu->SetValue(true);
+            info.IdoJyohoTeikyo->TeikyoGaiyo->SetText(QStringLiteral("概要"));
+            info.IdoTaSvcRiyo->TaSvcKikanID1->SetNumber(7100);
+        }
+        ASSERT_TRUE(inTransaction([&] { return info.SaveToDB(); }));
+    };
+    storeStatus(kPatient, 90, ymd(2024, 3, 1), ikHomonKaisi, QStringLiteral("佐藤"));
+    storeStatus(kPatient, 91, dayOf(kMonth, 16), ikSyujii, QStringLiteral("鈴木"));
+    storeStatus(highCost, 92, dayOf(kMonth, 5), ikHomonKaisi, QStringLiteral("田中"));
+    // Instruction documents: the first recipient's ordinary instruction ends on the 10th and
+    // a later-elderly one begins on the 16th, each of one claim's part of the month; the
+    // high-cost recipient has a special instruction of the 1st to the 14th. The first
+    // recipient's psychiatric plan of the month has a report with a GAF score.
+    const auto storeDocument = [&](const QString& ARecipient, int AEvent, int AKind, rtl::TDateTime AFrom,
+                                   rtl::TDateTime ATo, const QString& ADisease) {
+        TZLHKSijisyo document;
+        eventKeyOf(*document.ZXOpenKey(), AEvent, ARecipient);
+        document.ZXOpenKey()->ZXEventDate()->SetDate(AFrom);
+        document.SijisyoKbn->SetNumber(AKind);
+        document.SijiDateRnage->FrDate()->SetDate(AFrom);
+        document.SijiDateRnage->ToDate()->SetDate(ATo);
+        document.IsHKSijisyo->SetValue(true);
+        for (int which = 1; which <= 4; ++which)
+            document.SetSyusyobyo(which, ADisease + QString::number(which));
+        ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    };
+    storeDocument(kPatient, 93, skHKSijisyo, ymd(2024, 1, 1), dayOf(kMonth, 10), QStringLiteral("前半"));
+    storeDocument(kPatient, 94, skHKSijisyoRoken, dayOf(kMonth, 16), ymd(2024, 6, 30), QStringLiteral("後半"));
+    storeDocument(highCost, 95, skHKTokuSijisyo, dayOf(kMonth, 1), dayOf(kMonth, 14), QStringLiteral("特別"));
+    {
+        TZLKangoKeikakusyo plan;
+        TZXOpenKey& key = *plan.ZXOpenKey();
+        key.ZXRiyosyaID()->SetText(kPatient);
+        key.ZXMonthDate()->SetDate(dayOf(kMonth, 1));
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        plan.UnyoGroupID->SetNumber(1);
+        plan.UnyoProjectID->SetNumber(2);
+        plan.SyosikiKbn->SetText(QStringLiteral("3"));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        plan.SakuseiDate->SetDate(dayOf(kMonth, 2));
+        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+        plan.ZLKangoHokokusyo->SakuseiDate->SetDate(dayOf(kMonth, 28));
+        plan.ZLKangoHokokusyo->GafHanteiAtai->SetNumber(45);
+        plan.ZLKangoHokokusyo->GafHanteiDate->SetDate(dayOf(kMonth, 20));
+        ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+    }
 
     const QStringList recipients{kPatient, highCost, plain};
     std::map<bool, QStringList> stored;
@@ -296,12 +363,21 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
                     return claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(),
                                               record.ZXOpenKey()->ZXEventDate()->Date(), from, to);
                 })) << claim.ImportError().toStdString();
-                applied[ahead] << QStringLiteral("%1 kogaku:%2 kohi1:%3 kaigo:%4 kinkyu:%5")
+                applied[ahead] << QStringLiteral("%1 kogaku:%2 kohi1:%3 kaigo:%4 kinkyu:%5 %6 %7")
                                       .arg(recipient.left(7))
                                       .arg(claim.KogakuApplied())
                                       .arg(numberText(*claim.Gokei_Kohi1FutanKingaku))
                                       .arg(claim.Tokki5_KaigoUmu->Value())
-                                      .arg(claim.Tokki8_DoituKinkyuUmu->Value());
+                                      .arg(claim.Tokki8_DoituKinkyuUmu->Value())
+                                      .arg(claim.SyujiiName->Text(), claim.Syusyobyo1->Text())
+                                  << QStringLiteral("  report:%1 gaf:%2 special:%3")
+                                         .arg(claim.SyujiiTyokkinHokokuDate->IsNull()
+                                                  ? QStringLiteral("-")
+                                                  : QString::number(claim.SyujiiTyokkinHokokuDate->AsYYYYMMDD()))
+                                         .arg(numberText(*claim.Tokki10_GAFTensu))
+                                         .arg(claim.TokubetuSijiKikan1->FrDate()->IsNull()
+                                                  ? QStringLiteral("-")
+                                                  : QString::number(claim.TokubetuSijiKikan1->FrDate()->AsYYYYMMDD()));
                 if (ahead) {
                     // The build's notes as the step alone, reading everything itself,
                     // finds them (its save undone).
@@ -328,10 +404,18 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     }
     // Each recipient's case is the one meant: the public expense's share held to the
     // managed rest, the high-cost ceiling applied, neither for the third.
-    EXPECT_EQ(applied[true], (QStringList{QStringLiteral("0000042 kogaku:0 kohi1:- kaigo:0 kinkyu:0"),
-                                          QStringLiteral("0000042 kogaku:0 kohi1:1500 kaigo:0 kinkyu:0"),
-                                          QStringLiteral("0000043 kogaku:1 kohi1:- kaigo:1 kinkyu:0"),
-                                          QStringLiteral("0000044 kogaku:0 kohi1:- kaigo:0 kinkyu:1")}));
+    // The first recipient's two claims take the physician, the diseases of the document
+    // and the visit-status record of their own part of the month and the plan's report
+    // and GAF score; the high-cost recipient's special instruction names no disease.
+    EXPECT_EQ(applied[true],
+              (QStringList{QStringLiteral("0000042 kogaku:0 kohi1:- kaigo:0 kinkyu:0 鈴木 後半1"),
+                           QStringLiteral("  report:20240428 gaf:45 special:-"),
+                           QStringLiteral("0000042 kogaku:0 kohi1:1500 kaigo:0 kinkyu:0 佐藤 前半1"),
+                           QStringLiteral("  report:20240428 gaf:45 special:-"),
+                           QStringLiteral("0000043 kogaku:1 kohi1:- kaigo:1 kinkyu:0 田中 "),
+                           QStringLiteral("  report:- gaf:- special:20240401"),
+                           QStringLiteral("0000044 kogaku:0 kohi1:- kaigo:0 kinkyu:1  "),
+                           QStringLiteral("  report:- gaf:- special:-")}));
     EXPECT_EQ(applied[true], applied[false]);
     EXPECT_EQ(stored[true].size(), 4 + 21 + 10) << stored[true].join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored[true], stored[false]);
@@ -341,9 +425,14 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // certifications (the recipient's master, eleven) itself, nor its station's
     // organisation and master. The guard of each claim reads its visit days and lines
     // in one statement, at the save and at the commit; the month's lines, only read,
-    // are read without noting their version for a save.
-    EXPECT_EQ(statements[false], 247);
-    EXPECT_EQ(statements[true], 126);
+    // are read without noting their version for a save. A new claim's save deletes
+    // nothing: its guard found none of its rows. Read ahead, the claims take their
+    // visit-status records (five statements a claim) from the run, which reads them once,
+    // a statement a kind, and their instruction documents and plans (a statement a claim
+    // each), which the run reads once each. The calculation items of unplanned lines are
+    // read only where such lines were read.
+    EXPECT_EQ(statements[false], 298);
+    EXPECT_EQ(statements[true], 158);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -95,6 +95,35 @@ TEST_P(ClaimRecordTest, NewClaimsAreNumberedPerClaimMonthOfficeAndRecipient)
     EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 事業所ID = 10 and 利用者ID = '%1'").arg(kA)), 4);
 }
 
+// A save deletes only the tables its guard found rows of the claim in: a new claim numbered
+// onto a key that rows of the visit-day and detail tables were left under (no claim row)
+// still replaces them, and a claim saved again without its detail lines drops them.
+TEST_P(ClaimRecordTest, ASaveReplacesTheRowsStoredUnderItsKeyInEveryTable)
+{
+    host.run(QStringLiteral("insert into ") + kDayTable +
+             QStringLiteral(" (請求年月, 事業所ID, 利用者ID, 請求NO, 訪問日, 訪問記号ID1) values "
+                            "(202404, 10, '%1', 1, to_date('2024/04/20','yyyy/mm/dd'), 9)")
+                 .arg(kA));
+    host.run(QStringLiteral("insert into ") + kLineTable +
+             QStringLiteral(" (請求年月, 事業所ID, 利用者ID, 請求NO, 明細NO, サービス名) values (202404, 10, '%1', 1, 7, '残り')")
+                 .arg(kA));
+    TZLRyoyohiSeikyuKanri claim;
+    keyOf(claim, 202404, 10, kA);
+    fill(claim);
+    ASSERT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+    EXPECT_EQ(claim.SeikyuNo->Number(), 1);
+    EXPECT_EQ(rows(kDayTable), 2) << "the 3rd and the 10th, not the 20th left before";
+    EXPECT_EQ(rows(kDayTable, QStringLiteral("訪問記号ID1 = 9")), 0);
+    EXPECT_EQ(rows(kLineTable), 2);
+    EXPECT_EQ(rows(kLineTable, QStringLiteral("サービス名 = '残り'")), 0);
+
+    claim.RyoyohiMeisaiList->Clear();
+    ASSERT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+    EXPECT_EQ(rows(kBasicTable), 1);
+    EXPECT_EQ(rows(kDayTable), 2);
+    EXPECT_EQ(rows(kLineTable), 0);
+}
+
 // Every row of the table, its columns as text (null told apart from empty), in a fixed order.
 QStringList tableRows(db::Database& database, const QString& table, const QString& order)
 {

@@ -18,6 +18,7 @@
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/os/SystemSettings.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
@@ -76,10 +77,11 @@ protected:
         FormsHost::TearDown();
     }
 
-    void claim(const QString& recipient, const QString& kind, int insurer, const QString& number)
+    void claim(const QString& recipient, const QString& kind, int insurer, const QString& number,
+               int serviceMonth = 202404)
     {
         TZLRyoyohiSeikyuKanri c;
-        keyOf(c, 202405, 7, recipient, 202404);
+        keyOf(c, rtl::addMonthsToKey(serviceMonth, 1), 7, recipient, serviceMonth);
         c.SeikyuKbn->SetNumber(1);
         c.HokenSyurui1->SetText(kind);
         c.HokenSyurui2->SetText(QStringLiteral("1"));
@@ -214,6 +216,63 @@ TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThat
             EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("令和\\s*0?6\\s*年\\s*4\\s*月分"))))
                 << sheet.toStdString();
         }
+    }
+}
+
+// The list's statement print of a ticked claim, in the layout of each period of service
+// months: the month heading is printed whole ("…年…月分") beside the prefecture number
+// (40) and the station code the claim carries.
+TEST_P(PrintRunTest, TheStatementsMonthHeadingStaysWholeBesideThePrefectureInEveryLayout)
+{
+    const struct {
+        int serviceMonth;
+        const char* heading;
+    } cases[] = {{201203, "平成\\s*24\\s*年\\s*3\\s*月分"},
+                 {201304, "平成\\s*25\\s*年\\s*4\\s*月分"},
+                 {201704, "平成\\s*29\\s*年\\s*4\\s*月分"},
+                 {201904, "平成\\s*31\\s*年\\s*4\\s*月分"},
+                 {202404, "令和\\s*06\\s*年\\s*4\\s*月分"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serviceMonth);
+        if (c.serviceMonth != 202404)
+            claim(kA, QStringLiteral("2"), 5, QStringLiteral("67400015"), c.serviceMonth);
+        TZLRyoyohiSeikyuKanriView month;
+        month.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(rtl::addMonthsToKey(c.serviceMonth, 1)));
+        month.CJigyosyoID->SetNumber(7);
+        QTemporaryDir folder;
+        QStringList printed;
+        TZXShowParam param;
+        TfrmSeikyuTaisyosyaList form;
+        form.ZXTarget = &month;
+        form.ZXShowParam = &param;
+        form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+            printed << QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(printed.size() + 1));
+            AWriter.PrintFileName = printed.back();
+            AWriter.Quiet = true;
+        };
+        modal.queueAction([&](ui::Form&) {
+            for (int row = 1; row <= form.sdgList->RowObjectCount(); ++row) {
+                const auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(form.sdgList->GetRowObject(row));
+                if (claim != nullptr && claim->ZXOpenKey()->ZXRiyosyaID()->Text() == kA)
+                    form.sdgList->CellMouseDown(TfrmSeikyuTaisyosyaList::kCheckCol, row, Qt::LeftButton);
+            }
+            // "選択されている利用者の訪問看護療養費明細書を出力します。よろしいですか？": yes;
+            // the progress dialog closes itself.
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            modal.queueAction([](ui::Form& dialog) {
+                const QDeadlineTimer deadline(60000);
+                while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                    ui::Application::processMessages();
+            });
+            form.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+        ASSERT_EQ(printed.size(), 1);
+        const QString sheet = report::testing::pdfText(printed.front(), 1, 1).normalized(QString::NormalizationForm_KC);
+        EXPECT_TRUE(sheet.contains(QStringLiteral("相川"))) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(QRegularExpression(QString::fromUtf8(c.heading) + QStringLiteral("\\s*40\\s*1234567"))))
+            << sheet.left(600).toStdString();
     }
 }
 

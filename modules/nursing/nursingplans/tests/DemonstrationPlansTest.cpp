@@ -23,6 +23,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <utility>
 #include <QLineEdit>
 #include <QTest>
 #include <QLabel>
@@ -230,6 +231,99 @@ TEST_P(DemonstrationPlans, TheOrganisationChosenIsKeptInTheUsersSettingsForTheNe
     ASSERT_TRUE(stored.LoadFromDB());
     EXPECT_EQ(stored.UserConfig()->ZLServiceKikanID()->Number(), 107);
     EXPECT_EQ(stored.UserConfig()->KanriSyokuinList()->Strings(), (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+}
+
+// A new plan of the month for 0000002, who has none: each author's qualification is chosen
+// by its name from the staff qualifications, stored as the qualification's code, and shown
+// by its name again when the stored plan is opened.
+TEST_P(DemonstrationPlans, ANewPlansQualificationsAreChosenByNameAndStoredAsTheirCodes)
+{
+    const QString item = QStringLiteral("訪問看護計画書・報告書");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inKikanCD = 106;
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList offered;
+    bool saved = false;
+    QStringList reopened;
+    const QStringList names{QStringLiteral("cboSakuseisyaSikakuID"), QStringLiteral("cboSakuseisyaSikakuID2")};
+    modal.queueAction([&](ui::Form& desk) {
+        auto* selector = desk.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* list = desk.findChild<TZXMultiGrid*>(QStringLiteral("sdgRiyosyaList"));
+        ASSERT_TRUE(selector != nullptr && list != nullptr);
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        // The plan's cell of 0000002's row, as the user double-clicks it.
+        const auto openPlan = [&] {
+            for (int row = 1; row < list->Grid().RowCount(); ++row)
+                if (list->Grid().Cells(1, row) == QStringLiteral("佐藤 一郎")) {
+                    list->Grid().setCurrentIndex(list->Grid().model()->index(row - 1, 5));
+                    list->CellMouseDown(5, row, Qt::LeftButton);
+                    list->CellMouseUp(5, row, Qt::LeftButton);
+                    list->CellDblClick(5, row);
+                    return;
+                }
+            ADD_FAILURE() << "no row of 0000002";
+        };
+        modal.queueAction([&](ui::Form& entry) {
+            const struct Closing {
+                ui::Form& form;
+                ~Closing() { form.setModalResult(ui::mrCancel); }
+            } closing{entry};
+            auto* first = entry.findChild<TZXComboBoxEdit*>(names.at(0));
+            auto* second = entry.findChild<TZXComboBoxEdit*>(names.at(1));
+            ASSERT_TRUE(first != nullptr && second != nullptr) << "the qualifications are chosen from a list";
+            EXPECT_TRUE(first->isVisibleTo(&entry));
+            EXPECT_TRUE(second->isVisibleTo(&entry));
+            QComboBox* combo = first->GetComboBox();
+            for (int index = 0; index < combo->count(); ++index)
+                offered << combo->itemText(index);
+            for (const auto& [edit, name] : {std::pair{first, QStringLiteral("看護師")}, std::pair{second, QStringLiteral("理学療法士")}}) {
+                QComboBox* inner = edit->GetComboBox();
+                const int index = inner->findText(name);
+                ASSERT_GE(index, 0) << qPrintable(name);
+                inner->setCurrentIndex(index);
+                emit inner->activated(index);
+            }
+            // 0000002's certifications ended in 2025: the user chooses "自立".
+            auto* careNeed = entry.findChild<TZXComboBoxEdit*>(QStringLiteral("cbYokaigoJyoho"));
+            ASSERT_NE(careNeed, nullptr);
+            QComboBox* needs = careNeed->GetComboBox();
+            const int independent = needs->findText(QStringLiteral("自立"), Qt::MatchStartsWith);
+            ASSERT_GE(independent, 0);
+            needs->setCurrentIndex(independent);
+            emit needs->activated(independent);
+            auto* save = entry.findChild<QPushButton*>(QStringLiteral("btnSave2"));
+            ASSERT_NE(save, nullptr);
+            save->click();
+            saved = true;
+        });
+        openPlan();
+        modal.queueAction([&](ui::Form& entry) {
+            for (const QString& name : names)
+                if (auto* edit = entry.findChild<TZXComboBoxEdit*>(name))
+                    reopened << edit->GetSelText();
+            entry.setModalResult(ui::mrCancel);
+        });
+        openPlan();
+        desk.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context())) << qPrintable(shown());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(shown(), QString());
+    // The blank choice, then the nine qualifications in their order.
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("(設定しない)"), QStringLiteral("保健師"), QStringLiteral("助産師"),
+                                    QStringLiteral("看護師"), QStringLiteral("理学療法士"), QStringLiteral("作業療法士"),
+                                    QStringLiteral("言語聴覚士"), QStringLiteral("准看護師"), QStringLiteral("看護補助者"),
+                                    QStringLiteral("精神保健福祉士")}));
+    // 看護師 is qualification 3, 理学療法士 qualification 4.
+    EXPECT_EQ(rows(QStringLiteral("select 作成者資格ID, 作成者資格ID2 from KANGO.訪問看護計画書 "
+                                  "where ＩＤ番号 = '0000002********' and 対象年月 = 202611")),
+              QStringList{QStringLiteral("3|4")})
+        << qPrintable(shown());
+    EXPECT_EQ(reopened, (QStringList{QStringLiteral("看護師"), QStringLiteral("理学療法士")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationPlans, db::testing::testEngines(), db::testing::engineTestName);

@@ -68,6 +68,16 @@ using namespace nursingtest;
 
 const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans63b"));
 
+// Chooses the entry of that text as a user picks it from the drop-down.
+void choose(TZXComboBoxEdit* ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo->GetComboBox();
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << qPrintable(AText);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 class EntryScreenTest : public zxtest::OnEngines<NursingHost> {
 protected:
     void SetUp() override
@@ -411,13 +421,6 @@ TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStored
         host.run(QString::fromUtf8(row));
     store("1", "8", false);
 
-    const auto choose = [](TZXComboBoxEdit* AEdit, const QString& AText) {
-        QComboBox* combo = AEdit->GetComboBox();
-        const int index = combo->findText(AText);
-        ASSERT_GE(index, 0) << qPrintable(AText);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
     withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         // Nothing stored: the blank, then both institutions; no physician listed.
         EXPECT_EQ(form.cboIryoKikan->ItemCount(), 3);
@@ -577,8 +580,9 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
     // The stored plan opens as it was stored, its empty qualifications empty.
     withScreen(smExisting, "5", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
         EXPECT_TRUE(plan.SakuseisyaSikakuID->IsNull());
-        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QString());
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->GetSelText(), QString());
         EXPECT_EQ(plan.SakuseisyaSikakuID2->Number(), 9);
+        EXPECT_EQ(form.cboSakuseisyaSikakuID2->GetSelText(), QStringLiteral("精神保健福祉士"));
         EXPECT_TRUE(plan.ZLKangoHokokusyo->SakuseisyaSikakuID->IsNull());
         EXPECT_FALSE(form.ZXChanged());
     });
@@ -587,7 +591,7 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
         // On opening a copy: an empty qualification is taken from its author, a stored one
         // kept, none without an author.
         EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 3);
-        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->GetSelText(), QStringLiteral("看護師"));
         EXPECT_EQ(plan.SakuseisyaSikakuID2->Number(), 9);
         EXPECT_EQ(report.SakuseisyaSikakuID->Number(), 4);
         EXPECT_TRUE(report.SakuseisyaSikakuID2->IsNull());
@@ -595,27 +599,67 @@ TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStored
         // A changed author replaces even a stored qualification.
         const struct {
             TZXNumberEdit* author;
-            TZXNumberEdit* qualificationEdit;
+            TZXComboBoxEdit* qualificationEdit;
             TZXNumber* qualification;
             const char* typed;
             int expected;
+            const char* name;
         } cases[] = {
-            {form.selKeikakusakuseisya2, form.cboSakuseisyaSikakuID2, plan.SakuseisyaSikakuID2, "7", 3},
-            {form.selKeikakusakuseisya, form.cboSakuseisyaSikakuID, plan.SakuseisyaSikakuID, "8", 4},
-            {form.selHokokuSakuseisya, form.cboHokokuSakuseisyaSikakuID, report.SakuseisyaSikakuID, "7", 3},
-            {form.selHokokuSakuseisya2, form.cboHokokuSakuseisyaSikakuID2, report.SakuseisyaSikakuID2, "8", 4},
+            {form.selKeikakusakuseisya2, form.cboSakuseisyaSikakuID2, plan.SakuseisyaSikakuID2, "7", 3, "看護師"},
+            {form.selKeikakusakuseisya, form.cboSakuseisyaSikakuID, plan.SakuseisyaSikakuID, "8", 4, "理学療法士"},
+            {form.selHokokuSakuseisya, form.cboHokokuSakuseisyaSikakuID, report.SakuseisyaSikakuID, "7", 3, "看護師"},
+            {form.selHokokuSakuseisya2, form.cboHokokuSakuseisyaSikakuID2, report.SakuseisyaSikakuID2, "8", 4,
+             "理学療法士"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.author->objectName().toStdString());
             c.author->Edit()->selectAll();
             QTest::keyClicks(c.author->Edit(), QString::fromUtf8(c.typed));
             EXPECT_EQ(c.qualification->Number(), c.expected);
-            EXPECT_EQ(c.qualificationEdit->Edit()->text(), QString::number(c.expected));
+            EXPECT_EQ(c.qualificationEdit->GetSelText(), QString::fromUtf8(c.name));
         }
         // Emptying the author leaves the qualification as it was.
         form.selKeikakusakuseisya->Edit()->selectAll();
         QTest::keyClick(form.selKeikakusakuseisya->Edit(), Qt::Key_Delete);
         EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 4);
+    });
+}
+
+// Each qualification is chosen by name and kept as the qualification's code; the blank
+// choice leaves the author without one.
+TEST_P(EntryScreenTest, AQualificationIsChosenByNameAndTheBlankChoiceLeavesNone)
+{
+    store("1", "8", true, [](TZLKangoKeikakusyo& plan) {
+        plan.SakuseisyaSikakuID->SetNumber(3);
+        plan.ZLKangoHokokusyo->SakuseisyaSikakuID2->SetNumber(9);
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->GetSelText(), QStringLiteral("看護師"));
+        EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID2->GetSelText(), QStringLiteral("精神保健福祉士"));
+        EXPECT_EQ(form.cboSakuseisyaSikakuID2->GetSelText(), QString());
+        const struct {
+            TZXComboBoxEdit* edit;
+            TZXNumber* stored;
+            const char* name;
+            int code;
+        } cases[] = {
+            {form.cboSakuseisyaSikakuID, plan.SakuseisyaSikakuID, "准看護師", 7},
+            {form.cboSakuseisyaSikakuID2, plan.SakuseisyaSikakuID2, "保健師", 1},
+            {form.cboHokokuSakuseisyaSikakuID, report.SakuseisyaSikakuID, "作業療法士", 5},
+            {form.cboHokokuSakuseisyaSikakuID2, report.SakuseisyaSikakuID2, "言語聴覚士", 6},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.edit->objectName().toStdString());
+            // The choice goes into the record as the screen saves.
+            choose(c.edit, QString::fromUtf8(c.name));
+            c.edit->ZXSaveToClass();
+            EXPECT_EQ(c.stored->Number(), c.code);
+            choose(c.edit, QStringLiteral("(設定しない)"));
+            c.edit->ZXSaveToClass();
+            EXPECT_TRUE(c.stored->IsNull());
+        }
+        EXPECT_TRUE(form.ZXChanged());
     });
 }
 
@@ -632,8 +676,7 @@ TEST_P(EntryScreenTest, TickingTheReportTakesTheAuthorsAndOthersBeingTypedOnTheP
         TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
         // Typed on the plan page and not yet saved.
         form.edtOtherTantosya->Edit()->setText(QStringLiteral("田中"));
-        form.cboSakuseisyaSikakuID->Edit()->selectAll();
-        QTest::keyClicks(form.cboSakuseisyaSikakuID->Edit(), QStringLiteral("1"));
+        choose(form.cboSakuseisyaSikakuID, QStringLiteral("保健師"));
         form.selKeikakusakuseisya2->Edit()->selectAll();
         QTest::keyClicks(form.selKeikakusakuseisya2->Edit(), QStringLiteral("8"));
         form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
@@ -647,7 +690,7 @@ TEST_P(EntryScreenTest, TickingTheReportTakesTheAuthorsAndOthersBeingTypedOnTheP
         EXPECT_EQ(report.SakuseisyaSikakuID2->Number(), 4);
         // What was typed on the plan stays there.
         EXPECT_EQ(form.edtOtherTantosya->Edit()->text(), QStringLiteral("田中"));
-        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QStringLiteral("1"));
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->GetSelText(), QStringLiteral("保健師"));
     });
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -376,6 +377,39 @@ TEST_P(BatchRunTest, ARunStoppedBetweenRecipientsCommitsTheOnesDoneAndAnUnfinish
     EXPECT_EQ(copied(), QString());
 }
 
+TEST_P(BatchRunTest, ARunDrawsTheNumbersOfItsRecipientsUnderOneLockAndEachGoesOnFromItsLatest)
+{
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000043', '青木', '太郎')"));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000044', '青木', '次郎')"));
+    // 42: January 1, February 2 and 3; 43: February 1; 44: none.
+    storePlan(2024, 1, QStringLiteral("一月"));
+    storePlan(2024, 2, QStringLiteral("二月a"));
+    storePlan(2024, 2, QStringLiteral("二月b"));
+    storePlan(2024, 2, QStringLiteral("二月c"), "2", QStringLiteral("0000000043"));
+    // 42 is ticked twice: its second copies go on after its first ones.
+    std::vector<const TZLKangoMonitor*> ticked{&row(), &row(0, 0, QStringLiteral("0000000043")),
+                                               &row(0, 0, QStringLiteral("0000000044")), &row()};
+    std::vector<TZLIkkatuOutcome> outcomes;
+    QStringList numbering;
+    host.database().setStatementHook([&](const QString& sql) {
+        if (sql.contains(QStringLiteral("ＺＸ汎用排他制御")) || sql.contains(QStringLiteral("NEXTNO")))
+            numbering << sql;
+    });
+    const bool committed = pIkkatuRun(host.database(), params, env, ticked,
+                                      [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); });
+    host.database().setStatementHook({});
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(outcomes, (std::vector<TZLIkkatuOutcome>{TZLIkkatuOutcome::Done, TZLIkkatuOutcome::Done,
+                                                       TZLIkkatuOutcome::Passed, TZLIkkatuOutcome::Done}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(ＩＤ番号 || ':' || 履歴ＮＯ || ':' || 看護リハビリ目標, ',') within group "
+                                         "(order by ＩＤ番号, 履歴ＮＯ) from KANGO.訪問看護計画書 where 対象年月 = 202404")),
+              QStringLiteral("0000000042:4:二月a,0000000042:5:二月b,0000000042:6:二月a,0000000042:7:二月b,0000000043:2:二月c"));
+    // The lock of the numbering row and one read of the recipients' largest numbers.
+    ASSERT_EQ(numbering.size(), 2) << numbering.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(numbering[0].contains(QStringLiteral("for update")));
+    EXPECT_TRUE(numbering[1].contains(QStringLiteral("group by")));
+}
+
 // The rows of a table of the recipient's history number, each column as "name=value"
 // (null apart from any text), ordered by the given columns.
 std::vector<std::map<QString, QString>> storedRows(db::Database& ADatabase, const QString& ATable,
@@ -519,6 +553,203 @@ TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsThe
         EXPECT_EQ(storedRows(host.database(), dayTable, recipient, 1, QStringLiteral("訪問日, 訪問区分")).size(), 4u);
         EXPECT_TRUE(storedRows(host.database(), dayTable, recipient, 2, QStringLiteral("訪問日")).empty());
     }
+}
+
+// The recipients of a run share a savepoint: the last one's rows refused takes the savepoint
+// back, and the copies of those before it are made again, every column as the run without
+// the failure made them (the second recipient's copy removes problem rows left under its
+// new number again); should a copy made again fail too, nothing of the run stays.
+TEST_P(BatchRunTest, RecipientsDoneBeforeAFailedOneInTheirSavepointAreCopiedAgainAsTheyWere)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    std::vector<const TZLKangoMonitor*> ticked;
+    for (const QString& recipient : recipients) {
+        if (recipient != kRecipient)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                         .arg(recipient));
+        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+        ticked.push_back(&row(0, 0, recipient));
+    }
+    const auto leaveProblemRow = [&] {
+        host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                                "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    };
+    leaveProblemRow();
+    params.IsCopyHokokusyo->SetValue(true);
+    const auto copies = [&](const QString& recipient) {
+        std::vector<std::map<QString, QString>> rows =
+            storedRows(host.database(), QStringLiteral("KANGO.訪問看護計画書"), recipient, 2, QStringLiteral("履歴ＮＯ"));
+        for (auto& problem : storedRows(host.database(), QStringLiteral("KANGO.訪問看護計画書問題点"), recipient, 2,
+                                        QStringLiteral("順位")))
+            rows.push_back(std::move(problem));
+        return rows;
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点 where 対象年月 = 202404"));
+        leaveProblemRow();
+    };
+    qint64 total = 0;
+    std::vector<std::vector<std::map<QString, QString>>> expected;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+        total = counter.statementsSeen();
+    }
+    for (const QString& recipient : recipients)
+        expected.push_back(copies(recipient));
+    ASSERT_EQ(expected[1].size(), 1u) << "the plan, without the problem left under its number";
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 0);
+    clear();
+
+    // The run's last statement writes the third recipient's copy.
+    std::vector<TZLIkkatuOutcome> outcomes;
+    qint64 seen = 0;
+    {
+        db::testing::FaultInjector injector(host.database(), total);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                               [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+        ASSERT_TRUE(injector.fired());
+        seen = injector.statementsSeen();
+    }
+    EXPECT_EQ(outcomes, (std::vector<TZLIkkatuOutcome>{TZLIkkatuOutcome::Done, TZLIkkatuOutcome::Done,
+                                                       TZLIkkatuOutcome::Failed}));
+    EXPECT_GT(seen, total) << "the first two were copied again";
+    EXPECT_EQ(copies(recipients[0]), expected[0]);
+    EXPECT_EQ(copies(recipients[1]), expected[1]);
+    EXPECT_TRUE(copies(recipients[2]).empty());
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 0);
+    clear();
+
+    // The copies made again fail as well: the run is taken back whole.
+    qint64 statement = 0;
+    host.database().setStatementHook([&](const QString& sql) {
+        ++statement;
+        if (statement == total || statement == total + 2)
+            throw db::engineError(db::testing::FaultInjector::injectedCode, QStringLiteral("refused"), sql);
+    });
+    const bool committed = pIkkatuRun(host.database(), params, env, ticked);
+    host.database().setStatementHook({});
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書 where 対象年月 = 202404")), 0);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点 where 問題点 = '残り'")), 1);
+}
+
+// A run reads the plans, problems and certification numbers of the recipients to come at
+// once (a read for the rows of one group and project): what it copies is what each
+// recipient's work done alone copies, column for column, whichever recipient has plans in
+// several months, several histories, leftover problems, certifications or none, another
+// project, or is ticked twice; every history copied or the latest plan only.
+TEST_P(BatchRunTest, ARunReadingAheadCopiesWhatEachRecipientsWorkAloneCopies)
+{
+    const QString second = QStringLiteral("0000000043");
+    const QString third = QStringLiteral("0000000044");
+    const QString fourth = QStringLiteral("0000000045");
+    for (const QString& recipient : {second, third, fourth})
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                     .arg(recipient));
+    const auto plan = [&](const QString& recipient, int month, const QString& goal, int problems) {
+        TZLKangoKeikakusyo p;
+        keyOf(*p.ZXOpenKey(), recipient);
+        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, month, 1));
+        p.UnyoGroupID->SetNumber(1);
+        p.UnyoProjectID->SetNumber(2);
+        p.SyosikiKbn->SetText(QStringLiteral("2"));
+        p.YosikiKbn->SetText(QStringLiteral("7"));
+        p.SakuseisyaCD->SetNumber(month % 2 == 0 ? 7 : 8);
+        p.RihaMokuhyo->SetText(goal);
+        p.NinteiNo->SetNumber(99);
+        for (int index = 1; index <= problems; ++index) {
+            auto& problem = *zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd());
+            problem.Mondaiten->SetText(goal + QStringLiteral("の問題%1").arg(index));
+            problem.Hiduke->SetDate(ymd(2024, month, index));
+        }
+        p.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+        p.ZLKangoHokokusyo->ByojyoKeika->SetText(goal + QStringLiteral("の経過"));
+        ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    };
+    plan(kRecipient, 1, QStringLiteral("一月"), 1);
+    plan(kRecipient, 2, QStringLiteral("二月a"), 2);
+    plan(kRecipient, 2, QStringLiteral("二月b"), 0);
+    plan(second, 3, QStringLiteral("三月"), 3);
+    plan(third, 2, QStringLiteral("別事業"), 1);
+    // A problem left under the number the second recipient's copy draws.
+    host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                            "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    // Certifications: the first recipient's latest of those over April is 3, the second's 1,
+    // the fourth's lies before April.
+    for (const auto& [recipient, seq, from, to] : std::vector<std::tuple<QString, int, QString, QString>>{
+             {kRecipient, 1, QStringLiteral("2023/04/01"), QStringLiteral("2024/03/31")},
+             {kRecipient, 2, QStringLiteral("2024/04/01"), QStringLiteral("2025/03/31")},
+             {kRecipient, 3, QStringLiteral("2024/04/15"), QStringLiteral("2025/03/31")},
+             {second, 1, QStringLiteral("2024/01/01"), QStringLiteral("2024/12/31")},
+             {fourth, 1, QStringLiteral("2023/01/01"), QStringLiteral("2024/03/31")}})
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 有効期間開始, 有効期間終了) values "
+                                "('%1', %2, to_date('%3', 'yyyy/mm/dd'), to_date('%4', 'yyyy/mm/dd'))")
+                     .arg(recipient)
+                     .arg(seq)
+                     .arg(from, to));
+    params.IsCopyHokokusyo->SetValue(true);
+    TZLKangoMonitor& otherProject = row(0, 0, third);
+    otherProject.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(3);
+    std::vector<const TZLKangoMonitor*> ticked{&row(), &row(0, 0, second), &otherProject, &row(0, 0, fourth), &row()};
+
+    // Every row of the month's copies and of the problem table, and the leftover's fate.
+    const auto copied = [&] {
+        QStringList lines = db::testing::databaseSnapshot(host.database()).filter(QStringLiteral("|202404|"));
+        lines << host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 問題点 = '残り'"));
+        return lines;
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点 where 対象年月 = 202404"));
+        host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
+                                "values ('0000000043', 202401, 2, 1, '残り', 1)"));
+    };
+    std::vector<TZLIkkatuOutcome> alone;
+    ASSERT_TRUE(inTransaction([&] {
+        for (const TZLKangoMonitor* r : ticked)
+            alone.push_back(pIkkatuSyori(params, env, *r));
+        return true;
+    }));
+    const QStringList expected = copied();
+    // Two runs of the first recipient's two February plans, one of the second's.
+    ASSERT_EQ(expected.filter(QStringLiteral("二月a|")).size() + expected.filter(QStringLiteral("三月|")).size(), 3)
+        << expected.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(expected.filter(QStringLiteral("|3|")).size() > 0) << "the certification number 3 is copied";
+    clear();
+
+    std::vector<TZLIkkatuOutcome> outcomes;
+    int planReads = 0;
+    host.database().setStatementHook([&](const QString& sql) {
+        planReads += sql.simplified().contains(QStringLiteral("from KANGO.訪問看護計画書 A ,")) ? 1 : 0;
+    });
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                           [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+    host.database().setStatementHook({});
+    EXPECT_EQ(outcomes, alone);
+    EXPECT_EQ(copied(), expected);
+    // One read for the project's first, second and fourth, one for the other project's
+    // third, one for the first ticked again.
+    EXPECT_EQ(planReads, 3);
+
+    // The latest plan only: each reads its plan for itself, the numbers are read ahead.
+    clear();
+    params.CopyKbn->SetText(QStringLiteral("2"));
+    alone.clear();
+    ASSERT_TRUE(inTransaction([&] {
+        for (const TZLKangoMonitor* r : ticked)
+            alone.push_back(pIkkatuSyori(params, env, *r));
+        return true;
+    }));
+    const QStringList latestOnly = copied();
+    EXPECT_EQ(latestOnly.filter(QStringLiteral("二月b|")).size(), 2) << latestOnly.join(QLatin1Char('\n')).toStdString();
+    clear();
+    outcomes.clear();
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                           [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+    EXPECT_EQ(outcomes, alone);
+    EXPECT_EQ(copied(), latestOnly);
 }
 
 TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesNothingOfItsCopy)

@@ -4,6 +4,7 @@
 // found on the PDF our renderer prints, and the copy statement.
 
 #include "modules/nursing/claims/ClaimStatementWriters.h"
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_H24.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
@@ -691,5 +692,106 @@ TEST(IryoCommonRoutine, InsuranceKindNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementR02CalendarTest, db::testing::testEngines(), db::testing::engineTestName);
+
+// The statements of a print run share the run's reads: each office and the public-expense
+// programmes are read once for the run, and every statement is written, part by part, as
+// a writer on its own writes it: nothing of one statement's office stays for the next.
+class StatementRunReadsTest : public zxtest::OnEngines<StatementHost> {
+protected:
+    void SetUp() override
+    {
+        StatementHost::SetUp();
+        if (IsSkipped())
+            return;
+        // Office 8 with its nursing station (organisation 81).
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 郵便番号, ＴＥＬ, 住所１) "
+                                "values (8, '若葉事業所', '160-0002', '03-2222-3333', '東京都中野区')"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, ステーション名) "
+                                "values (81, 4910, 8, '若葉訪問看護ステーション')"));
+    }
+
+    // The sheet, its shapes and its shared texts as the saved workbook holds them.
+    QStringList parts(TZLRyoyohiMeisaiRep& rep, TZLRyoyohiSeikyuKanri& claim, const QString& templateName, const QString& name)
+    {
+        rep.Quiet = true;
+        rep.TemplateOpen(QDir(templateFolder()).filePath(templateName), work.path(), &claim);
+        const QString xlsx = QDir(work.path()).filePath(name + QStringLiteral(".xlsx"));
+        EXPECT_TRUE(rep.WorkBook() != nullptr && rep.ExcelSaveAs(xlsx)) << name.toStdString();
+        QString error;
+        const auto book = office::TemplateWorkbook::open(xlsx, error);
+        if (!book) {
+            ADD_FAILURE() << error.toStdString();
+            return {};
+        }
+        const office::TemplateSheet& sheet = book->sheet(0);
+        return {sheet.worksheetXml().toString(), sheet.drawingXml() ? sheet.drawingXml()->toString() : QString(),
+                QString::fromUtf8(book->partBytes(QStringLiteral("xl/sharedStrings.xml")))};
+    }
+};
+
+TEST_P(StatementRunReadsTest, TheRunReadsEachOfficeAndTheProgrammesOnceAndWritesEveryStatementAsOnItsOwn)
+{
+    struct Sheet {
+        int month;
+        const char* kohi1;
+        int office;  // 0: none
+        bool copy;
+    };
+    // The three layouts, two offices and one claim without its office between them, and a
+    // copy receipt of a programme claimed apart.
+    const Sheet sheets[] = {{201203, "10", 7, false}, {201404, "40", 8, false}, {202004, "40", 0, false},
+                            {202004, "10", 7, false}, {202004, "30", 8, true}, {201404, "10", 7, false}};
+    std::vector<std::unique_ptr<TZLRyoyohiSeikyuKanri>> claims;
+    for (const Sheet& sheet : sheets) {
+        claims.push_back(claimFor(sheet.month, sheet.kohi1));
+        if (sheet.office == 0)
+            claims.back()->JigyosyoID->Clear();
+        else
+            claims.back()->JigyosyoID->SetNumber(sheet.office);
+    }
+    const auto templateOf = [](const Sheet& sheet) {
+        return sheet.copy ? TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(sheet.month)
+                          : TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(sheet.month);
+    };
+    QStringList statements;
+    host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+    const auto officeReads = [&] { return statements.filter(QStringLiteral("from BASIC.事業所マスタ a where a.事業所ＣＤ")).size(); };
+    const auto programmeReads = [&] { return statements.filter(QStringLiteral("from BASIC.M医療公費 a where a.適用開始日 = (select max")).size(); };
+
+    std::vector<QStringList> alone;
+    for (std::size_t index = 0; index < claims.size(); ++index) {
+        const Sheet& sheet = sheets[index];
+        auto rep = nursingclaims::StatementWriterFor(sheet.month, sheet.copy);
+        ASSERT_NE(rep, nullptr);
+        alone.push_back(parts(*rep, *claims[index], templateOf(sheet), QStringLiteral("alone%1").arg(index)));
+    }
+    // On their own, each writer reads the office it names; those of 2012 on the programmes.
+    EXPECT_EQ(officeReads(), 5);
+    EXPECT_EQ(programmeReads(), 5);
+
+    statements.clear();
+    nursingclaims::StatementRunReads reads;
+    for (std::size_t index = 0; index < claims.size(); ++index) {
+        const Sheet& sheet = sheets[index];
+        SCOPED_TRACE(index);
+        auto rep = nursingclaims::StatementWriterFor(sheet.month, sheet.copy);
+        ASSERT_NE(rep, nullptr);
+        rep->SetRunReads(&reads);
+        const QStringList shared = parts(*rep, *claims[index], templateOf(sheet), QStringLiteral("shared%1").arg(index));
+        ASSERT_EQ(shared.size(), 3);
+        EXPECT_EQ(shared[0], alone[index][0]) << "the cells";
+        EXPECT_EQ(shared[1], alone[index][1]) << "the shapes";
+        EXPECT_EQ(shared[2], alone[index][2]) << "the texts";
+        // Each statement names its own office's station, or none.
+        const QString written = shared.join(QLatin1Char('\n'));
+        EXPECT_EQ(written.contains(QStringLiteral("青空")), sheet.office == 7);
+        EXPECT_EQ(written.contains(QStringLiteral("若葉")), sheet.office == 8);
+    }
+    EXPECT_EQ(officeReads(), 2);
+    EXPECT_EQ(programmeReads(), 1);
+    host.database().setStatementHook({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StatementRunReadsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
