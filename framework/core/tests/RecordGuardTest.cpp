@@ -547,12 +547,14 @@ TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
     ASSERT_TRUE(note->LoadFromDB());
     std::sort(seen.begin(), seen.end());
     QStringList expected{QStringLiteral("TEST.覚書|ID=1,表題=申し送り,記入者=佐藤,更新日時=2024/04/01 09:00:00,更新者ID=501")};
-    if (version() == Version::Rows)
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
+    if (linesHeld)
         expected << QStringLiteral("TEST.覚書行|ID=1,連番=1,本文=朝食は全量") << QStringLiteral("TEST.覚書行|ID=1,連番=2,本文=入浴は中止");
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(note->RecordGuard()->Tables(),
-              version() == Version::Rows ? QStringList({QStringLiteral("TEST.覚書"), QStringLiteral("TEST.覚書行")})
-                                         : QStringList({QStringLiteral("TEST.覚書")}));
+              linesHeld ? QStringList({QStringLiteral("TEST.覚書"), QStringLiteral("TEST.覚書行")})
+                        : QStringList({QStringLiteral("TEST.覚書")}));
 
     seen.clear();
     note->FTitle->SetText(QStringLiteral("引き継ぎ"));
