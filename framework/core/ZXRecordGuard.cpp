@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
@@ -73,13 +74,15 @@ QString literalLikeText(const QString& AText)
     return escaped;
 }
 
-// A field as one piece of a row's text: nulls and blobs apart from any text.
+// A field as one piece of a row's text: nulls and blobs apart from any text. A blob is
+// told by a digest of its bytes; BLAKE2b, as strong as SHA-256 and some times faster on
+// the pictures a record holds (hundreds of kilobytes, digested at every load).
 QString fieldPiece(const db::Field& AField)
 {
     if (AField.isNull())
         return QStringLiteral("\x01");
     if (AField.isBlob())
-        return QString::fromLatin1(QCryptographicHash::hash(AField.asBytes(), QCryptographicHash::Sha256).toHex());
+        return QString::fromLatin1(QCryptographicHash::hash(AField.asBytes(), QCryptographicHash::Blake2b_256).toHex());
     return AField.asText();
 }
 
@@ -164,7 +167,7 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound, const RowSeen* ASeen) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -219,6 +222,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
             for (int index = 0; index < query.fieldCount(); ++index)
                 pieces << fieldPiece(query.field(index));
             rows << pieces.join(QLatin1Char('\x1f'));
+            if (ASeen != nullptr)
+                (*ASeen)(table, query, 0, query.fieldCount());
         }
         sql.Fin();
         if (AMain)
@@ -293,13 +298,15 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
         sql.Run();
         if (sql.Error())
             return false;
+        // Each marker's name made once, not once for every column of the statement.
+        QHash<QString, std::size_t> markerNames;
+        for (std::size_t index = 0; index < AParts.size(); ++index)
+            markerNames.insert(QStringLiteral("zm") + QString::number(index), index);
         std::vector<int> markers(AParts.size(), -1);
         const QStringList names = query.fieldNames();
         for (int column = 0; column < names.size(); ++column) {
-            const QString name = names[column].toLower();
-            for (std::size_t index = 0; index < AParts.size(); ++index)
-                if (name == QStringLiteral("zm%1").arg(index))
-                    markers[index] = column;
+            if (const auto found = markerNames.constFind(names[column].toLower()); found != markerNames.cend())
+                markers[found.value()] = column;
         }
         if (std::find(markers.begin(), markers.end(), -1) != markers.end()) {
             sql.Fin();
@@ -316,6 +323,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
             for (int column = markers[std::size_t(part)] + 1; column < end; ++column)
                 pieces << fieldPiece(query.field(column));
             tableRows[std::size_t(part)] << pieces.join(QLatin1Char('\x1f'));
+            if (ASeen != nullptr)
+                (*ASeen)(AParts[std::size_t(part)]->Table, query, markers[std::size_t(part)] + 1, end);
         }
         sql.Fin();
         for (std::size_t index = 0; index < AParts.size(); ++index) {
@@ -359,8 +368,16 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
 
 bool TZXRecordGuard::Loaded()
 {
-    FState->Noted = Read(false);
+    FState->Noted = Read(false, nullptr, FRowSeen ? &FRowSeen : nullptr);
     return FState->Noted.has_value();
+}
+
+QStringList TZXRecordGuard::Tables() const
+{
+    QStringList tables{tableOf(FMain)};
+    for (const TZXGuardedRows& rows : FOtherRows)
+        tables << tableOf(rows);
+    return tables;
 }
 
 bool TZXRecordGuard::ClaimKey() const

@@ -529,6 +529,40 @@ TEST_P(RecordGuardTest, TwoFirstSavesOfOneKeyAtOnceStoreOneAndRefuseTheOther)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御")), QStringLiteral("1"));
 }
 
+// The load's read of the version shows the record its rows, each with its table's columns:
+// the main row, and the lines where they are part of the version; the checks of a save
+// show none.
+TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
+{
+    auto note = std::make_unique<TTestNote>(version());
+    note->FID->SetNumber(1);
+    QStringList seen;
+    note->RecordGuard()->SetRowSeen([&seen](const QString& table, const db::Query& query, int from, int to) {
+        const QStringList names = query.fieldNames();
+        QStringList columns;
+        for (int column = from; column < to; ++column)
+            columns << names[column].toUpper() + QLatin1Char('=') + query.field(column).asText();
+        seen << table + QLatin1Char('|') + columns.join(QLatin1Char(','));
+    });
+    ASSERT_TRUE(note->LoadFromDB());
+    std::sort(seen.begin(), seen.end());
+    QStringList expected{QStringLiteral("TEST.覚書|ID=1,表題=申し送り,記入者=佐藤,更新日時=2024/04/01 09:00:00,更新者ID=501")};
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
+    if (linesHeld)
+        expected << QStringLiteral("TEST.覚書行|ID=1,連番=1,本文=朝食は全量") << QStringLiteral("TEST.覚書行|ID=1,連番=2,本文=入浴は中止");
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(note->RecordGuard()->Tables(),
+              linesHeld ? QStringList({QStringLiteral("TEST.覚書"), QStringLiteral("TEST.覚書行")})
+                        : QStringList({QStringLiteral("TEST.覚書")}));
+
+    seen.clear();
+    note->FTitle->SetText(QStringLiteral("引き継ぎ"));
+    ASSERT_TRUE(save(*note));
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("引き継ぎ/佐藤|2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,
                          db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows, Version::InOne)),
                          db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>& info) {
