@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/Strings.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -31,5 +33,25 @@ private:
     char16_t m_text[20] = {};  // a sign and the 19 digits of the largest magnitude
     int m_first = 20;
 };
+
+// The integer of a text as rtl::toIntDef reads it (the default for a text that is no
+// number). The calculation reads clock parts, code digits and day counts of one to four
+// ASCII digits many times per line: those are read here directly, any other text by
+// rtl::toIntDef.
+inline int integerOfText(QStringView text, int defaultValue)
+{
+    if (text.size() >= 1 && text.size() <= 4) {
+        int value = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            digits = digits && u >= u'0' && u <= u'9';
+            value = value * 10 + int(u - u'0');
+        }
+        if (digits)
+            return value;
+    }
+    return rtl::toIntDef(text, defaultValue);
+}
 
 } // namespace carecalc

@@ -25,9 +25,9 @@ int lineGendoFlag(const TTimeData& line, const TService& service)
     return line.HokenTaisyo == 1 ? service.GendoGai : 1;
 }
 
-bool isCalcTarget(const TTimeData& line, rtl::TDateTime month)
+bool isCalcTarget(const TTimeData& line, const calcsum::MonthSpan& month)
 {
-    return calcsum::inMonth(line.Date, month) && (line.SyukeiTaisyo == 1 || line.SyukeiTaisyo == 2);
+    return month.contains(line.Date) && (line.SyukeiTaisyo == 1 || line.SyukeiTaisyo == 2);
 }
 
 // The detail entry of the same service of the same office and period, if any.
@@ -104,14 +104,20 @@ void applyNamedRates(TSyukeiInfo& summary, const TMasterInfo& master,
     const Mark marks[] = {&TMasterInfo::IsKyouseigata, &TMasterInfo::IsUwanose,
                           &TMasterInfo::IsTokuteiJigyosyoV, &TMasterInfo::IsSeikatuKoiGenzan};
     auto& entries = summary.HSyukei.MeisaiList;
+    // The names the marks look for are in few entries: each entry's names are looked at
+    // once, not once for every group of every mark (the loops change no name).
+    std::vector<bool> named(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        named[index] = calcsum::isNamedRateService(entries[index]->ServiceName);
     for (const Mark mark : marks) {
         std::set<std::pair<QString, int>> done;
         for (const auto& e : entries) {
             if (!done.insert({e->JigyosyoNo, e->SigenCD}).second)
                 continue;
             THSyukeiMeisai* target = nullptr;
-            for (const auto& other : entries) {
-                if (other->JigyosyoNo == e->JigyosyoNo && other->SigenCD == e->SigenCD
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                const auto& other = entries[index];
+                if (named[index] && other->JigyosyoNo == e->JigyosyoNo && other->SigenCD == e->SigenCD
                     && mark(other->ServiceName))
                     target = other.get();
             }
@@ -477,6 +483,7 @@ bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
     const bool since200201 = fChkSinTeikyo(yyyymm);
 
     // 5. Every calculated line of the month, service by service.
+    const calcsum::MonthSpan monthDays(month);
     TYokaigoInfo card;
     bool merged = false;
     for (const auto& linePtr : timeList) {
@@ -490,7 +497,7 @@ bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
         }
         summary.HSyukei.HoumonGendo = card.HomonTusyoGendo;
         summary.TSyukei.TankiGendo = card.TankiGendo;
-        if (!isCalcTarget(line, month))
+        if (!isCalcTarget(line, monthDays))
             continue;
 
         int category = master.GetServiceKbn(line.SigenCD);

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalText.h"
 #include "calc/FeeRevisionDates.h"
+#include "calc/SummaryArithmetic.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
 
@@ -41,8 +42,8 @@ bool isDayServiceSigen(int sigenCD)
 // A line's clock times as numbers; a text that is not a number counts as 0.
 struct LineClock {
     explicit LineClock(const TTimeData& line)
-        : startHour(rtl::toIntDef(line.StartHour, 0)), startMinute(rtl::toIntDef(line.StartMin, 0)),
-          endHour(rtl::toIntDef(line.EndHour, 0)), endMinute(rtl::toIntDef(line.EndMin, 0))
+        : startHour(carecalc::integerOfText(line.StartHour, 0)), startMinute(carecalc::integerOfText(line.StartMin, 0)),
+          endHour(carecalc::integerOfText(line.EndHour, 0)), endMinute(carecalc::integerOfText(line.EndMin, 0))
     {
     }
 
@@ -242,10 +243,9 @@ void LineCalculation::keepOrClearHiwari()
 
 bool LineCalculation::settingMatches(const TSeikyuInfo& setting) const
 {
-    return setting.SigenCD == line_.SigenCD
-           && (setting.SyuruiList.isEmpty()
-               || setting.SyuruiList.contains(DecimalText(line_.SyuruiCD)))
-           && setting.Covers(line_.Date);
+    // The period before the kinds: a look at two dates spares the search of the list.
+    return setting.SigenCD == line_.SigenCD && setting.Covers(line_.Date)
+           && (setting.SyuruiList.isEmpty() || setting.SyuruiList.contains(DecimalText(line_.SyuruiCD)));
 }
 
 // The recipient's per-line settings take part in the composition as if the line carried them.
@@ -256,8 +256,6 @@ void LineCalculation::addSettingItems(std::optional<rtl::StringList>& plannedIte
             plannedItems = line_.SanteiKomokuList;
         return line_.SanteiKomokuList;
     };
-    const rtl::TDateTime first = rtl::firstDayOfMonth(line_.Date);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(line_.Date);
     for (const auto& setting : riyosya_.SeikyuInfoList) {
         if (setting->SanteiKbn != 2 || !settingMatches(*setting))
             continue;
@@ -278,6 +276,8 @@ void LineCalculation::addSettingItems(std::optional<rtl::StringList>& plannedIte
                 if (index >= 0)
                     items().removeAt(index);
                 items().add(QStringLiteral("3140"));
+                const rtl::TDateTime first = rtl::firstDayOfMonth(line_.Date);
+                const rtl::TDateTime last = rtl::lastDayOfMonth(line_.Date);
                 line_.HiwariFrom = std::max(setting->TekiyoStart, first);
                 line_.HiwariTo = (setting->TekiyoOpen || setting->TekiyoEnd >= last)
                                      ? last
@@ -430,9 +430,7 @@ void LineCalculation::finishCodes()
         // Codes of these names count no units of their own (a code without units has none to
         // take away).
         const QString& name = service->ServiceName;
-        if ((service->Tanni != 0 || service->Tanni2 != 0)
-            && (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
-                || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name))) {
+        if ((service->Tanni != 0 || service->Tanni2 != 0) && calcsum::isNamedRateService(name)) {
             service->Tanni = 0;
             service->Tanni2 = 0;
         }
@@ -582,7 +580,7 @@ void LineCalculation::emitComposed()
         if (keta.GendoFlag == 1)
             limitFlag_ = 1;
     }
-    const DecimalText number(rtl::toIntDef(QStringView(digits, 4), 0));
+    const DecimalText number(carecalc::integerOfText(QStringView(digits, 4), 0));
     appendService(line_, joined(kindText_, number.view()), limitFlag_, 0, QString());
 }
 

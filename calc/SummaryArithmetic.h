@@ -2,10 +2,12 @@
 
 // Exact integer arithmetic of the monthly summary. Units, unit prices (hundredths of a yen)
 // and rates (whole percent) are integers; every product is taken in 64 bits before it is
-// divided, so no amount passes through binary floating point on its way to yen.
+// divided, so no amount passes through binary floating point on its way to yen. With them
+// the month tests the summary runs for every line and entry.
 
 #include "platform/rtl/DateTime.h"
 
+#include <QStringView>
 #include <QtGlobal>
 
 namespace calcsum {
@@ -79,6 +81,26 @@ inline bool inMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
 inline int monthKey(rtl::TDateTime date)
 {
     return rtl::toMonthKey(date);
+}
+
+// Whether the service name marks a rate service priced as a share of its office's other
+// services: what TMasterInfo::IsKyouseigata, IsUwanose, IsTokuteiJigyosyoV and
+// IsSeikatuKoiGenzan tell together, in one pass over the name (the calculation asks it of
+// every priced code of the month).
+inline bool isNamedRateService(QStringView name)
+{
+    static constexpr QStringView marks[] = {u"共生型", u"上乗せ分", u"特定事業所加算Ⅴ", u"生活行為向上リハ継続減算"};
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        if (c != u'共' && c != u'上' && c != u'特' && c != u'生')
+            continue;
+        const QStringView rest = name.sliced(at);
+        for (const QStringView mark : marks) {
+            if (rest.startsWith(mark))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace calcsum

@@ -1,5 +1,6 @@
 #include "calc/UsageSlipRows.h"
 
+#include "calc/DecimalText.h"
 #include "calc/FeeRevisionDates.h"
 #include "calc/MonthlyCalculation.h"
 #include "calc/SummaryArithmetic.h"
@@ -190,7 +191,7 @@ QString countText(int count)
 
 void countDay(Row& row, int day)
 {
-    row.Days[day] = countText(rtl::toIntDef(row.Days[day], 0) + 1);
+    row.Days[day] = countText(carecalc::integerOfText(row.Days[day], 0) + 1);
 }
 
 // ---- Ordering of the slip --------------------------------------------------------------

@@ -18,8 +18,7 @@ namespace {
 
 bool isNamedRateService(const QString& name)
 {
-    return TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
-           || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name);
+    return calcsum::isNamedRateService(name);
 }
 
 // Resources of one service type; short-stay resources of one kind count as one type from

@@ -280,3 +280,9 @@ CREATE INDEX HOMECARE_計画外実績_IX ON HOMECARE.計画外実績 (ＩＤ番�
 /
 CREATE INDEX HOMECARE_計画外実績算定項目_IX ON HOMECARE.計画外実績算定項目 (ＩＤ番号, 実施日付)
 /
+-- A recipient's month of charge lines and of special-treatment days, as the monthly plans read,
+-- hold against other workstations and replace them
+CREATE INDEX HOMECARE_月間利用計画料金_IX ON HOMECARE.月間利用計画料金 (ＩＤ番号, 日付)
+/
+CREATE INDEX HOMECARE_T特定診療月間明細_IX ON HOMECARE.T特定診療月間明細 (ＩＤ番号, サービス提供年月)
+/

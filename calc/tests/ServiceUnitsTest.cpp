@@ -1,5 +1,6 @@
 #include "calc/DecimalText.h"
 #include "calc/ServiceUnits.h"
+#include "calc/SummaryArithmetic.h"
 #include "calc/tests/MasterFixture.h"
 #include "platform/rtl/Strings.h"
 
@@ -203,6 +204,37 @@ TEST(DecimalText, WritesWhatQStringNumberWrites)
     for (const qint64 value : {qint64(0), qint64(7), qint64(-12), qint64(1234567890), qint64(-2147483648LL),
                                std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
         EXPECT_EQ(carecalc::DecimalText(value).view(), QString::number(value)) << value;
+}
+
+// The short texts read directly give what rtl::toIntDef gives, and every other text goes to it.
+TEST(IntegerOfText, ReadsAsToIntDefReads)
+{
+    for (const char16_t* text : {u"", u"0", u"7", u"09", u"12", u"00", u"123", u"0930", u"9999", u"12345", u" 12",
+                                 u"12 ", u"+1", u"-1", u"-12", u"$1F", u"0x1", u"1a", u"a", u"\uFF11\uFF12", u"  ",
+                                 u"1 2", u"2147483647", u"2147483648"}) {
+        const QString value = QString::fromUtf16(text);
+        EXPECT_EQ(carecalc::integerOfText(value, -5), rtl::toIntDef(value, -5)) << value.toStdString();
+    }
+    EXPECT_EQ(carecalc::integerOfText(u"0930", 0), 930);
+    EXPECT_EQ(carecalc::integerOfText(u"", 7), 7);
+}
+
+// One pass over a name tells what the four name marks tell together, wherever a mark
+// stands, next to near misses and to other marks' first characters.
+TEST(NamedRateService, IsWhatTheFourNameMarksTellTogether)
+{
+    for (const char16_t* name :
+         {u"", u"共生型", u"訪問介護共生型サービス", u"生活援助上乗せ分", u"上乗せ分", u"居宅特定事業所加算Ⅴ",
+          u"特定事業所加算Ⅳ", u"特定事業所加算", u"通所リハ生活行為向上リハ継続減算", u"生活行為向上リハ継続",
+          u"共生", u"上乗せ", u"生活共上特生型", u"特上共生型", u"身体介護１", u"通所介護Ⅰ１", u"上上乗せ分",
+          u"生生活行為向上リハ継続減算"}) {
+        const QString text = QString::fromUtf16(name);
+        const bool marked = TMasterInfo::IsKyouseigata(text) || TMasterInfo::IsUwanose(text)
+                            || TMasterInfo::IsTokuteiJigyosyoV(text) || TMasterInfo::IsSeikatuKoiGenzan(text);
+        EXPECT_EQ(calcsum::isNamedRateService(text), marked) << text.toStdString();
+    }
+    EXPECT_TRUE(calcsum::isNamedRateService(u"特上共生型"));
+    EXPECT_FALSE(calcsum::isNamedRateService(u"特定事業所加算Ⅳ"));
 }
 
 TEST_F(ServiceUnits, KindWithoutUnitsGetsOnlyThePlaceholder)

@@ -132,8 +132,10 @@ void TRituTable::writeDays(int rate, rtl::TDateTime periodStart, rtl::TDateTime 
     const rtl::TDateTime from = std::max(first, wholeDay(periodStart));
     const rtl::TDateTime to = periodEnd == 0 ? last : std::min(last, wholeDay(periodEnd));
     const auto value = static_cast<quint8>(std::clamp(rate, 0, 255));
-    for (rtl::TDateTime day = from; day <= to; day += 1)
-        DayValue[dayOf(day)] = value;
+    // The days lie within one month: the day of the month goes up with the date.
+    int day = dayOf(from);
+    for (rtl::TDateTime date = from; date <= to; date += 1, ++day)
+        DayValue[day] = value;
 }
 
 // ---- Periods --------------------------------------------------------------------------------
@@ -192,8 +194,10 @@ void TRiyosyaInfo::SetDayKbn(const QString& level, rtl::TDateTime periodStart,
     const rtl::TDateTime last = rtl::lastDayOfMonth(date);
     const rtl::TDateTime from = std::max(first, wholeDay(periodStart));
     const rtl::TDateTime to = periodEnd == 0 ? last : std::min(last, wholeDay(periodEnd));
-    for (rtl::TDateTime day = from; day <= to; day += 1)
-        FutanDankai[dayOf(day)] = value;
+    // The days lie within one month: the day of the month goes up with the date.
+    int day = dayOf(from);
+    for (rtl::TDateTime date = from; date <= to; date += 1, ++day)
+        FutanDankai[day] = value;
 }
 
 namespace {

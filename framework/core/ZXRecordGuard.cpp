@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
@@ -73,13 +74,15 @@ QString literalLikeText(const QString& AText)
     return escaped;
 }
 
-// A field as one piece of a row's text: nulls and blobs apart from any text.
+// A field as one piece of a row's text: nulls and blobs apart from any text. A blob is
+// told by a digest of its bytes; BLAKE2b, as strong as SHA-256 and some times faster on
+// the pictures a record holds (hundreds of kilobytes, digested at every load).
 QString fieldPiece(const db::Field& AField)
 {
     if (AField.isNull())
         return QStringLiteral("\x01");
     if (AField.isBlob())
-        return QString::fromLatin1(QCryptographicHash::hash(AField.asBytes(), QCryptographicHash::Sha256).toHex());
+        return QString::fromLatin1(QCryptographicHash::hash(AField.asBytes(), QCryptographicHash::Blake2b_256).toHex());
     return AField.asText();
 }
 
@@ -119,6 +122,18 @@ std::unique_ptr<TZXRecordGuard> TZXRecordGuard::ComparedTogether(TZXGuardedRows 
     return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows), true));
 }
 
+std::unique_ptr<TZXRecordGuard> TZXRecordGuard::ComparedInOne(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows)
+{
+    const auto byKeysAndPeriods = [](const TZXGuardedRows& ARows) {
+        return ARows.Conditions.empty() && ARows.Prefixes.empty() && !ARows.NamedTable;
+    };
+    if (!byKeysAndPeriods(AMain) || !std::all_of(AOtherRows.begin(), AOtherRows.end(), byKeysAndPeriods))
+        throw std::logic_error("rows read in one statement are told by key columns and periods alone");
+    auto guard = std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows)));
+    guard->FAllTogether = true;
+    return guard;
+}
+
 TZXRecordGuard::TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether)
     : FMain(std::move(AMain)), FOtherRows(std::move(AOtherRows)), FOthersTogether(AOthersTogether),
       FState(std::make_shared<State>())
@@ -152,7 +167,7 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound, const RowSeen* ASeen) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -160,7 +175,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
     Version version;
     version.Key = KeyText();
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    const auto readRows = [&](const TZXGuardedRows& ARows, bool AMain) {
+    // ALockOnly: the main rows locked, their version left to another read.
+    const auto readRows = [&](const TZXGuardedRows& ARows, bool AMain, bool ALockOnly = false) {
         db::Query query(*database);
         GuardSQL sql;
         sql.SetDataBase(database);
@@ -196,12 +212,18 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
         sql.Run();
         if (sql.Error())
             return false;
+        if (ALockOnly) {
+            sql.Fin();
+            return true;
+        }
         QStringList rows;
         for (; !sql.GetEOF(); sql.Next()) {
             QStringList pieces;
             for (int index = 0; index < query.fieldCount(); ++index)
                 pieces << fieldPiece(query.field(index));
             rows << pieces.join(QLatin1Char('\x1f'));
+            if (ASeen != nullptr)
+                (*ASeen)(table, query, 0, query.fieldCount());
         }
         sql.Fin();
         if (AMain)
@@ -224,27 +246,39 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
         digest.addData(ARows.join(QLatin1Char('\x1d')).toUtf8());
         digest.addData(QByteArrayView("\x1e", 1));
     };
-    // Every further table joined to a driving row of its own number: one row for each
+    // The tables joined to a driving row of their own number each: one row for each
     // stored row, the columns of a table behind its marker, which is null where the
-    // table has no row of the record.
-    const auto readTogether = [&]() {
-        if (FOtherRows.empty())
+    // table has no row of the record. A period is put as the separate read puts it.
+    const auto readTogether = [&](const std::vector<const TZXGuardedRows*>& AParts) {
+        if (AParts.empty())
             return true;
         QStringList numbers;
         QStringList joins;
         std::vector<std::pair<QString, const TObject*>> parameters;
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index) {
-            const TZXGuardedRows& rows = FOtherRows[index];
+        for (std::size_t index = 0; index < AParts.size(); ++index) {
+            const TZXGuardedRows& rows = *AParts[index];
             QStringList conditions;
             for (const auto& [column, value] : rows.Key) {
                 const TObject* held = value();
                 if (held == nullptr)
                     continue;
-                conditions << QStringLiteral("q.%1 = :%1").arg(column);
-                const bool bound = std::any_of(parameters.begin(), parameters.end(),
-                                               [&name = column](const auto& AParameter) { return AParameter.first == name; });
-                if (!bound)
+                // One parameter a column name while the parts name one value by it.
+                QString parameter = column;
+                const auto bound = std::find_if(parameters.begin(), parameters.end(),
+                                                [&name = column](const auto& AParameter) { return AParameter.first == name; });
+                if (bound == parameters.end())
                     parameters.emplace_back(column, held);
+                else if (valueText(bound->second) != valueText(held)) {
+                    parameter = QStringLiteral("%1_%2").arg(column).arg(index);
+                    parameters.emplace_back(parameter, held);
+                }
+                conditions << QStringLiteral("q.%1 = :%2").arg(column, parameter);
+            }
+            for (const auto& [column, period] : rows.Periods) {
+                const auto [from, to] = period();
+                conditions << QStringLiteral("q.%1 between to_date('%2') and to_date('%3')")
+                                  .arg(column, ZXR().DFormatString(from, QStringLiteral("yyyy/mm/dd")),
+                                       ZXR().DFormatString(to, QStringLiteral("yyyy/mm/dd")));
             }
             const QString number = QString::number(index);
             numbers << QStringLiteral("select %1 as zpart from dual").arg(number);
@@ -264,42 +298,64 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
         sql.Run();
         if (sql.Error())
             return false;
-        std::vector<int> markers(FOtherRows.size(), -1);
+        // Each marker's name made once, not once for every column of the statement.
+        QHash<QString, std::size_t> markerNames;
+        for (std::size_t index = 0; index < AParts.size(); ++index)
+            markerNames.insert(QStringLiteral("zm") + QString::number(index), index);
+        std::vector<int> markers(AParts.size(), -1);
         const QStringList names = query.fieldNames();
         for (int column = 0; column < names.size(); ++column) {
-            const QString name = names[column].toLower();
-            for (std::size_t index = 0; index < FOtherRows.size(); ++index)
-                if (name == QStringLiteral("zm%1").arg(index))
-                    markers[index] = column;
+            if (const auto found = markerNames.constFind(names[column].toLower()); found != markerNames.cend())
+                markers[found.value()] = column;
         }
         if (std::find(markers.begin(), markers.end(), -1) != markers.end()) {
             sql.Fin();
             ZXR().MError(QStringLiteral("データベースエラーです。"));
             return false;
         }
-        std::vector<QStringList> tableRows(FOtherRows.size());
+        std::vector<QStringList> tableRows(AParts.size());
         for (; !sql.GetEOF(); sql.Next()) {
             const int part = static_cast<int>(query.field(0).asInteger());
-            if (part < 0 || std::size_t(part) >= FOtherRows.size() || query.field(markers[std::size_t(part)]).isNull())
+            if (part < 0 || std::size_t(part) >= AParts.size() || query.field(markers[std::size_t(part)]).isNull())
                 continue;
             const int end = std::size_t(part) + 1 < markers.size() ? markers[std::size_t(part) + 1] : query.fieldCount();
             QStringList pieces;
             for (int column = markers[std::size_t(part)] + 1; column < end; ++column)
                 pieces << fieldPiece(query.field(column));
             tableRows[std::size_t(part)] << pieces.join(QLatin1Char('\x1f'));
+            if (ASeen != nullptr)
+                (*ASeen)(AParts[std::size_t(part)]->Table, query, markers[std::size_t(part)] + 1, end);
         }
         sql.Fin();
-        for (std::size_t index = 0; index < FOtherRows.size(); ++index) {
+        for (std::size_t index = 0; index < AParts.size(); ++index) {
+            if (AParts[index] == &FMain)
+                version.Exists = !tableRows[index].isEmpty();
             if (AFound != nullptr && !tableRows[index].isEmpty())
-                *AFound << FOtherRows[index].Table;
-            addTable(FOtherRows[index].Table, tableRows[index]);
+                *AFound << AParts[index]->Table;
+            addTable(AParts[index]->Table, tableRows[index]);
         }
         return true;
     };
+    std::vector<const TZXGuardedRows*> others;
+    for (const TZXGuardedRows& rows : FOtherRows)
+        others.push_back(&rows);
+    if (FAllTogether) {
+        // The main rows are locked by a statement of their own (a lock does not go with
+        // the joins); their version is read with the rest.
+        if (ALock && !readRows(FMain, true, true))
+            return std::nullopt;
+        // An engine that joins row by row searches each later part again for every row of
+        // an earlier one: the main rows, the many, come last.
+        others.push_back(&FMain);
+        if (!readTogether(others))
+            return std::nullopt;
+        version.Digest = digest.result();
+        return version;
+    }
     if (!readRows(FMain, true))
         return std::nullopt;
     if (FOthersTogether) {
-        if (!readTogether())
+        if (!readTogether(others))
             return std::nullopt;
     } else {
         for (const TZXGuardedRows& rows : FOtherRows)
@@ -312,8 +368,16 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
 
 bool TZXRecordGuard::Loaded()
 {
-    FState->Noted = Read(false);
+    FState->Noted = Read(false, nullptr, FRowSeen ? &FRowSeen : nullptr);
     return FState->Noted.has_value();
+}
+
+QStringList TZXRecordGuard::Tables() const
+{
+    QStringList tables{tableOf(FMain)};
+    for (const TZXGuardedRows& rows : FOtherRows)
+        tables << tableOf(rows);
+    return tables;
 }
 
 bool TZXRecordGuard::ClaimKey() const
@@ -367,16 +431,27 @@ bool TZXRecordGuard::ClaimKey() const
     return true;
 }
 
-void TZXRecordGuard::NoteAtCommit()
+void TZXRecordGuard::NoteAtCommit(std::optional<Version> AChecked)
 {
     db::Database* database = Database();
     if (database == nullptr || !database->inTransaction())
         return;
+    // A record read in one statement writes its rows straight: when no statement ran on
+    // the connection after the check, the transaction wrote nothing and leaves the version
+    // the check read under its lock.
+    const qint64 statementsAtCheck = database->executedStatements();
+    if (!FAllTogether)
+        AChecked.reset();
     // What this transaction stores is the version of the next save.
-    database->atCommit([this, state = std::weak_ptr<State>(FState)] {
+    database->atCommit([this, database, statementsAtCheck, checked = std::move(AChecked),
+                        state = std::weak_ptr<State>(FState)] {
         const std::shared_ptr<State> alive = state.lock();
         if (!alive)
             return;
+        if (checked && database->executedStatements() == statementsAtCheck) {
+            alive->Noted = checked;
+            return;
+        }
         // A version that cannot be read fails the commit: a save whose result is
         // not known is no save.
         std::optional<Version> saved = Read(false);
@@ -425,7 +500,7 @@ bool TZXRecordGuard::CheckBeforeSave()
         ZXR().MWarning(ChangedMessage);
         return false;
     }
-    NoteAtCommit();
+    NoteAtCommit(stored);
     FFoundAtCheck = std::move(found);
     return true;
 }
@@ -442,7 +517,7 @@ bool TZXRecordGuard::CheckBeforeDelete()
         ZXR().MWarning(ChangedMessage);
         return false;
     }
-    NoteAtCommit();
+    NoteAtCommit(stored);
     FFoundAtCheck = std::move(found);
     return true;
 }

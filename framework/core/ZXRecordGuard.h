@@ -46,6 +46,7 @@ class TZXSQL;
 
 namespace db {
 class Database;
+class Query;
 }
 
 // Rows of one table that belong to a record: the table and its key columns, each
@@ -96,6 +97,13 @@ public:
     // seconds stays as it was when a save in the same second changed child rows only.
     static std::unique_ptr<TZXRecordGuard> ComparedTogether(TZXGuardedRows AMain,
                                                             std::vector<TZXGuardedRows> AOtherRows);
+    // A record without stamps kept in several tables told by key columns and periods
+    // (a recipient's month of lines), loaded and saved once for each of many recipients:
+    // its main and further rows are read in one statement (the check locks the main rows
+    // by a statement before it). Such a record writes its rows straight, holding none
+    // back for the commit: a save that ran no statement after its check wrote nothing,
+    // and the version its check read is noted at the commit without reading it again.
+    static std::unique_ptr<TZXRecordGuard> ComparedInOne(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows);
 
     ~TZXRecordGuard();
     TZXRecordGuard(const TZXRecordGuard&) = delete;
@@ -110,6 +118,18 @@ public:
     // save by another workstation in between is refused rather than overwritten.
     // False (the failure shown) when it cannot be read: the load fails.
     bool Loaded();
+
+    // What the read of a load sees, for a record that reads some of the same rows anyway:
+    // called, while Loaded reads the version, with each row of the main table and of the
+    // further tables, the table's name, the query standing on the row and the columns
+    // [AFrom, ATo) of the query that are the table's. A record that takes rows from here
+    // has them in the very state its version notes, and spares reading them twice. The
+    // checks of a save and of a delete call it never.
+    using RowSeen = std::function<void(const QString& ATable, const db::Query& AQuery, int AFrom, int ATo)>;
+    void SetRowSeen(RowSeen ASeen) { FRowSeen = std::move(ASeen); }
+    // The tables whose rows the version holds, the main table first: after Loaded
+    // succeeded, a table of these without a row seen has none of the record.
+    QStringList Tables() const;
     // Inside the save's transaction, before the record writes: locks the main row and
     // compares. False, with the message shown, when another workstation changed or
     // deleted the record after it was loaded, or stored one under the key of a new
@@ -143,21 +163,25 @@ private:
 
     TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether = false);
     // The stored version now; none when it cannot be read (the failure is shown).
-    // AFound, when given, gets the tables among the record's that hold rows of it.
-    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr) const;
+    // AFound, when given, gets the tables among the record's that hold rows of it; the
+    // rows read are shown to ASeen when one is given.
+    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr, const RowSeen* ASeen = nullptr) const;
     QString KeyText() const;
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
     bool ClaimKey() const;
-    // Notes, when the open transaction commits, the version it leaves stored.
-    void NoteAtCommit();
+    // Notes, when the open transaction commits, the version it leaves stored; AChecked
+    // the version the check read in it.
+    void NoteAtCommit(std::optional<Version> AChecked);
     // The save's connection: the one given, else the host's.
     db::Database* Database() const;
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;
     bool FOthersTogether = false;
+    bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
+    RowSeen FRowSeen;
     // The tables the last check found rows in; none before a check or after a failed one.
     std::optional<QStringList> FFoundAtCheck;
     // Shared with the commit of a save, which may come after the guard is gone.

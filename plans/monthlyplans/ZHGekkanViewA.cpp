@@ -476,8 +476,9 @@ std::unique_ptr<TZXRecordGuard> TZHGekkanViewR::ScopeGuard()
     // Every save writes the month's special treatments as well.
     for (TZXGuardedRows& month : TZOTokuteiSinryoGekkan::GuardedRowsOf(*this))
         others.push_back(std::move(month));
-    return TZXRecordGuard::Compared(rows(QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("日付")),
-                                    std::move(others));
+    // A month is loaded and saved for each of an office's recipients: every table in one read.
+    return TZXRecordGuard::ComparedInOne(rows(QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("日付")),
+                                         std::move(others));
 }
 
 bool TZHGekkanViewR::MakeSelectSQL(StatementText &Statement)

@@ -89,26 +89,22 @@ struct MonthKey {
     }
 };
 
-// The month's rows of a table for the owner's key, as a guard holds them.
+// The month's rows of a table for the owner's key, as a guard holds them: told by key
+// columns alone, so that a guard may read them together with others.
 TZXGuardedRows guardedMonthRows(const TZXBasic& AOwner, const QString& ATable)
 {
     const TZXBasic* owner = &AOwner;
-    const auto monthOf = [owner] { return rtl::toMonthKey(owner->ZXOpenKey()->ZXMonthDate()->Date()); };
-    // The month bound stays alive with the guard's condition.
+    // The month bound stays alive with the guard's key; it is the owner's month whenever asked.
     auto month = std::make_shared<TZXNumber>();
-    TZXGuardedRows::Condition inMonth{
-        [monthOf, month](TZXSQL& ASql) {
-            month->SetNumber(monthOf());
-            ASql.AddWhere(QStringLiteral("サービス提供年月 = :サービス提供年月"), QStringLiteral("サービス提供年月"),
-                          month.get());
-        },
-        [monthOf] { return QString::number(monthOf()); }};
+    const auto monthOf = [owner, month] {
+        month->SetNumber(rtl::toMonthKey(owner->ZXOpenKey()->ZXMonthDate()->Date()));
+        return static_cast<const TObject*>(month.get());
+    };
     return TZXGuardedRows{
         ATable,
         {{QStringLiteral("サービス機関ＣＤ"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXKikanID()); }},
-         {QStringLiteral("ＩＤ番号"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXRiyosyaID()); }}},
-        {},
-        {std::move(inMonth)}};
+         {QStringLiteral("ＩＤ番号"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXRiyosyaID()); }},
+         {QStringLiteral("サービス提供年月"), monthOf}}};
 }
 
 // Deletes the month's rows of each table.
@@ -474,26 +470,27 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
         const db::Field field = FQuery->field(column);
         return field.isNull() ? std::nullopt : std::optional<QString>(field.asText());
     };
-    if (!guarded(kReadFailed, kManagementTable, [&] {
-            FQuery->close();
-            FQuery->setSql(QStringLiteral("select 傷病名 from HOMECARE.T特定診療管理 where ") + MonthKey::condition());
-            key.bind(*FQuery);
-            FQuery->open();
-            if (!FQuery->eof()) {
-                FSyobyoNameMain->SetText(textOf(*FQuery, QStringLiteral("傷病名")));
-                FIsDiffSyusyobyo->SetValue(!FSyobyoNameMain->IsNull());
-                read->main = optionalText(QStringLiteral("傷病名"));
-            }
-            FQuery->close();
-        }))
-        return false;
+    // The month's main disease and its days in one statement: the days joined beside the
+    // management row (one at most, the month's key is its key), each null where none is stored.
     const bool loaded = guarded(kReadFailed, kDetailTable, [&] {
         FQuery->close();
-        FQuery->setSql(QStringLiteral("select * from HOMECARE.T特定診療月間明細 where ") + MonthKey::condition()
-                       + QStringLiteral(" order by サービス種類ＣＤ, To_Number(識別番号), To_Number(履歴番号), 日付"));
+        FQuery->setSql(QStringLiteral("select M.傷病名 as 管理傷病名, M.サービス機関ＣＤ as 管理行, D.* "
+                                      "from (select 1 as 行 from dual) K left join HOMECARE.T特定診療管理 M on M.サービス機関ＣＤ = :KikanCD "
+                                      "and M.ＩＤ番号 = :ID and M.サービス提供年月 = :YM "
+                                      "left join HOMECARE.T特定診療月間明細 D on D.サービス機関ＣＤ = :KikanCD "
+                                      "and D.ＩＤ番号 = :ID and D.サービス提供年月 = :YM "
+                                      "order by D.サービス種類ＣＤ, To_Number(D.識別番号), To_Number(D.履歴番号), D.日付"));
         key.bind(*FQuery);
         FQuery->open();
+        if (!FQuery->eof() && !FQuery->field(QStringLiteral("管理行")).isNull()) {
+            FSyobyoNameMain->SetText(textOf(*FQuery, QStringLiteral("管理傷病名")));
+            FIsDiffSyusyobyo->SetValue(!FSyobyoNameMain->IsNull());
+            read->main = optionalText(QStringLiteral("管理傷病名"));
+        }
         for (; !FQuery->eof(); FQuery->next()) {
+            // Without a stored day the row is the management row's alone.
+            if (FQuery->field(QStringLiteral("サービス種類ＣＤ")).isNull())
+                continue;
             auto* line = zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(FMeisaiList->ZXAdd());
             line->OpenKeyAssign(ZXOpenKey());
             line->ServiceSyuruiCD()->SetText(textOf(*FQuery, QStringLiteral("サービス種類ＣＤ")));

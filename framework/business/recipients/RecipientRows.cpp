@@ -147,11 +147,40 @@ QString Row::folded(const QString& column)
 db::Field Row::field(const QString& column) const
 {
     if (m_columns == nullptr)
-        return m_query.field(column);
+        return m_query->field(column);
     const auto found = m_columns->constFind(folded(column));
     if (found == m_columns->constEnd())
         throw db::DatabaseError(QStringLiteral("フィールド '%1' が見つかりません").arg(column));
-    return m_query.field(found.value());
+    return m_fields != nullptr ? (*m_fields)[std::size_t(found.value())] : m_query->field(found.value());
+}
+
+// KeptRows
+
+void KeptRows::keep(const QString& table, const db::Query& query, int from, int to)
+{
+    if (m_rows.contains(table))
+        return;
+    Kept kept;
+    const QStringList names = query.fieldNames();
+    for (int column = from; column < to; ++column)
+        kept.fields.push_back(query.field(column));
+    // The first column of a name wins, as in a row read by a statement.
+    for (int column = to - 1; column >= from; --column)
+        kept.columns.insert(Row::folded(names[column]), column - from);
+    m_rows.insert(table, std::move(kept));
+}
+
+void KeptRows::cover(const QStringList& tables)
+{
+    m_tables << tables;
+}
+
+std::optional<Row> KeptRows::row(const QString& table) const
+{
+    const auto found = m_rows.constFind(table);
+    if (found == m_rows.constEnd())
+        return std::nullopt;
+    return Row(found->fields, found->columns);
 }
 
 // Statement
@@ -504,9 +533,9 @@ bool RecipientReads::readEach(db::Query& query) const
     return true;
 }
 
-bool RecipientReads::readTogether(db::Query& query) const
+bool RecipientReads::readTogether(db::Query& query, const KeptRows& kept) const
 {
-    if (!readKeyedTogether(query))
+    if (!readKeyedTogether(query, kept))
         return false;
     for (std::size_t from = 0; from < m_selects.size(); from += kSelectsPerStatement) {
         const std::size_t to = std::min(m_selects.size(), from + kSelectsPerStatement);
@@ -517,17 +546,30 @@ bool RecipientReads::readTogether(db::Query& query) const
 }
 
 // One row: each table joined by its key to a single driving row; the key marks its
-// columns and is null where the table has no row of the recipient.
-bool RecipientReads::readKeyedTogether(db::Query& query) const
+// columns and is null where the table has no row of the recipient. The tables the kept
+// rows cover are left out and read from them.
+bool RecipientReads::readKeyedTogether(db::Query& query, const KeptRows& kept) const
 {
-    if (m_keyed.empty())
+    std::vector<std::size_t> queried;
+    for (std::size_t index = 0; index < m_keyed.size(); ++index) {
+        if (!kept.covers(m_keyed[index].table))
+            queried.push_back(index);
+    }
+    const auto readKept = [&](std::size_t index) {
+        if (const std::optional<Row> row = kept.row(m_keyed[index].table))
+            m_keyed[index].readRow(*row);
+    };
+    if (queried.empty()) {
+        for (std::size_t index = 0; index < m_keyed.size(); ++index)
+            readKept(index);
         return true;
+    }
     QStringList selected;
     QStringList joins;
-    for (std::size_t index = 0; index < m_keyed.size(); ++index) {
-        const Keyed& read = m_keyed[index];
-        const QString alias = partAlias(index);
-        selected << QStringLiteral("%1.%2 as %3").arg(alias, kKeyColumn, markerOf(index))
+    for (std::size_t part = 0; part < queried.size(); ++part) {
+        const Keyed& read = m_keyed[queried[part]];
+        const QString alias = partAlias(part);
+        selected << QStringLiteral("%1.%2 as %3").arg(alias, kKeyColumn, markerOf(part))
                  << columnsUnder(alias, read.columns);
         joins << QStringLiteral("left join %1 %2 on %2.%3 = :IDNum").arg(read.table, alias, kKeyColumn);
     }
@@ -535,11 +577,16 @@ bool RecipientReads::readKeyedTogether(db::Query& query) const
                             .arg(selected.join(QStringLiteral(", ")), joins.join(QLatin1Char(' ')));
     if (!Statement(sql).text(QStringLiteral("IDNum"), m_storedId).open(query))
         return false;
-    const PartColumns parts = partColumns(query, m_keyed.size());
-    if (!query.eof()) {
-        for (std::size_t index = 0; index < m_keyed.size(); ++index) {
-            if (!query.field(parts.markers[index]).isNull())
-                m_keyed[index].readRow(Row(query, parts.columns[index]));
+    const PartColumns parts = partColumns(query, queried.size());
+    // Every keyed read in its turn, each from the statement's row or from the kept rows.
+    std::size_t part = 0;
+    for (std::size_t index = 0; index < m_keyed.size(); ++index) {
+        if (part < queried.size() && queried[part] == index) {
+            if (!query.eof() && !query.field(parts.markers[part]).isNull())
+                m_keyed[index].readRow(Row(query, parts.columns[part]));
+            ++part;
+        } else {
+            readKept(index);
         }
     }
     query.close();

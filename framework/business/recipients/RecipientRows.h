@@ -75,8 +75,10 @@ public:
     using Columns = QHash<QString, int>;
 
     // The query's current row as it stands (readers take a query where a row is asked for).
-    Row(const db::Query& query) : m_query(query) {} // NOLINT(google-explicit-constructor)
-    Row(const db::Query& query, const Columns& columns) : m_query(query), m_columns(&columns) {}
+    Row(const db::Query& query) : m_query(&query) {} // NOLINT(google-explicit-constructor)
+    Row(const db::Query& query, const Columns& columns) : m_query(&query), m_columns(&columns) {}
+    // A row kept from a read that has ended: its fields, and where each column is among them.
+    Row(const std::vector<db::Field>& fields, const Columns& columns) : m_fields(&fields), m_columns(&columns) {}
 
     // Throws db::DatabaseError when the row has no such column, as a query does.
     db::Field field(const QString& column) const;
@@ -85,8 +87,35 @@ public:
     static QString folded(const QString& column);
 
 private:
-    const db::Query& m_query;
+    const db::Query* m_query = nullptr;
+    const std::vector<db::Field>* m_fields = nullptr;
     const Columns* m_columns = nullptr;
+};
+
+// Rows of a recipient that another read has read already (the record guard's read of
+// the stored version), kept for a RecipientReads so that it does not read them again:
+// the first row of each table, and the tables that read covered, where a table without
+// a kept row has no row of the recipient.
+class KeptRows
+{
+public:
+    // Keeps the columns [from, to) of the query's current row as the table's row, unless
+    // the table has one kept already.
+    void keep(const QString& table, const db::Query& query, int from, int to);
+    // The tables the read covered whole.
+    void cover(const QStringList& tables);
+    bool covers(const QString& table) const { return m_tables.contains(table); }
+    // The row kept of the table; none when it has none.
+    std::optional<Row> row(const QString& table) const;
+
+private:
+    struct Kept
+    {
+        std::vector<db::Field> fields;
+        Row::Columns columns;
+    };
+    QHash<QString, Kept> m_rows;
+    QStringList m_tables;
 };
 
 // Readers of the current row into field values; a NULL column leaves the value null.
@@ -206,8 +235,10 @@ public:
     void add(QString select, QString order, RowReader readRow);
 
     // The keyed rows in one statement and the selects a few to a statement; false (the
-    // failure shown) when one fails.
-    bool readTogether(db::Query& query) const;
+    // failure shown) when one fails. A keyed table that the kept rows cover is read from
+    // them, in its turn among the keyed rows, and not by the statement (which is left out
+    // when they cover every keyed table).
+    bool readTogether(db::Query& query, const KeptRows& kept = {}) const;
     // One statement per read, in the order added (keyed rows first); false at the first
     // that fails.
     bool readEach(db::Query& query) const;
@@ -226,11 +257,13 @@ private:
         RowReader readRow;
     };
     // Every select of a statement is joined once per select of it, so a statement's
-    // cost grows with the square of its selects: a few to a statement cost less than
-    // all in one or each alone.
-    static constexpr std::size_t kSelectsPerStatement = 3;
+    // work grows with the square of its selects, and a server plans its first runs
+    // afresh; but each statement is a round trip to a server. Nine to a statement (a
+    // recipient's lists and settings in two) cost the embedded engine no more than three
+    // did, and the server less.
+    static constexpr std::size_t kSelectsPerStatement = 9;
 
-    bool readKeyedTogether(db::Query& query) const;
+    bool readKeyedTogether(db::Query& query, const KeptRows& kept) const;
     // The selects [from, to) in one statement.
     bool readSelectsTogether(db::Query& query, std::size_t from, std::size_t to) const;
 

@@ -19,6 +19,30 @@ namespace {
 const QString kMasterTable = QStringLiteral("BASIC.要介護者マスタ");
 const QString kAssessmentMethod = QStringLiteral("11");
 
+// While it lives, the rows the guard reads for the version are kept (none without a guard).
+class KeepingRows
+{
+public:
+    KeepingRows(TZXRecordGuard* guard, recipients::KeptRows& kept) : m_guard(guard)
+    {
+        if (m_guard != nullptr) {
+            m_guard->SetRowSeen([&kept](const QString& table, const db::Query& query, int from, int to) {
+                kept.keep(table, query, from, to);
+            });
+        }
+    }
+    ~KeepingRows()
+    {
+        if (m_guard != nullptr)
+            m_guard->SetRowSeen({});
+    }
+    KeepingRows(const KeepingRows&) = delete;
+    KeepingRows& operator=(const KeepingRows&) = delete;
+
+private:
+    TZXRecordGuard* const m_guard;
+};
+
 // A period with null ends open on that side.
 bool startsBy(const TZXDate& from, TDateTime date)
 {
@@ -202,9 +226,19 @@ bool TZBRiyosyaB::LoadFromDB()
 
 bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
 {
-    // The person record's own columns come with the recipient's row below.
-    if (!TZXPerson::LoadFromDB())
-        return false;
+    // The guard reads the recipient's row and its child rows for the version first: a
+    // load that reads together takes the rows of its keyed tables (the recipient's row,
+    // the photo and the diagram's, large pictures among them) from that read instead of
+    // reading them again. The person record's own columns come with the recipient's row.
+    recipients::KeptRows kept;
+    TZXRecordGuard* const guard = AMode == TReadMode::Together ? RecordGuard() : nullptr;
+    {
+        const KeepingRows keeping(guard, kept);
+        if (!TZXPerson::LoadFromDB())
+            return false;
+    }
+    if (guard != nullptr)
+        kept.cover(guard->Tables());
     ShareOpenKey();
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
@@ -218,8 +252,13 @@ bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
     // The certifications go with the other lists' reads, last, so that a read together
     // takes them into its statements.
     addCertificationReads(reads, CIsListKojun->Value(), *KaigoJyohoList);
-    const bool read = AMode == TReadMode::Together ? reads.readTogether(*query) : reads.readEach(*query);
-    return read && loadSettings();
+    if (AMode == TReadMode::Each)
+        return reads.readEach(*query) && loadSettings();
+    // The calculation settings come with the lists, after them, unless the view's
+    // conditions ask for a load of its own.
+    FSanteiView->OpenKeyAssign(ZXOpenKey());
+    const bool settingsRead = FSanteiView->AddReads(reads);
+    return reads.readTogether(*query, kept) && (settingsRead || loadSettings());
 }
 
 bool TZBRiyosyaB::AddReads(recipients::RecipientReads& AReads)

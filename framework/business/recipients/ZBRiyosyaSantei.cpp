@@ -29,7 +29,7 @@ void addKinds(TStringList& list, const QStringList& codes)
     list.SetStrings(kinds);
 }
 
-void readItemAttributes(const db::Query& query, TZBRiyosyaSantei& setting)
+void readItemAttributes(const recipients::Row& query, TZBRiyosyaSantei& setting)
 {
     setting.V_HiwariHandanUmu->SetValue(query.field(QStringLiteral("日割判断有無")).asText() == QStringLiteral("2"));
     TStringList listed;
@@ -176,66 +176,110 @@ bool TZBRiyosyaSanteiView::LoadFromDB()
     return true;
 }
 
+namespace {
+
+const QString kSettingColumns = QStringLiteral("select a.*, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ");
+const QString kSettingTables = QStringLiteral(
+    " from BASIC.RK利用者算定情報 a, BASIC.要介護者マスタ b, BASIC.社会資源マスタ c "
+    "where a.利用者ID = b.ＩＤ番号 and a.社会資源ID = c.社会資源ＣＤ");
+const QString kAttributeSelect = QStringLiteral(
+    "select a.*, b.社会資源種類ＣＤ, b.社会資源種類リスト, b.日割判断有無, b.基本サービス減算区分 "
+    "from BASIC.RK利用者算定情報 a, BASIC.社会資源算定項目Ｍ b "
+    "where a.社会資源ID = b.社会資源ＣＤ and a.算定項目ID = b.算定項目ＣＤ");
+
+// The start dates ascending (COrder 2) or descending.
+QString startOrder(const TZBRiyosyaSanteiView& view)
+{
+    return view.COrder->Number() == 2 && !view.COrder->IsNull() ? QString() : QStringLiteral(" desc");
+}
+
+} // namespace
+
 bool TZBRiyosyaSanteiView::LoadSettings(db::Query& query)
 {
     recipients::StatementBuilder s;
-    s.add(QStringLiteral("select a.*, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ "
-                         "from BASIC.RK利用者算定情報 a, BASIC.要介護者マスタ b, BASIC.社会資源マスタ c "
-                         "where a.利用者ID = b.ＩＤ番号 and a.社会資源ID = c.社会資源ＣＤ"));
+    s.add(kSettingColumns + kSettingTables);
     addSettingConditions(s, *this);
     s.add(QStringLiteral("order by DECODE(c.厚生省制定有無, '有', '1', '2'), c.サービス種類ＣＤ, c.社会資源ＣＤ, "
                          "a.サービス機関ID, a.算定項目ID, a.適用開始日%1")
-              .arg(COrder->Number() == 2 && !COrder->IsNull() ? QString() : QStringLiteral(" desc")));
+              .arg(startOrder(*this)));
     if (!s.build().open(query))
         return false;
-    for (; !query.eof(); query.next()) {
-        auto* setting = zx::zx_cast<TZBRiyosyaSantei>(RiyosyaSanteiList->ZXAdd());
-        TZXRiyosyaID& id = *setting->ZXOpenKey()->ZXRiyosyaID();
-        id.SetRiyosyaID(query.field(QStringLiteral("利用者ID")).asText());
-        id.SetRiyosyaName(query.field(QStringLiteral("氏名姓")).asText() + QLatin1Char(' ') +
-                          query.field(QStringLiteral("氏名名")).asText());
-        id.SetRiyosyaKanaName(query.field(QStringLiteral("氏名姓カナ")).asText() + QLatin1Char(' ') +
-                              query.field(QStringLiteral("氏名名カナ")).asText());
-        recipients::readNumber(query, QStringLiteral("社会資源ID"), *setting->SigenID);
-        recipients::readNumber(query, QStringLiteral("サービス機関ID"), *setting->SvcKikanID);
-        recipients::readNumber(query, QStringLiteral("算定項目ID"), *setting->SanteiID);
-        recipients::readRange(query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *setting->TekiyoDateRange);
-        recipients::readNumber(query, QStringLiteral("算定区分"), *setting->SanteiKbn);
-        recipients::readNumber(query, QStringLiteral("システム区分"), *setting->SystemKbn);
-        recipients::readDate(query, QStringLiteral("起算日"), *setting->KisanDate);
-        recipients::readText(query, QStringLiteral("使用区分"), *setting->SiyoKbn);
-        setting->NotSanteiTukiKasan->SetValue(query.field(QStringLiteral("月加算算定不可")).asText() ==
-                                              QStringLiteral("2"));
-        recipients::readDate(query, QStringLiteral("作成日時"), *setting->UpdateInfoEx->SakuseiDateTime());
-        recipients::readNumber(query, QStringLiteral("作成者ID"), *setting->UpdateInfoEx->SakuseisyaID());
-        recipients::readDate(query, QStringLiteral("更新日時"), *setting->UpdateInfoEx->KosinDateTime());
-        recipients::readNumber(query, QStringLiteral("更新者ID"), *setting->UpdateInfoEx->KosinsyaID());
-        setting->V_TekiyoFrDate->Assign(setting->TekiyoDateRange->FrDate());
-    }
+    for (; !query.eof(); query.next())
+        ReadSetting(query);
     query.close();
     return true;
+}
+
+void TZBRiyosyaSanteiView::ReadSetting(const recipients::Row& ARow)
+{
+    auto* setting = zx::zx_cast<TZBRiyosyaSantei>(RiyosyaSanteiList->ZXAdd());
+    TZXRiyosyaID& id = *setting->ZXOpenKey()->ZXRiyosyaID();
+    id.SetRiyosyaID(ARow.field(QStringLiteral("利用者ID")).asText());
+    id.SetRiyosyaName(ARow.field(QStringLiteral("氏名姓")).asText() + QLatin1Char(' ') +
+                      ARow.field(QStringLiteral("氏名名")).asText());
+    id.SetRiyosyaKanaName(ARow.field(QStringLiteral("氏名姓カナ")).asText() + QLatin1Char(' ') +
+                          ARow.field(QStringLiteral("氏名名カナ")).asText());
+    recipients::readNumber(ARow, QStringLiteral("社会資源ID"), *setting->SigenID);
+    recipients::readNumber(ARow, QStringLiteral("サービス機関ID"), *setting->SvcKikanID);
+    recipients::readNumber(ARow, QStringLiteral("算定項目ID"), *setting->SanteiID);
+    recipients::readRange(ARow, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *setting->TekiyoDateRange);
+    recipients::readNumber(ARow, QStringLiteral("算定区分"), *setting->SanteiKbn);
+    recipients::readNumber(ARow, QStringLiteral("システム区分"), *setting->SystemKbn);
+    recipients::readDate(ARow, QStringLiteral("起算日"), *setting->KisanDate);
+    recipients::readText(ARow, QStringLiteral("使用区分"), *setting->SiyoKbn);
+    setting->NotSanteiTukiKasan->SetValue(ARow.field(QStringLiteral("月加算算定不可")).asText() ==
+                                          QStringLiteral("2"));
+    recipients::readDate(ARow, QStringLiteral("作成日時"), *setting->UpdateInfoEx->SakuseiDateTime());
+    recipients::readNumber(ARow, QStringLiteral("作成者ID"), *setting->UpdateInfoEx->SakuseisyaID());
+    recipients::readDate(ARow, QStringLiteral("更新日時"), *setting->UpdateInfoEx->KosinDateTime());
+    recipients::readNumber(ARow, QStringLiteral("更新者ID"), *setting->UpdateInfoEx->KosinsyaID());
+    setting->V_TekiyoFrDate->Assign(setting->TekiyoDateRange->FrDate());
 }
 
 bool TZBRiyosyaSanteiView::LoadItemAttributes(db::Query& query)
 {
     recipients::StatementBuilder s;
-    s.add(QStringLiteral("select a.*, b.社会資源種類ＣＤ, b.社会資源種類リスト, b.日割判断有無, b.基本サービス減算区分 "
-                         "from BASIC.RK利用者算定情報 a, BASIC.社会資源算定項目Ｍ b "
-                         "where a.社会資源ID = b.社会資源ＣＤ and a.算定項目ID = b.算定項目ＣＤ"));
+    s.add(kAttributeSelect);
     addSettingConditions(s, *this);
     if (!s.build().open(query))
         return false;
-    for (; !query.eof(); query.next()) {
-        TZBRiyosyaSantei* setting = FindSantei(
-            query.field(QStringLiteral("利用者ID")).asText(),
-            static_cast<int>(query.field(QStringLiteral("社会資源ID")).asInteger()),
-            query.field(QStringLiteral("適用開始日")).asDateTime(),
-            static_cast<int>(query.field(QStringLiteral("算定項目ID")).asInteger()),
-            static_cast<int>(query.field(QStringLiteral("サービス機関ID")).asInteger()));
-        if (setting != nullptr)
-            readItemAttributes(query, *setting);
-    }
+    for (; !query.eof(); query.next())
+        ReadItemAttributes(query);
     query.close();
+    return true;
+}
+
+void TZBRiyosyaSanteiView::ReadItemAttributes(const recipients::Row& ARow)
+{
+    TZBRiyosyaSantei* setting = FindSantei(
+        ARow.field(QStringLiteral("利用者ID")).asText(),
+        static_cast<int>(ARow.field(QStringLiteral("社会資源ID")).asInteger()),
+        ARow.field(QStringLiteral("適用開始日")).asDateTime(),
+        static_cast<int>(ARow.field(QStringLiteral("算定項目ID")).asInteger()),
+        static_cast<int>(ARow.field(QStringLiteral("サービス機関ID")).asInteger()));
+    if (setting != nullptr)
+        readItemAttributes(ARow, *setting);
+}
+
+bool TZBRiyosyaSanteiView::AddReads(recipients::RecipientReads& AReads)
+{
+    const bool recipientAlone = !CIsAllRiyosyaLoad->Value() && CSigenID->IsNull() && CDateRange->FrDate()->IsNull() &&
+                                CDateRange->ToDate()->IsNull() && CKikanID->IsNull() && CSvcKikanIDS->Count() == 0 &&
+                                CSanteiKbn->IsNull() && CSanteiID->IsNull() && !CIsLoadAutoJyokenSantei->Value() &&
+                                COmitGenzanKbn->IsNull();
+    if (!recipientAlone)
+        return false;
+    Clear();
+    // The resource columns of the order go with the row: the reads order by their columns.
+    AReads.add(kSettingColumns +
+                   QStringLiteral(", DECODE(c.厚生省制定有無, '有', '1', '2') as zorder1, c.サービス種類ＣＤ as zorder2, "
+                                  "c.社会資源ＣＤ as zorder3") +
+                   kSettingTables + QStringLiteral(" and a.利用者ID = :IDNum"),
+               QStringLiteral("zorder1, zorder2, zorder3, サービス機関ID, 算定項目ID, 適用開始日") + startOrder(*this),
+               [this](const recipients::Row& row) { ReadSetting(row); });
+    AReads.add(kAttributeSelect + QStringLiteral(" and a.利用者ID = :IDNum"), QString(),
+               [this](const recipients::Row& row) { ReadItemAttributes(row); });
     return true;
 }
 

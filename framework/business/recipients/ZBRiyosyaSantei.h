@@ -15,6 +15,11 @@ namespace db {
 class Query;
 }
 
+namespace recipients {
+class RecipientReads;
+class Row;
+} // namespace recipients
+
 class TZBRiyosyaSantei : public TZXBasic {
     ZX_CLASS(TZBRiyosyaSantei)
 public:
@@ -75,8 +80,19 @@ public:
     TZXText* const COmitGenzanKbn = KeyInsert(std::make_unique<TZXText>());
     TZXNumber* const CSanteiID = KeyInsert(std::make_unique<TZXNumber>());
 
+    // The reads of LoadFromDB among a recipient's other reads, for a view of its open key's
+    // recipient alone (no other condition, no automatic items, none left out): the view
+    // emptied, then its settings and their item attributes as two selects, the attributes'
+    // after the settings'. False, with nothing added, for a view of any other condition,
+    // which its own LoadFromDB loads.
+    bool AddReads(recipients::RecipientReads& AReads);
+
 private:
     bool LoadSettings(db::Query& query);
     bool LoadItemAttributes(db::Query& query);
     bool LoadAutomaticItems(db::Query& query);
+    // One setting's row (the setting with its recipient's name), and the attributes of the
+    // setting's item.
+    void ReadSetting(const recipients::Row& ARow);
+    void ReadItemAttributes(const recipients::Row& ARow);
 };

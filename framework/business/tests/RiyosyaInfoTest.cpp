@@ -43,6 +43,29 @@ TEST(RiyosyaDayValues, TheFirstTableWithARateThatDayWins)
     EXPECT_EQ(recipient.GetDayValue(june(21)), 80);
 }
 
+// The burden level of each day of the month of the date: a period's days within the month
+// take its level ("4" for a level that is none of "1" to "4"), an open end runs to the
+// month's last day, a start before the month begins on its first; the other days keep theirs.
+TEST(RiyosyaDayValues, ABurdenLevelPeriodSetsTheDaysItCoversWithinTheMonth)
+{
+    TRiyosyaInfo recipient;
+    recipient.InitDayKbn();
+    recipient.SetDayKbn(QStringLiteral("2"), june(11), june(20), June1);
+    recipient.SetDayKbn(QStringLiteral("1"), june(28), 0, june(15));
+    recipient.SetDayKbn(QStringLiteral("3"), encodeDate(2024, 5, 25), june(2), June1);
+    recipient.SetDayKbn(QStringLiteral("9"), june(5), june(5), June1);
+    // Days 1-2 "3", 3-4 "4", 5 "4" (no such level), 6-10 "4", 11-20 "2", 21-27 "4", 28-30 "1".
+    const char* expected = "334444444422222222224444444111";
+    for (int day = 1; day <= 30; ++day)
+        EXPECT_EQ(recipient.GetFutanDankai(june(day)), QString(QLatin1Char(expected[day - 1]))) << day;
+    // July is another month: its days are not June's.
+    recipient.InitDayKbn();
+    recipient.SetDayKbn(QStringLiteral("1"), encodeDate(2024, 7, 30), 0, encodeDate(2024, 7, 1));
+    EXPECT_EQ(recipient.GetFutanDankai(encodeDate(2024, 7, 29)), QStringLiteral("4"));
+    EXPECT_EQ(recipient.GetFutanDankai(encodeDate(2024, 7, 30)), QStringLiteral("1"));
+    EXPECT_EQ(recipient.GetFutanDankai(encodeDate(2024, 7, 31)), QStringLiteral("1"));
+}
+
 TEST(RiyosyaDayValues, FindingATableByNameAppendsItOnce)
 {
     TRiyosyaInfo recipient;

@@ -6,8 +6,8 @@
 // wait for each other: one is stored, the other refused, never a raw database error;
 // so do two first saves of one new key. A delete of a stale copy is refused in the
 // same way and deletes nothing.
-// Each holds for a record with update stamps and for one compared by its rows, on
-// both engines.
+// Each holds for a record with update stamps, for one compared by its rows and for one
+// whose rows are read in one statement, on both engines.
 
 #include "HostEngineTest.h"
 
@@ -28,7 +28,7 @@
 
 namespace {
 
-enum class Version { Stamps, Rows };
+enum class Version { Stamps, Rows, InOne };
 
 // A note with lines: the main row TEST.覚書 and its lines TEST.覚書行, written again
 // whole by every save, as the record screens' objects do.
@@ -41,11 +41,13 @@ public:
         FAuthor = MemberInsert(std::make_unique<TZXText>());
         FLines = MemberInsert(std::make_unique<TStringList>());
         const TZXGuardedRows main{QStringLiteral("TEST.覚書"), {{QStringLiteral("ID"), [this] { return FID; }}}};
+        const TZXGuardedRows lines{QStringLiteral("TEST.覚書行"), {{QStringLiteral("ID"), [this] { return FID; }}}};
         if (AVersion == Version::Stamps)
             SetRecordGuard(TZXRecordGuard::Stamped(main));
+        else if (AVersion == Version::Rows)
+            SetRecordGuard(TZXRecordGuard::Compared(main, {lines}));
         else
-            SetRecordGuard(TZXRecordGuard::Compared(
-                main, {{QStringLiteral("TEST.覚書行"), {{QStringLiteral("ID"), [this] { return FID; }}}}}));
+            SetRecordGuard(TZXRecordGuard::ComparedInOne(main, {lines}));
     }
 
     bool LoadFromDB() override
@@ -81,6 +83,8 @@ public:
     {
         if (!TZXBasic::SaveToDB())
             return false;
+        if (FWritesNothing)
+            return true;
         TZXSQL sql;
         sql.Ini(gFuncParam->clQuery1, rmInsert);
         sql.AddTable(QStringLiteral("TEST.覚書"));
@@ -109,6 +113,8 @@ public:
     {
         if (!TZXBasic::DeleteDB())
             return false;
+        if (FWritesNothing && DeleteMode() == zdmDeleteInsert)
+            return true;
         TZXSQL sql;
         sql.Ini(gFuncParam->clQuery1, rmDelete);
         sql.AddTable(QStringLiteral("TEST.覚書"));
@@ -122,6 +128,9 @@ public:
     TZXText* FTitle;
     TZXText* FAuthor;
     TStringList* FLines;
+    // A save that finds its rows as stored and writes none of them (what a month saved
+    // back unchanged does).
+    bool FWritesNothing = false;
 };
 
 using GuardCase = std::tuple<db::EngineKind, Version>;
@@ -232,7 +241,8 @@ TEST_P(RecordGuardTest, TheCheckTellsWhichOfTheRecordsTablesHoldItsRows)
 {
     const QString main = QStringLiteral("TEST.覚書");
     const QString lines = QStringLiteral("TEST.覚書行");
-    const bool linesHeld = version() == Version::Rows;
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
     std::unique_ptr<TTestNote> note = loaded();
     TZXRecordGuard& guard = *note->RecordGuard();
     EXPECT_EQ(guard.FoundAtCheck(main), std::nullopt);
@@ -373,6 +383,64 @@ TEST_P(RecordGuardTest, AGuardedDeleteIsAtomic)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
 }
 
+// A save that wrote nothing leaves the version it checked: the copy saves again, and a
+// change made elsewhere after it, in the main row or in a further table, is refused.
+TEST_P(RecordGuardTest, ASaveThatWroteNothingKeepsTheVersionItChecked)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    note->FWritesNothing = true;
+    ASSERT_TRUE(save(*note));
+    ASSERT_TRUE(save(*note));
+    note->FWritesNothing = false;
+    note->FTitle->SetText(QStringLiteral("書き直し"));
+    ASSERT_TRUE(save(*note)) << "its own saves are no other workstation's";
+    EXPECT_EQ(stored(), QStringLiteral("書き直し/佐藤|2"));
+
+    // Stamps tell a change of the main row alone.
+    QStringList changes{QStringLiteral("update TEST.覚書 set 記入者 = '高橋', 更新日時 = sysdate")};
+    if (version() != Version::Stamps)
+        changes << QStringLiteral("update TEST.覚書行 set 本文 = '他端末' where 連番 = 2");
+    for (const QString& change : changes) {
+        std::unique_ptr<TTestNote> copy = loaded();
+        copy->FWritesNothing = true;
+        ASSERT_TRUE(save(*copy));
+        host.run(change);
+        copy->FWritesNothing = false;
+        copy->FTitle->SetText(QStringLiteral("上書き"));
+        EXPECT_FALSE(save(*copy)) << qPrintable(change);
+        EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+        EXPECT_FALSE(stored().startsWith(QStringLiteral("上書き")));
+    }
+    EXPECT_EQ(host.scalar(QStringLiteral("select 記入者 from TEST.覚書")), QStringLiteral("高橋"));
+}
+
+// The cases of a guard read in one statement alone (the other versions pay a statement a
+// table).
+class RecordGuardInOneTest : public RecordGuardTest {};
+
+// A record read in one statement pays one statement for its version at the load, and
+// two (the lock and the read) for a save that writes nothing.
+TEST_P(RecordGuardInOneTest, ARecordReadInOneStatementPaysOneAtTheLoadAndTwoForAnUnwrittenSave)
+{
+    const qint64 beforeLoad = host.database().executedStatements();
+    TTestNote note(version());
+    note.FID->SetNumber(1);
+    ASSERT_TRUE(note.LoadFromDB());
+    EXPECT_EQ(host.database().executedStatements() - beforeLoad, 1 + 2) << "the version, the row and its lines";
+    note.FWritesNothing = true;
+    const qint64 beforeSave = host.database().executedStatements();
+    ASSERT_TRUE(save(note));
+    EXPECT_EQ(host.database().executedStatements() - beforeSave, 2);
+    // A save that writes reads the version it stored at its commit.
+    note.FWritesNothing = false;
+    note.FLines->SetStrings({QStringLiteral("一行")});
+    const qint64 beforeWrite = host.database().executedStatements();
+    ASSERT_TRUE(save(note));
+    EXPECT_EQ(host.database().executedStatements() - beforeWrite, 2 + 2 + 2 + 1)
+        << "the check, the deletes of the two tables, the two inserts and the read at the commit";
+    EXPECT_EQ(stored(), QStringLiteral("申し送り/佐藤|1"));
+}
+
 // A first save claims its key in the exclusive-control table: a failure at any statement,
 // the claim's own included, leaves no record and no claim.
 TEST_P(RecordGuardTest, AFirstSaveWithItsClaimIsAtomic)
@@ -461,10 +529,46 @@ TEST_P(RecordGuardTest, TwoFirstSavesOfOneKeyAtOnceStoreOneAndRefuseTheOther)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御")), QStringLiteral("1"));
 }
 
+// The load's read of the version shows the record its rows, each with its table's columns:
+// the main row, and the lines where they are part of the version; the checks of a save
+// show none.
+TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
+{
+    auto note = std::make_unique<TTestNote>(version());
+    note->FID->SetNumber(1);
+    QStringList seen;
+    note->RecordGuard()->SetRowSeen([&seen](const QString& table, const db::Query& query, int from, int to) {
+        const QStringList names = query.fieldNames();
+        QStringList columns;
+        for (int column = from; column < to; ++column)
+            columns << names[column].toUpper() + QLatin1Char('=') + query.field(column).asText();
+        seen << table + QLatin1Char('|') + columns.join(QLatin1Char(','));
+    });
+    ASSERT_TRUE(note->LoadFromDB());
+    std::sort(seen.begin(), seen.end());
+    QStringList expected{QStringLiteral("TEST.覚書|ID=1,表題=申し送り,記入者=佐藤,更新日時=2024/04/01 09:00:00,更新者ID=501")};
+    // A guard of rows holds the lines too, read apart or in one statement with the main row.
+    const bool linesHeld = version() != Version::Stamps;
+    if (linesHeld)
+        expected << QStringLiteral("TEST.覚書行|ID=1,連番=1,本文=朝食は全量") << QStringLiteral("TEST.覚書行|ID=1,連番=2,本文=入浴は中止");
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(note->RecordGuard()->Tables(),
+              linesHeld ? QStringList({QStringLiteral("TEST.覚書"), QStringLiteral("TEST.覚書行")})
+                        : QStringList({QStringLiteral("TEST.覚書")}));
+
+    seen.clear();
+    note->FTitle->SetText(QStringLiteral("引き継ぎ"));
+    ASSERT_TRUE(save(*note));
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("引き継ぎ/佐藤|2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,
-                         db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows)),
+                         db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows, Version::InOne)),
                          db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>& info) {
-                             return info.param == Version::Stamps ? "Stamps" : "Rows";
+                             return info.param == Version::Stamps ? "Stamps" : info.param == Version::Rows ? "Rows" : "InOne";
                          }));
+INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardInOneTest, db::testing::casesOnEngines(::testing::Values(Version::InOne)),
+                         db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>&) { return "InOne"; }));
 
 } // namespace

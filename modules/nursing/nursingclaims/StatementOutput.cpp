@@ -32,9 +32,12 @@ std::vector<StatementSheet> statementSheets(TZLRyoyohiSeikyuKanri& AClaim, bool 
     return sheets;
 }
 
-std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet)
+std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet, StatementRunReads& ARunReads)
 {
-    return StatementWriterFor(ASheet.Month, ASheet.PrintKbn == QLatin1String("2"));
+    std::unique_ptr<TZLRyoyohiMeisaiRep> writer = StatementWriterFor(ASheet.Month, ASheet.PrintKbn == QLatin1String("2"));
+    if (writer)
+        writer->SetRunReads(&ARunReads);
+    return writer;
 }
 
 QString templateFolder()

@@ -34,8 +34,12 @@ struct StatementSheet {
 // claimed separately, from April 2012), the copy receipt.
 std::vector<StatementSheet> statementSheets(TZLRyoyohiSeikyuKanri& AClaim, bool AWithCopy);
 
-// The writer of the sheet's month with its print kind set.
-std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet);
+class StatementRunReads;
+
+// The writer of the sheet's month with its print kind set, taking the office and the
+// public-expense programmes from the reads of the print run it belongs to, which must
+// outlive it.
+std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet, StatementRunReads& ARunReads);
 
 // The folder the module's templates lie in (the module file's folder).
 QString templateFolder();

@@ -6,6 +6,7 @@
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
 
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyusyo.h"
@@ -459,6 +460,7 @@ void TfrmSeikyuTaisyosyaList::SetupRunMenu()
     runSelCtrl->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);
     runSelCtrl->AddItem(QStringLiteral("5"), QStringLiteral("【マスタ】帳票登録（都道府県別）"), 0, 0, 2);
     runSelCtrl->OnZXRunBefore = [this](QObject*, TZXRunSelectCodeName* ARun, TZXProgressDialog*, bool& ACancel) {
+        FPrintRunReads.reset();
         RunBefore(ARun->Code()->Text(), ACancel);
     };
     runSelCtrl->OnZXRun = [this](QObject*, TZXRunSelectCodeName* ARun, bool& ACancel) {
@@ -485,7 +487,10 @@ void TfrmSeikyuTaisyosyaList::SetupRunMenu()
             PrintStatements(*claim);
         }
     };
-    runSelCtrl->OnZXRunAfter = [this](QObject*) { ReloadList(); };
+    runSelCtrl->OnZXRunAfter = [this](QObject*) {
+        FPrintRunReads.reset();
+        ReloadList();
+    };
 }
 
 void TfrmSeikyuTaisyosyaList::RunBefore(const QString& ACode, bool& ACancel)
@@ -555,8 +560,10 @@ void TfrmSeikyuTaisyosyaList::PrintStatements(TZLRyoyohiSeikyuKanri& AClaim)
 {
     if (!AClaim.LoadFromDB())
         return;
+    if (!FPrintRunReads)
+        FPrintRunReads = std::make_unique<StatementRunReads>();
     for (const StatementSheet& sheet : statementSheets(AClaim, true)) {
-        if (const std::unique_ptr<TExcelRep> writer = makeStatementWriter(sheet))
+        if (const std::unique_ptr<TExcelRep> writer = makeStatementWriter(sheet, *FPrintRunReads))
             Output(*writer, sheet.Template, &AClaim, false);
     }
 }

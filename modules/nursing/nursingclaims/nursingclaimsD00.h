@@ -39,6 +39,7 @@ class TZXTextEdit;
 class TZXMultiGridChecks;
 
 namespace nursingclaims {
+class StatementRunReads;
 class TClaimDesk;
 }
 
@@ -107,8 +108,9 @@ public:
     // The form's own claims, in the order the insurer reads them, in the claim list's
     // working list; false when they could not be read.
     bool SelectFormClaims(const TZLRyoyohiSeikyusyoYoshiki& AForm);
-    // One claim of a form, reloaded, printed as its statement of the month (no copy).
-    void PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim);
+    // One claim of a form, reloaded, printed as its statement of the month (no copy),
+    // with the reads of the print run it belongs to.
+    void PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim, nursingclaims::StatementRunReads& ARunReads);
     // The summary sheet of the month for the chosen prefecture.
     void PrintSummary(bool APreview);
     void PrintWelfareForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool APreview);
@@ -129,6 +131,8 @@ private:
     int PrefectureNumber(bool& AEmpty) const;
     void RunBefore(const QString& ACode, bool& ACancel);
     bool RunAdd();
+    // The claim's statement and its copy receipt, with the reads of the processing menu's
+    // print run of the ticked rows.
     void PrintStatements(TZLRyoyohiSeikyuKanri& AClaim);
     void DeleteSelected();
     void btnAddHenreiMiokuriClick();
@@ -147,6 +151,9 @@ private:
     std::unique_ptr<TZLKangoReportGroupView> FReportGroups;
     std::vector<std::unique_ptr<TExcelRep>> FShown;
     std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
+    // What the statements of the processing menu's print run read once: made as the run
+    // begins, let go of once it ends, so that the next run reads the offices afresh.
+    std::unique_ptr<nursingclaims::StatementRunReads> FPrintRunReads;
     std::unique_ptr<TZXMultiGridChecks> FChecks;
     // The ticks the form tabs' run menus work on.
     std::unique_ptr<TZXMultiGridChecks> FFormChecks;

@@ -5,6 +5,7 @@
 
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLKangoReportExcelRep.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
@@ -108,8 +109,9 @@ void TfrmSeikyuTaisyosyaList::PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm,
         FShown.push_back(std::move(writer));
     if (!AWithStatements || !SelectFormClaims(AForm))
         return;
+    StatementRunReads reads;
     for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
-        PrintFormStatement(*view->Taisyosya(index));
+        PrintFormStatement(*view->Taisyosya(index), reads);
 }
 
 bool TfrmSeikyuTaisyosyaList::SelectFormClaims(const TZLRyoyohiSeikyusyoYoshiki& AForm)
@@ -127,12 +129,12 @@ bool TfrmSeikyuTaisyosyaList::SelectFormClaims(const TZLRyoyohiSeikyusyoYoshiki&
     return true;
 }
 
-void TfrmSeikyuTaisyosyaList::PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim)
+void TfrmSeikyuTaisyosyaList::PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim, StatementRunReads& ARunReads)
 {
     if (!AClaim.LoadFromDB())
         return;
     const StatementSheet sheet = statementSheets(AClaim, false).front();
-    if (const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet))
+    if (const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet, ARunReads))
         Output(*statement, sheet.Template, &AClaim, false);
 }
 
@@ -291,6 +293,8 @@ void TfrmSeikyuTaisyosyaList::SetupFormMenus()
         for (TObject* row : ARows)
             rows.append(zx::zx_cast<TZXObject>(row));
         TZXRunList claims;
+        // The statements of every ticked form are one print run.
+        StatementRunReads reads;
         TZXProgressDialog dialog;
         dialog.Title = ATitle;
         dialog.ZXDouble = true;
@@ -304,7 +308,7 @@ void TfrmSeikyuTaisyosyaList::SetupFormMenus()
                 if (AMessage != nullptr)
                     AMessage->setText(claim.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() +
                                       QStringLiteral("様のデータ処理を行っています"));
-                PrintFormStatement(claim);
+                PrintFormStatement(claim, reads);
                 return;
             }
             const auto& form = *zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ACurrent);

@@ -8,6 +8,7 @@
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 
+#include "modules/nursing/claims/StatementRunReads.h"
 #include "modules/nursing/claims/ZLHomonDateM.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
@@ -560,8 +561,10 @@ void TfrmRyoyohiSeikyuEntry::btnRyoyohiMeisaiPrintClick()
     // The statement shows the screen as it stands, saved or not.
     SaveClass();
     const std::vector<StatementSheet> sheets = statementSheets(*claim, true);
+    // The statement and its copy receipt read the office and the programmes once.
+    auto& reads = *FShownReads.emplace_back(std::make_unique<StatementRunReads>());
     const auto show = [&](const StatementSheet& ASheet) {
-        std::unique_ptr<TExcelRep> writer = makeStatementWriter(ASheet);
+        std::unique_ptr<TExcelRep> writer = makeStatementWriter(ASheet, reads);
         if (!writer)
             return;
         if (OnWriterPrepared)

@@ -64,6 +64,7 @@ class TZXWarekiEdit;
 class TZXWarekiRangeEdit;
 
 namespace nursingclaims {
+class StatementRunReads;
 class TClaimDesk;
 }
 
@@ -318,6 +319,9 @@ private:
     // The marks of the selected day as the check list edits them.
     QStringList FDayMarks;
     rtl::TDateTime FSelectedDay = 0;
+    // The reads of each preview's statement and copy receipt, which its writers kept in
+    // FShown point into: declared first, so that they outlive the writers.
+    std::vector<std::unique_ptr<nursingclaims::StatementRunReads>> FShownReads;
     // The statements previewed, kept while the screen lives.
     std::vector<std::unique_ptr<TExcelRep>> FShown;
     QGridLayout* FNotes = nullptr;

@@ -55,6 +55,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
@@ -807,14 +809,18 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
     env.ImportActuals = [&actuals](TZLKangoHokokusyo& AReport, const QString& AGetKbn, rtl::TDateTime AFrom,
                                    rtl::TDateTime ATo) { return actuals.Report(AReport, AGetKbn, AFrom, ATo); };
     TZXRunList rows;
+    std::vector<const TZLKangoMonitor*> coming;
     for (TObject* object : ticked)
-        if (auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+        if (auto* row = zx::zx_cast<TZLKangoMonitor>(object)) {
             rows << row;
+            coming.push_back(row);
+        }
     {
         // The progress dialog's own cancel stops the run before the next recipient; the
         // recipients done so far are committed. Only Cancel in the kind question takes
-        // the whole run back.
-        TZLIkkatuRun run(*database, params, env);
+        // the whole run back. The run is told the rows it steps through, in their order,
+        // so that it reads what their copies read alike for many of them at once.
+        TZLIkkatuRun run(*database, params, env, std::move(coming));
         runOverRows(fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text()), rows, QString(),
                     [&run](const TZLKangoMonitor& ARow) {
                         run.Step(ARow);

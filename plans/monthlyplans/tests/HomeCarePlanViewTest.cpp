@@ -611,6 +611,115 @@ TEST_P(HomeCarePlanView, AStaleMonthIsRefusedAndWritesNothing)
     EXPECT_EQ(storedMonth(), newer) << "nothing deleted";
 }
 
+// A month saved back as it was loaded writes nothing and reads nothing at its commit; the
+// version it holds is still every table of the month: another workstation's change of any
+// of them, in the month, refuses the copy's next save and leaves the change stored, while
+// a change of another month or another recipient does not.
+TEST_P(HomeCarePlanView, AChangeElsewhereToAnyTableOfTheMonthRefusesACopySavedBackUnchanged)
+{
+    const QStringList tables{QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("HOMECARE.月間利用計画算定項目"),
+                             QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("HOMECARE.計画外実績算定項目"),
+                             QStringLiteral("HOMECARE.月間利用計画料金"), QStringLiteral("HOMECARE.T特定診療管理"),
+                             QStringLiteral("HOMECARE.T特定診療月間明細")};
+    struct Case {
+        const char *change;
+        bool refused;
+    };
+    const QString recipient = QStringLiteral("'0000001********'");
+    for (const Case &c :
+         {Case{"update HOMECARE.月間利用計画 set 終了時間 = 1030 where 日付 = to_date('2024-06-12', 'YYYY-MM-DD')", true},
+          Case{"update HOMECARE.月間利用計画算定項目 set 金額 = 10", true},
+          Case{"update HOMECARE.計画外実績 set 実施終了時間 = 1530", true},
+          Case{"delete from HOMECARE.計画外実績算定項目", true},
+          Case{"update HOMECARE.月間利用計画料金 set 数量 = 3", true},
+          Case{"update HOMECARE.T特定診療管理 set 傷病名 = '心不全'", true},
+          Case{"update HOMECARE.T特定診療月間明細 set 回数 = 3", true},
+          // Rows of July, of another recipient and of another office's treatment.
+          Case{"insert into HOMECARE.月間利用計画料金 values ('0000001********', 101, to_date('2024-07-01', 'YYYY-MM-DD'), "
+               "9001, 1, 100)",
+               false},
+          Case{"insert into HOMECARE.月間利用計画料金 values ('0000002********', 101, to_date('2024-06-20', 'YYYY-MM-DD'), "
+               "9001, 1, 100)",
+               false},
+          Case{"insert into HOMECARE.T特定診療管理 values (102, '0000001********', 202406, '肺炎')", false}}) {
+        SCOPED_TRACE(c.change);
+        messages.clear();
+        for (const QString &table : tables)
+            run(QStringLiteral("delete from ") + table);
+        {
+            auto stored = view();
+            buildMonth(*stored);
+            ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+        }
+        run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (101, ") + recipient + QStringLiteral(", 202406, '肺炎')"));
+        run(QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (101, ") + recipient +
+            QStringLiteral(", 202406, '60', '0012', '01', to_date('2024-06-05', 'YYYY-MM-DD'), 2, null)"));
+
+        auto copy = view();
+        ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+        const qint64 before = database().executedStatements();
+        ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); }));
+        EXPECT_EQ(database().executedStatements() - before, 2) << "the lock and the version of the check alone";
+        ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); })) << "its own save is no other workstation's";
+
+        run(QString::fromUtf8(c.change));
+        const auto everyRow = [&] {
+            QStringList all;
+            for (const QString &table : tables) {
+                for (const QString &row : rows(QStringLiteral("select * from ") + table))
+                    all << table + QLatin1Char('|') + row;
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList changed = everyRow();
+        addVisit(*copy, 24, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+        EXPECT_EQ(inTransaction([&] { return copy->SaveToDB(); }), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(messages.messages().empty());
+            continue;
+        }
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);
+        EXPECT_EQ(everyRow(), changed) << "the other workstation's change stays, nothing written";
+    }
+}
+
+// A loaded month's save, held by its guard, fails whole at any of its statements (the lock,
+// the version read under it, the writes and the version read again at the commit) and leaves
+// the copy saving; so does a copy loaded after it and saved back unchanged (a failed save
+// forgets what its load read: the tries after the first write every row again).
+TEST_P(HomeCarePlanView, ALoadedMonthsSaveIsAtomicAtEveryStatement)
+{
+    {
+        auto stored = view();
+        buildMonth(*stored);
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    auto copy = view();
+    ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+    addVisit(*copy, 24, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+    const int failures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return copy->SaveToDB(); }); });
+    // The lock and the version, the plan's delete and insert (rows and items) and the read
+    // at the commit at least.
+    EXPECT_GE(failures, 2 + 4 + 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 6);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 日付 = to_date('2024-06-24', 'YYYY-MM-DD')")), 1);
+    messages.clear();
+
+    const QStringList saved = storedMonth();
+    auto unchanged = view();
+    ASSERT_TRUE(inTransaction([&] { return unchanged->LoadFromDB(); }));
+    EXPECT_GE(db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return unchanged->SaveToDB(); }); }),
+              2 + 4 + 1);
+    EXPECT_EQ(storedMonth(), saved);
+    addVisit(*copy, 26, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+    messages.clear();
+    EXPECT_TRUE(inTransaction([&] { return copy->SaveToDB(); })) << "its own saves are no other workstation's";
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 // A save of another month of the recipient does not make a loaded copy stale.
 TEST_P(HomeCarePlanView, AnotherMonthsSaveLeavesALoadedMonthSaving)
 {

@@ -210,6 +210,55 @@ TEST_P(SpecialTreatment, AMonthsTreatmentsAreTotalledWithTheirClaimNotes)
     EXPECT_EQ(loaded.FindGoukei(QStringLiteral("60"), QStringLiteral("0030"), QStringLiteral("1"))->GokeiTanisu()->Number(), 492);
 }
 
+// A month loads its main disease and its days whichever of them is stored, and nothing of
+// another organisation's, recipient's or month's rows.
+TEST_P(SpecialTreatment, AMonthLoadsItsMainDiseaseAndItsDaysWhicheverIsStored)
+{
+    const auto run = [&](const QString& sql) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    };
+    const QString detail = QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (%1, '%2', %3, '60', '%4', '1', "
+                                          "to_date('%5', 'YYYY-MM-DD'), %6, %7)");
+    // Rows of other keys, which no load of the month reads.
+    run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (202, '0000003********', 202406, '他機関')"));
+    run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (201, '0000003********', 202405, '前月')"));
+    run(detail.arg(201).arg(QStringLiteral("0000004********")).arg(202406).arg(QStringLiteral("0021"), QStringLiteral("2024-06-04")).arg(1).arg(QStringLiteral("null")));
+    run(detail.arg(201).arg(QStringLiteral("0000003********")).arg(202407).arg(QStringLiteral("0021"), QStringLiteral("2024-07-04")).arg(1).arg(QStringLiteral("null")));
+    const auto loaded = [&] {
+        auto month = std::make_unique<TZOTokuteiSinryoGekkan>();
+        month->SetQuery(query.get());
+        monthKey(*month);
+        EXPECT_TRUE(inTransaction([&] { return month->LoadFromDB(); }));
+        QStringList days;
+        for (int i = 0; i < month->TokuteiSinryoGekkanMeisaiList()->Count(); ++i) {
+            const TZOTokuteiSinryoGekkanMeisai* line = month->Meisai(i);
+            days << QStringLiteral("%1/%2/%3/%4/%5")
+                        .arg(line->SikibetuNo()->Number())
+                        .arg(rtl::toMonthKey(line->EntryDate()) * 100 + int(line->EntryDate() - june(1)) + 1)
+                        .arg(line->Kaisu()->Number())
+                        .arg(line->SyobyoName_DB()->Text())
+                        .arg(line->RirekiNum()->Text());
+        }
+        return QStringLiteral("%1|%2|%3")
+            .arg(month->IsDiffSyusyobyo()->Value() ? QStringLiteral("別") : QStringLiteral("同"),
+                 month->SyobyoName_main()->Text(), days.join(QLatin1Char(',')));
+    };
+    EXPECT_EQ(loaded(), QStringLiteral("同||")) << "nothing stored";
+
+    run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (201, '0000003********', 202406, '慢性心不全')"));
+    EXPECT_EQ(loaded(), QStringLiteral("別|慢性心不全|")) << "the management row alone";
+
+    run(detail.arg(201).arg(QStringLiteral("0000003********")).arg(202406).arg(QStringLiteral("0030"), QStringLiteral("2024-06-05")).arg(2).arg(QStringLiteral("'肺炎,脱水'")));
+    run(detail.arg(201).arg(QStringLiteral("0000003********")).arg(202406).arg(QStringLiteral("0012"), QStringLiteral("2024-06-03")).arg(1).arg(QStringLiteral("null")));
+    // By number, then day: 0012 before 0030.
+    EXPECT_EQ(loaded(), QStringLiteral("別|慢性心不全|12/20240603/1//1,30/20240605/2/肺炎\n脱水/1")) << "both";
+
+    run(QStringLiteral("delete from HOMECARE.T特定診療管理 where サービス機関ＣＤ = 201 and サービス提供年月 = 202406"));
+    EXPECT_EQ(loaded(), QStringLiteral("同||12/20240603/1//1,30/20240605/2/肺炎\n脱水/1")) << "the days alone";
+}
+
 TEST_P(SpecialTreatment, EmergencyCareIsStoredOnlyWhenThereIsCareToClaim)
 {
     TZOKinkyujiRyoyoKanri care;

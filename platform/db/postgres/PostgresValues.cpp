@@ -7,6 +7,8 @@
 #include <QTime>
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace db::postgres {
@@ -115,11 +117,75 @@ Value numericValue(const char* text, int length)
     return ok ? Value::real(real) : Value::text(QString::fromLatin1(number));
 }
 
+// Eight bytes at a time: each byte's high bit set where the byte (below 0x80) is at least
+// the bound.
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t atLeast(std::uint64_t bytes, unsigned bound)
+{
+    return (bytes + (0x80U - bound) * kEachByte) & kHighBits;
+}
+
+// The value of a hex digit; -1 for any other character.
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of hex digits into out (half as many); false, with out left as it may be,
+// when a character is no hex digit. Pictures of hundreds of kilobytes come this way, so
+// eight digits are taken at a time: each a value of 0 to 15 ("0"-"9" are 0x30-0x39,
+// "A"-"F" 0x41-0x46 and "a"-"f" 0x61-0x66: the low four bits, plus 9 for a letter), then
+// each pair put together into its byte.
+bool decodeHex(const char* digits, qsizetype count, char* out)
+{
+    const char* const end = digits + count;
+    for (; end - digits >= 8; digits += 8, out += 4) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, digits, sizeof eight);
+        const std::uint64_t lower = eight | 0x20 * kEachByte;
+        const std::uint64_t digit = atLeast(eight, '0') & ~atLeast(eight, '9' + 1);
+        const std::uint64_t letter = atLeast(lower, 'a') & ~atLeast(lower, 'f' + 1);
+        if ((eight & kHighBits) != 0 || (digit | letter) != kHighBits)
+            return false;
+        const std::uint64_t values = (eight & 0x0F * kEachByte) + 9 * ((eight >> 6) & kEachByte);
+        // The first digit of a pair is the lower byte of its 16 bits.
+        std::uint64_t pairs = ((values & 0x00FF00FF00FF00FFULL) << 4) | ((values >> 8) & 0x00FF00FF00FF00FFULL);
+        pairs = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFULL;
+        pairs = (pairs | (pairs >> 16)) & 0x00000000FFFFFFFFULL;
+        const auto four = static_cast<std::uint32_t>(pairs);
+        std::memcpy(out, &four, sizeof four);
+    }
+    for (; digits < end; digits += 2) {
+        const int high = hexDigit(digits[0]);
+        const int low = hexDigit(digits[1]);
+        if (high < 0 || low < 0)
+            return false;
+        *out++ = static_cast<char>((high << 4) | low);
+    }
+    return true;
+}
+
+// The server writes a bytea as "\x" and two hex digits a byte; any other text of digits
+// goes the general way (which passes over what is no digit).
 QByteArray hexBlob(const char* text, int length)
 {
-    if (length >= 2 && text[0] == '\\' && text[1] == 'x')
-        return QByteArray::fromHex(QByteArray::fromRawData(text + 2, length - 2));
-    return QByteArray(text, length);
+    if (length < 2 || text[0] != '\\' || text[1] != 'x')
+        return QByteArray(text, length);
+    const char* const digits = text + 2;
+    const int count = length - 2;
+    if (count % 2 == 0) {
+        QByteArray bytes(count / 2, Qt::Uninitialized);
+        if (decodeHex(digits, count, bytes.data()))
+            return bytes;
+    }
+    return QByteArray::fromHex(QByteArray::fromRawData(digits, count));
 }
 
 // "yyyy-mm-dd hh:mm:ss" written digit by digit for the dates of years 0 to 9999 (every

@@ -42,6 +42,20 @@ void addRowsOutOfOrder(TZBRiyosyaB& p)
         keigen->TekiyoKikan->FrDate()->SetDate(ymd(year, 5, 1));
         keigen->Biko->SetText(QStringLiteral("軽減%1").arg(year));
     }
+    // Calculation settings of several resources, organisations, items and start dates.
+    int item = 0;
+    for (const auto& [sigen, kikan] : {std::pair{6001, 4}, std::pair{430, 1}, std::pair{510, 3}, std::pair{430, 1}}) {
+        for (const int month : {4, 9}) {
+            auto* setting = added<TZBRiyosyaSantei>(p.ZBRiyosyaSanteiView()->RiyosyaSanteiList);
+            setting->SigenID->SetNumber(sigen);
+            setting->SvcKikanID->SetNumber(kikan);
+            setting->SanteiID->SetNumber(20 + item % 3);
+            setting->TekiyoDateRange->FrDate()->SetDate(ymd(2023, month, 1 + item));
+            setting->SanteiKbn->SetNumber(1);
+            setting->SiyoKbn->SetText(QStringLiteral("1"));
+            ++item;
+        }
+    }
     for (const int day : {20, 3, 11}) {
         auto* home = added<TZBRiyoJyokyo>(p.KyotakuRiyoList);
         home->RiyoKikan->FrDate()->SetDate(ymd(2023, 6, day));
@@ -173,14 +187,14 @@ TEST_P(RecipientReadsTest, TheCertificationsReadTogetherAreThoseTheirOwnLoadRead
     }
 }
 
-// One for the keyed rows, the lists a few to a statement (six), two for the calculation
-// settings, and the two reads of the stored version that the record's guard notes for
-// the save (the master row, and every child row the save rewrites in one).
-TEST_P(RecipientReadsTest, ARecipientLoadsInElevenStatements)
+// The two reads of the stored version that the record's guard notes for the save (the
+// master row, and every child row the save rewrites in one), which give the keyed rows
+// too, and the lists with the calculation settings nine to a statement (two).
+TEST_P(RecipientReadsTest, ARecipientLoadsInFourStatements)
 {
     const qint64 before = host.database().executedStatements();
     const auto together = loadedBy(TZBRiyosyaB::TReadMode::Together);
-    EXPECT_EQ(host.database().executedStatements() - before, 2 + 1 + 6 + 2);
+    EXPECT_EQ(host.database().executedStatements() - before, 2 + 2);
 }
 
 // Whichever statement of the load fails, the load says so.

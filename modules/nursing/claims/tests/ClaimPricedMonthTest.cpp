@@ -422,7 +422,7 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // Four claims; read ahead (six statements for the run), no claim reads its insurance
     // record (seven statements), certificates (three times a claim), high-cost records,
     // ceiling managements (four statements a certificate), programmes or care-insurance
-    // certifications (the recipient's master, eleven) itself, nor its station's
+    // certifications (the recipient's master, four) itself, nor its station's
     // organisation and master. The guard of each claim reads its visit days and lines
     // in one statement, at the save and at the commit; the month's lines, only read,
     // are read without noting their version for a save. A new claim's save deletes
@@ -431,7 +431,7 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // a statement a kind, and their instruction documents and plans (a statement a claim
     // each), which the run reads once each. The calculation items of unplanned lines are
     // read only where such lines were read.
-    EXPECT_EQ(statements[false], 298);
+    EXPECT_EQ(statements[false], 270);
     EXPECT_EQ(statements[true], 158);
 }
 

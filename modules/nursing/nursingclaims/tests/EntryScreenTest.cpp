@@ -1677,6 +1677,7 @@ TEST_P(EntryScreenTest, TheStatementPreviewShowsTheScreenAndOffersTheCopyReceipt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month * 10 + static_cast<int>(c.copy));
         host.run(QStringLiteral("delete from ") + kBasicTable);
+        QStringList statements;
         QTemporaryDir folder;
         CapturingOpener opener(folder.path());
         const os::ScopedDocumentOpener scope(opener);
@@ -1688,7 +1689,9 @@ TEST_P(EntryScreenTest, TheStatementPreviewShowsTheScreenAndOffersTheCopyReceipt
                 host.messages().clear();
                 if (c.copy != Copy::NotAsked)
                     host.messages().queueAnswer(c.copy == Copy::Yes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No);
+                host.database().setStatementHook([&](const QString& sql) { statements << sql; });
                 form.btnRyoyohiMeisaiPrint->click();
+                host.database().setStatementHook({});
                 const bool asked = !host.messages().messages().empty() &&
                                    host.messages().lastMessage().text == QStringLiteral("複写レセを表示しますか？");
                 EXPECT_EQ(asked, c.copy != Copy::NotAsked);
@@ -1703,6 +1706,12 @@ TEST_P(EntryScreenTest, TheStatementPreviewShowsTheScreenAndOffersTheCopyReceipt
         if (c.copy == Copy::Yes) {
             EXPECT_TRUE(opener.Names.back().contains(QStringLiteral("複レ"))) << opener.Names.back().toStdString();
         }
+        // The statement and the copy receipt shown with it read the office once between
+        // them, and the public-expense programmes (which the layouts from April 2012 print
+        // by) once.
+        EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.事業所マスタ a where a.事業所ＣＤ")).size(), 1);
+        EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.M医療公費 a where a.適用開始日 = (select max")).size(),
+                  c.month >= 201204 ? 1 : 0);
         EXPECT_TRUE(reloaded()->Syusyobyo1->Text().isEmpty()) << "the preview saves nothing";
         if (c.month == 202404 && !c.separately) {
             const QList<QStringList> sheet = office::testing::sheetAsRead(opener.Opened.front());

@@ -4,7 +4,9 @@
 
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/StatementOutput.h"
 
+#include "modules/nursing/claims/ClaimStatementWriters.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyusyo.h"
@@ -78,10 +80,10 @@ protected:
     }
 
     void claim(const QString& recipient, const QString& kind, int insurer, const QString& number,
-               int serviceMonth = 202404)
+               int serviceMonth = 202404, int office = 7)
     {
         TZLRyoyohiSeikyuKanri c;
-        keyOf(c, rtl::addMonthsToKey(serviceMonth, 1), 7, recipient, serviceMonth);
+        keyOf(c, rtl::addMonthsToKey(serviceMonth, 1), office, recipient, serviceMonth);
         c.SeikyuKbn->SetNumber(1);
         c.HokenSyurui1->SetText(kind);
         c.HokenSyurui2->SetText(QStringLiteral("1"));
@@ -124,6 +126,7 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
         recipientLabels << shown;
     };
     QStringList forms;
+    QStringList statements;
     modal.queueAction([&](ui::Form&) {
         form.resize(985, 697);
         form.ZXPageControl1->setCurrentWidget(form.TabSheet2);
@@ -141,11 +144,17 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
             while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
                 ui::Application::processMessages();
         });
+        host.database().setStatementHook([&](const QString& sql) { statements << sql; });
         form.runSelCtrl2->ZXRunByCode(QStringLiteral("5"));
+        host.database().setStatementHook({});
         form.setModalResult(ui::mrCancel);
     });
     form.showModal();
     ASSERT_EQ(forms.size(), 2);
+    // The statements of both forms are one print run: it reads their office and the
+    // public-expense programmes once.
+    EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.事業所マスタ a where a.事業所ＣＤ")).size(), 1);
+    EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.M医療公費 a where a.適用開始日 = (select max")).size(), 1);
     ASSERT_EQ(printed.size(), 5);
     // The reader writes some ideographs as their radicals; compatibility folding gives them back.
     const auto text = [&](int index) {
@@ -274,6 +283,107 @@ TEST_P(PrintRunTest, TheStatementsMonthHeadingStaysWholeBesideThePrefectureInEve
         EXPECT_TRUE(sheet.contains(QRegularExpression(QString::fromUtf8(c.heading) + QStringLiteral("\\s*40\\s*1234567"))))
             << sheet.left(600).toStdString();
     }
+}
+
+// The processing menu's print of the ticked rows of two offices is one print run: each
+// office and the public-expense programmes are read once for it, and every page comes out
+// as the writer of its statement alone prints it.
+TEST_P(PrintRunTest, TheTickedStatementsOfTwoOfficesReadEachOfficeOnceAndPrintAsEachAlone)
+{
+    // Office 8 with its station; its claim's public expense (30) is claimed apart, so that
+    // it prints a copy receipt beside its statement.
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 郵便番号, ＴＥＬ, 住所１) "
+                            "values (8, '若葉事業所', '160-0002', '03-2222-3333', '東京都中野区')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, ステーション名) "
+                            "values (81, 4910, 8, '若葉訪問看護ステーション')"));
+    const QString kD = QStringLiteral("0000000004");
+    addRecipient(kD, QStringLiteral("江藤"), QStringLiteral("四"), QStringLiteral("ｴﾄｳ"), QStringLiteral("ﾖﾂ"));
+    TZLRyoyohiSeikyuKanri apart;
+    keyOf(apart, 202405, 8, kD, 202404);
+    apart.SeikyuKbn->SetNumber(1);
+    apart.HokenSyurui1->SetText(QStringLiteral("1"));
+    apart.HokenSyurui2->SetText(QStringLiteral("1"));
+    apart.HonninKazokuKbn->SetText(QStringLiteral("1"));
+    apart.KyufuWariaiKbn->SetNumber(4);
+    apart.HokensyaID->SetNumber(1);
+    apart.HokensyaNo->SetText(QStringLiteral("06130012"));
+    apart.Todofuken->SetText(QStringLiteral("40"));
+    apart.StationCd->SetText(QStringLiteral("1234567"));
+    apart.JituNissu_Hoken->SetNumber(3);
+    apart.GokeiHokenSeikyuKingaku->SetNumber(16650);
+    apart.KohiFutanCD1->SetText(QStringLiteral("30"));
+    apart.KohiStartDate1->SetDate(ymd(2000, 1, 1));
+    apart.JituNissu_Kohi1->SetNumber(3);
+    apart.GokeiKohiSeikyuKingaku1->SetNumber(1665);
+    ASSERT_TRUE(inTransaction([&] { return apart.SaveToDB(); }));
+    claim(QStringLiteral("0000000002"), QStringLiteral("2"), 5, QStringLiteral("67400015"), 202404, 8);
+    // Every office's claims of the month.
+    view.CJigyosyoID->Clear();
+
+    QTemporaryDir folder;
+    const auto pages = [](const QString& APath) {
+        return report::testing::pdfText(APath, 1, report::testing::pdfPageCount(APath));
+    };
+    // Each ticked claim's sheets as a writer on its own, with no run, prints them.
+    QStringList alone;
+    QStringList printed;
+    QStringList statements;
+    TZXShowParam param;
+    TfrmSeikyuTaisyosyaList form;
+    form.ZXTarget = &view;
+    form.ZXShowParam = &param;
+    form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+        printed << QDir(folder.path()).filePath(QStringLiteral("run%1.pdf").arg(printed.size() + 1));
+        AWriter.PrintFileName = printed.back();
+        AWriter.Quiet = true;
+    };
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_EQ(form.sdgList->RowObjectCount(), 5);
+        for (int row = 1; row <= form.sdgList->RowObjectCount(); ++row) {
+            auto& claim = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(form.sdgList->GetRowObject(row));
+            ASSERT_TRUE(claim.LoadFromDB());
+            for (const nursingclaims::StatementSheet& sheet : nursingclaims::statementSheets(claim, true)) {
+                auto writer = nursingclaims::StatementWriterFor(sheet.Month, sheet.PrintKbn == QLatin1String("2"));
+                ASSERT_NE(writer, nullptr);
+                writer->Quiet = true;
+                writer->PrintFileName = QDir(folder.path()).filePath(QStringLiteral("alone%1.pdf").arg(alone.size() + 1));
+                writer->TemplateOpen(QDir(nursingclaims::templateFolder()).filePath(sheet.Template), QString(), &claim);
+                writer->ExcelPrint();
+                writer->ExcelClose();
+                alone << pages(writer->PrintFileName);
+            }
+            form.sdgList->CellMouseDown(TfrmSeikyuTaisyosyaList::kCheckCol, row, Qt::LeftButton);
+        }
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& dialog) {
+            const QDeadlineTimer deadline(60000);
+            while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+        host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
+        host.database().setStatementHook({});
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+    // Five statements and the copy receipt of the claim claimed apart.
+    ASSERT_EQ(alone.size(), 6);
+    ASSERT_EQ(printed.size(), alone.size());
+    int wakaba = 0;
+    int aozora = 0;
+    for (int index = 0; index < printed.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QString run = pages(printed.at(index));
+        EXPECT_EQ(run, alone.at(index));
+        wakaba += run.contains(QStringLiteral("若葉訪問看護ステーション")) ? 1 : 0;
+        // The reader gives 青 as its radical form.
+        aozora += run.contains(QStringLiteral("空訪問看護ステーション")) && !run.contains(QStringLiteral("若葉")) ? 1 : 0;
+    }
+    EXPECT_EQ(wakaba, 3);
+    EXPECT_EQ(aozora, 3);
+    // The run read office 7 and office 8 once each, and the programmes once.
+    EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.事業所マスタ a where a.事業所ＣＤ")).size(), 2);
+    EXPECT_EQ(statements.filter(QStringLiteral("from BASIC.M医療公費 a where a.適用開始日 = (select max")).size(), 1);
 }
 
 // A social-insurance claim whose public expense (30) is claimed apart: its form 9 is

@@ -304,6 +304,109 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCreatesThePlansOfTheTickedRecipientFromTh
               QStringLiteral("2:8:二月の目標"));
 }
 
+// The copy button's batch run of several ticked recipients of one project: every history
+// of the month before is copied, oldest first, under the numbers following each
+// recipient's latest, with its problems; the run is told the rows it walks, so that it
+// reads the plans to copy of the three in one statement, not one for each.
+TEST_P(IkkatuDialogsTest, TheCopyButtonCopiesEveryHistoryOfTheTickedRecipientsReadingTheirPlansAtOnce)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
+    const QString second = QStringLiteral("0000000043");
+    const QString third = QStringLiteral("0000000044");
+    const struct {
+        QString id;
+        const char* sei;
+    } people[] = {{kRecipient, "山田"}, {second, "青木"}, {third, "上野"}};
+    for (const auto& person : people)
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '%2', '花子')")
+                     .arg(person.id, QString::fromUtf8(person.sei)));
+    const auto plan = [&](const QString& recipient, const QString& goal, int problems) {
+        TZLKangoKeikakusyo p;
+        keyOf(*p.ZXOpenKey(), recipient);
+        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+        p.SyosikiKbn->SetText(QStringLiteral("1"));
+        p.SakuseisyaCD->SetNumber(7);
+        p.RihaMokuhyo->SetText(goal);
+        for (int index = 1; index <= problems; ++index) {
+            auto& problem = *zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd());
+            problem.Mondaiten->SetText(goal + QStringLiteral("の問題%1").arg(index));
+            problem.Hiduke->SetDate(ymd(2026, 2, index));
+        }
+        ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    };
+    plan(kRecipient, QStringLiteral("二月a"), 2);  // history 1
+    plan(kRecipient, QStringLiteral("二月b"), 0);  // history 2
+    plan(second, QStringLiteral("二月c"), 1);      // history 1
+    plan(third, QStringLiteral("二月d"), 0);       // history 1
+    for (const auto& person : people) {
+        auto& row = *zx::zx_cast<TZLKangoMonitor>(view.KangoMonitorList->ZXAdd());
+        keyOf(*row.ZXOpenKey(), person.id);
+        row.PersonName->SetSei(QString::fromUtf8(person.sei));
+    }
+    host.context().inSyokuinCD = 7;
+
+    int planReads = 0;
+    planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        for (int row = 0; row < 3; ++row)
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, 9)).center());
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmIkkatuAddDel&>(shown);
+            choose(*dialog.cboYosikiKbn, QStringLiteral("令和2年4月版"));
+            choose(*dialog.cboCopyKbn, QStringLiteral("前月分のすべての履歴を複写"));
+            dialog.btnSave->click();
+        });
+        int barMaximum = -1;
+        modal.queueAction([&](ui::Form& shown) {
+            if (const auto* bar = shown.findChild<QProgressBar*>())
+                barMaximum = bar->maximum();
+            shown.setModalResult(ui::mrOk);
+        });
+        host.database().setStatementHook([&](const QString& sql) {
+            // The plans to copy with their authors' names (the list read afterwards names others).
+            planReads += sql.simplified().contains(QStringLiteral("from KANGO.訪問看護計画書 A , BASIC.職員マスタ B ,")) ? 1 : 0;
+        });
+        form.spbKeikakusyoCopy->click();
+        host.database().setStatementHook({});
+        EXPECT_EQ(barMaximum, 3);
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
+    });
+    // Worked from the fixture: the first recipient's histories 1 and 2 become 3 and 4 of
+    // March, the others' history 1 becomes 2; each copy takes the chosen layout (8).
+    const struct {
+        QString id;
+        int history;
+        const char* plan;      // 様式区分:書式区分:作成者ＣＤ:看護リハビリ目標
+        const char* problems;  // 問題ＮＯ:問題点:日付, in their order
+    } copies[] = {{kRecipient, 3, "8:1:7:二月a", "1:二月aの問題1:2026/02/01|2:二月aの問題2:2026/02/02"},
+                  {kRecipient, 4, "8:1:7:二月b", ""},
+                  {second, 2, "8:1:7:二月c", "1:二月cの問題1:2026/02/01"},
+                  {third, 2, "8:1:7:二月d", ""}};
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書 where 対象年月 = 202603")),
+              QStringLiteral("4"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 対象年月 = 202603")),
+              QStringLiteral("3"));
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.id.toStdString() + ":" + std::to_string(copy.history));
+        const QString where = QStringLiteral(" where 対象年月 = 202603 and ＩＤ番号 = '%1' and 履歴ＮＯ = %2").arg(copy.id).arg(copy.history);
+        EXPECT_EQ(host.scalar(QStringLiteral("select 様式区分 || ':' || 書式区分 || ':' || 作成者ＣＤ || ':' || 看護リハビリ目標 "
+                                             "from KANGO.訪問看護計画書") + where),
+                  QString::fromUtf8(copy.plan));
+        QStringList problems;
+        const int count = host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点") + where).toInt();
+        for (int number = 1; number <= count; ++number)
+            problems << host.scalar(QStringLiteral("select 問題ＮＯ || ':' || 問題点 || ':' || to_char(日付, 'yyyy/mm/dd') "
+                                                   "from KANGO.訪問看護計画書問題点") + where +
+                                    QStringLiteral(" and 問題ＮＯ = %1").arg(number));
+        EXPECT_EQ(problems.join(QLatin1Char('|')), QString::fromUtf8(copy.problems));
+    }
+    // The February plans stay as they were.
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書 where 対象年月 = 202602")),
+              QStringLiteral("4"));
+    // One read of the plans to copy for the three recipients of the project.
+    EXPECT_EQ(planReads, 1);
+}
+
 TEST_P(IkkatuDialogsTest, ThePrintEntriesTakeTheTickedRecipientsWithTheDocumentAndAskFirst)
 {
     // A recipient whose plan of the month has no report.

@@ -101,5 +101,43 @@ const ReadCase readValues[] = {
 INSTANTIATE_TEST_SUITE_P(Server, ColumnTexts, ::testing::ValuesIn(readValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
+constexpr unsigned int Bytea = 17;
+
+Value byteaValue(const QByteArray& text)
+{
+    return postgres::columnValue(Bytea, text.constData(), int(text.size()));
+}
+
+// Every byte value, at every place of the eight digits read together and in the digits
+// left over after them: each length from none to 40 bytes, and a picture's size.
+TEST(BlobTexts, ReadAsTheBytesOfTheirHexDigits)
+{
+    static const char digits[] = "0123456789abcdef";
+    for (const int length : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 40, 256 * 9 + 3}) {
+        QByteArray bytes;
+        QByteArray text("\\x");
+        for (int index = 0; index < length; ++index) {
+            const auto byte = static_cast<unsigned char>((index * 37 + length) % 256);
+            bytes.append(static_cast<char>(byte));
+            text.append(digits[byte >> 4]).append(digits[byte & 0xF]);
+        }
+        EXPECT_EQ(byteaValue(text), Value::blob(bytes)) << length;
+    }
+}
+
+// Capitals read as the small letters do; a text with a character that is no hex digit,
+// or with an odd digit, reads as the general decoding gives it (which passes over what
+// is no digit); one without the "\x" of the hex form is its bytes as they are.
+TEST(BlobTexts, CapitalsAndTextsThatAreNoPlainDigits)
+{
+    EXPECT_EQ(byteaValue("\\x00FF10aBcDeF0123"), Value::blob(QByteArray("\x00\xff\x10\xab\xcd\xef\x01\x23", 8)));
+    for (const char* text : {"\\x00ff10ab:0123456", "\\x00ff10ab0123456g", "\\x0g", "\\x 0ff", "\\x012",
+                             "\\x00ff10ab\x80\x80", "\\x00ff10\xe6\xb0" "12"}) {
+        const QByteArray digits = QByteArray(text).mid(2);
+        EXPECT_EQ(byteaValue(text), Value::blob(QByteArray::fromHex(digits))) << text;
+    }
+    EXPECT_EQ(byteaValue("\\001abc"), Value::blob(QByteArray("\\001abc")));
+}
+
 } // namespace
 } // namespace db
