@@ -1,7 +1,8 @@
 // A nursing station's month of care-cost claims: 500 recipients, each with a high-cost
-// classification and a public-expense certificate. Per recipient, in a transaction of its
-// own, a new claim takes its insurance and certificates, gets its visit days and detail
-// lines from a month of twelve actual visits and its summary items, and takes the share by
+// classification and a public-expense certificate. In one transaction, drawing their claim
+// numbers together (as the add run of the month builds them), per recipient a new claim
+// takes its insurance and certificates, gets its visit days and
+// detail lines from a month of twelve actual visits and its summary items, and takes the share by
 // ratio, the high-cost ceiling and the public-expense share, saved once at the end, as the
 // building of a claim saves it. The month's schedule is handed over as it
 // stands in memory: reading and pricing it is measured by the schedule benchmarks.
@@ -245,15 +246,15 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
         // The run reads its recipients' records ahead, a statement a table.
         if (!stationRecords.ReadAhead(1, 2, recipients, rtl::encodeDate(2024, 4, 1)))
             failed = true;
-        for (int index = 1; index <= kRecipients && !failed; ++index) {
-            database.startTransaction();
-            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords)) {
-                database.commit();
-            } else {
-                database.rollback();
-                failed = true;
-            }
-        }
+        // The month is one transaction, its claims drawing their numbers together.
+        stationRecords.DrawNumbers(TClaimStationRecords::kNumbersARead);
+        database.startTransaction();
+        for (int index = 1; index <= kRecipients && !failed; ++index)
+            failed = !(import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords));
+        if (failed)
+            database.rollback();
+        else
+            database.commit();
     }
     host.context().clMenu = nullptr;
     if (failed || host.scalar(QStringLiteral("select count(*) from KANGO.療養費明細基本情報")).toInt() != kRecipients) {

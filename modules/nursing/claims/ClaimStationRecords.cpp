@@ -16,6 +16,7 @@
 
 #include "calc/MasterLoaders.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -35,6 +36,7 @@ const QString kKouhiTable = QStringLiteral("BASIC.RI医療公費");
 const QString kKogakuTable = QStringLiteral("BASIC.RI高額療養費");
 const QString kKanriTable = QStringLiteral("BASIC.RI公費負担上限管理");
 const QString kKanriLineTable = QStringLiteral("BASIC.RI公費負担上限明細");
+const QString kClaimTable = QStringLiteral("KANGO.療養費明細基本情報");
 
 // A recipient as stored, without the blanks a fixed-width column may add.
 QString recipientText(const QString& AText)
@@ -736,4 +738,69 @@ TClaimStationRecords::TLookup TClaimStationRecords::TakePlans(TZLKangoKeikakusyo
         for (const TZXBasic* row : rows->second)
             takeRow(*zx::zx_cast<TZLKangoKeikakusyo>(AView.KangoKeikakusyoList->ZXAdd()), *row, key);
     return TLookup::Found;
+}
+
+std::optional<int> TClaimStationRecords::NextClaimNumber(const TZXSystemConnection& AConnection, int AClaimMonth,
+                                                         const std::optional<int>& AOffice, const QString& ARecipient)
+{
+    if (FNumbersARead <= 0 || !FAhead || AClaimMonth == 0 || !AOffice || FAhead->Recipients.count(ARecipient) == 0)
+        return std::nullopt;
+    const auto keyOf = [&](const QString& ARecipientOf) { return std::make_tuple(AClaimMonth, *AOffice, ARecipientOf); };
+    auto known = FNumbers.find(keyOf(ARecipient));
+    if (known == FNumbers.end()) {
+        // The recipient and those after it not numbered yet in this transaction, at most a
+        // statement's worth.
+        const QStringList& order = FAhead->RecipientList;
+        QStringList recipients;
+        for (qsizetype index = std::max<qsizetype>(order.indexOf(ARecipient), 0);
+             index < order.size() && recipients.size() < std::min<qsizetype>(FNumbersARead, kRecipientsAStatement);
+             ++index)
+            if (FNumbers.count(keyOf(order[index])) == 0)
+                recipients << order[index];
+        if (!TZXLockingSQL::LockNumbering(AConnection))
+            return 0;
+        std::map<QString, int> next;
+        for (const QString& recipient : recipients)
+            next[recipient] = 1;
+        TZXNumber month;
+        month.SetNumber(AClaimMonth);
+        TZXNumber office;
+        office.SetNumber(*AOffice);
+        std::deque<TZXRiyosyaID> ids;  // in place while the statement runs
+        TZXLockingSQL sql;
+        sql.IniOn(AConnection, rmSelect);
+        sql.AddTable(kClaimTable);
+        sql.AddField(QStringLiteral("利用者ID"));
+        sql.AddField(QStringLiteral("nvl(max(請求NO), 0) + 1 NEXTNO"));
+        sql.AddWhere(QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &month);
+        sql.AddWhere(QStringLiteral("事業所ID = :事業所ID"), QStringLiteral("事業所ID"), &office);
+        QStringList names;
+        for (const QString& recipient : recipients) {
+            ids.emplace_back().SetText(recipient);
+            const QString name = QStringLiteral("Riyosya%1").arg(names.size());
+            sql.AddWhereParam(name, &ids.back());
+            names << QLatin1Char(':') + name;
+        }
+        sql.AddWhereString(QStringLiteral("利用者ID in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        sql.AddGroupBy(QStringLiteral("利用者ID"));
+        sql.Run();
+        if (sql.Error())
+            return 0;
+        for (; !sql.GetEOF(); sql.Next()) {
+            // A recipient the engine matched under another spelling would keep the 1 of a
+            // recipient without claims: nothing is drawn then.
+            const auto found = next.find(recipientText(sql.LoadString(QStringLiteral("利用者ID"))));
+            if (found == next.end()) {
+                sql.Fin();
+                ZXR().MError(QStringLiteral("データベースエラーです。\n") + kClaimTable);
+                return 0;
+            }
+            found->second = sql.LoadInteger(QStringLiteral("NEXTNO"));
+        }
+        sql.Fin();
+        for (const auto& [recipient, number] : next)
+            FNumbers[keyOf(recipient)] = number;
+        known = FNumbers.find(keyOf(ARecipient));
+    }
+    return known->second++;
 }

@@ -24,6 +24,7 @@ class TZLIryoRiyosyaKouhi;
 class TZLIryoRiyosyaKouhiView;
 class TZLKogakuRyoyohi;
 class TZLKogakuRyoyohiView;
+struct TZXSystemConnection;
 
 namespace carecalc {
 class SigenTankaMonths;
@@ -107,6 +108,26 @@ public:
     TLookup TakeDocuments(TZLHKSijisyoView& AView);
     TLookup TakePlans(TZLKangoKeikakusyoListView& AView);
 
+    // How many recipients one read of the claim numbers serves in a month's run.
+    static constexpr int kNumbersARead = 50;
+    // The claim numbers of a month's run, which sets how many of the recipients read
+    // ahead one read numbers (0: none, the claims number themselves). A
+    // claim's number is one past the largest stored for its claim month, office and
+    // recipient: read for the recipient and those after it in the run's order at once,
+    // under the numbering row's lock, and counted on for the recipient's further claims.
+    // What was read stays right while the run's transaction holds that lock: the run draws
+    // only within one transaction, or forgets it (ForgetNumbers) whenever one ends. None when not drawing, or
+    // for a recipient not read ahead or a claim without a month or office: the claim
+    // numbers itself then. 0 on a failure (shown). Read on the claim's connection.
+    void DrawNumbers(int ARecipientsARead)
+    {
+        FNumbersARead = ARecipientsARead;
+        FNumbers.clear();
+    }
+    void ForgetNumbers() { FNumbers.clear(); }
+    std::optional<int> NextClaimNumber(const TZXSystemConnection& AConnection, int AClaimMonth,
+                                       const std::optional<int>& AOffice, const QString& ARecipient);
+
 private:
     // A row of the read-ahead lists: the object as its view lists it and the recipient
     // and period it was listed for.
@@ -127,4 +148,7 @@ private:
     std::unique_ptr<TZBSvcKikanMListView> FOtherStations;
     std::unique_ptr<carecalc::SigenTankaMonths> FPriceMonths;
     std::unique_ptr<TAhead> FAhead;
+    int FNumbersARead = 0;
+    // The next claim number by claim month, office and recipient.
+    std::map<std::tuple<int, int, QString>, int> FNumbers;
 };

@@ -449,6 +449,15 @@ TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::Meisai(int AIndex) const
 int TZLRyoyohiSeikyuKanri::GetNewSeikyuNo()
 {
     const ClaimKey key(*this);
+    // A month run draws its recipients' numbers together, under one lock of the
+    // numbering row for many of them.
+    if (FStationRecords != nullptr) {
+        const std::optional<int> office =
+            JigyosyoID->IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(JigyosyoID->Number()));
+        if (const std::optional<int> drawn = FStationRecords->NextClaimNumber(
+                connection(), monthOf(*ZXOpenKey()->ZXMonthDate()), office, ZXOpenKey()->ZXRiyosyaID()->Text()))
+            return *drawn;
+    }
     TZXLockingSQL sql;
     return sql.NextNumber(connection(), kKihonTable, QStringLiteral("請求NO"), [&](TZXSQL& s) {
         s.AddWhere(QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &key.SeikyuNentuki);
@@ -547,6 +556,8 @@ bool TZLRyoyohiSeikyuKanri::LoadFromDB()
 
 bool TZLRyoyohiSeikyuKanri::SaveToDB()
 {
+    if (FKouhiListFailed)
+        return false;
     FNumberingFailed = false;
     // A claim numbered by this save takes one past the largest number stored for its
     // month, office and recipient: no claim row has its key, and the guard has just read
@@ -830,16 +841,25 @@ QString TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(int ATaisyoNentuki)
 
 const TZLIryoKouhiListView& TZLRyoyohiSeikyuKanri::KouhiList()
 {
-    if (FSharedKouhiList == nullptr && !FKouhiList && FStationRecords != nullptr)
+    // A master that cannot be read serves as none, and fails the claim's save: read as
+    // none, the claim would be stored without its public expenses' claim destinations.
+    if (FSharedKouhiList == nullptr && !FKouhiList && FStationRecords != nullptr) {
         FSharedKouhiList = FStationRecords->KouhiMasters(TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->Date());
+        if (FSharedKouhiList == nullptr) {
+            FKouhiListFailed = true;
+            FKouhiList = std::make_unique<TZLIryoKouhiListView>();
+        }
+    }
     if (FSharedKouhiList != nullptr)
         return *FSharedKouhiList;
     if (!FKouhiList) {
         FKouhiList = std::make_unique<TZLIryoKouhiListView>();
         FKouhiList->CSiteiTukiChk->SetValue(true);
         FKouhiList->CSiteiTuki->Assign(TaisyoNentuki);
-        if (!FKouhiList->LoadFromDB())
+        if (!FKouhiList->LoadFromDB()) {
             FKouhiList->KouhiList->Clear();
+            FKouhiListFailed = true;
+        }
     }
     return *FKouhiList;
 }

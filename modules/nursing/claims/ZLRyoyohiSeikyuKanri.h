@@ -454,6 +454,8 @@ private:
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
+    // The public-expense master could not be read for this claim (see KouhiList).
+    bool FKouhiListFailed = false;
     // Set while a save that numbers the claim deletes the rows of its new key.
     bool FNumberedBySave = false;
     // The claim month of the key as the guard reads it.

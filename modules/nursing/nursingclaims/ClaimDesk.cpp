@@ -204,6 +204,10 @@ bool TClaimDesk::LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList)
     auto run = std::make_unique<TClaimStationRecords>();
     if (!run->ReadAhead(nursing.KangoUnyoGroupID(), nursing.KangoUnyoProjectID(), recipients, serviceMonth))
         return false;
+    // The month is added in one transaction, which holds the numbering row's lock from the
+    // first claim on: the claims draw their numbers together. A run read for the next add
+    // starts afresh.
+    run->DrawNumbers(TClaimStationRecords::kNumbersARead);
     FRun = std::move(run);
     return true;
 }

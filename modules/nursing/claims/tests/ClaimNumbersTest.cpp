@@ -1,0 +1,251 @@
+// A month's claims built in one transaction (as the add run of the month builds them) draw
+// their numbers together, under one lock of the numbering row: they store exactly what
+// claims numbering themselves store, a failure at any statement leaves nothing, and
+// workstations drawing claim numbers at once on their own connections get every number
+// once.
+
+#include "modules/nursing/claims/ClaimStationRecords.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/tests/PricedMonthFixture.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXSystemCtrl.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/testing/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <map>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace claimstest;
+
+constexpr int kMonth = 202404;
+constexpr int kOffice = kPricedOffice;
+
+class ClaimNumbersTest : public zxtest::OnEngines<PricedMonthHost>
+{
+protected:
+    // The priced recipient (two insurance records in the month, so two claims) and three
+    // more with an insurance record and eight visits each.
+    QStringList storeRecipients()
+    {
+        storeMonth(kMonth, 30);
+        QStringList recipients{kPricedPatient};
+        int event = 60;
+        for (const QString &recipient : {QStringLiteral("0000043********"), QStringLiteral("0000044********"),
+                                         QStringLiteral("0000045********")}) {
+            addRecipient(recipient, QStringLiteral("佐藤"), recipient.left(7), QStringLiteral("ｻﾄｳ"),
+                         QStringLiteral("ﾀﾛｳ"));
+            TZLIryoHokenJyoho hoken;
+            eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
+            hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+            hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
+            hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
+            hoken.HokensyaNum->SetNumber(1234567);
+            hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+            hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+            hoken.KyufuWariaiKbn->SetNumber(3);
+            EXPECT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+            for (const int day : {1, 3, 8, 15, 17, 22, 24, 29})
+                storeVisit(recipient,
+                           {dayOf(kMonth, day), kOrdinaryVisit, 900 + event, 1000 + event, {}, "2"});
+            recipients << recipient;
+        }
+        return recipients;
+    }
+
+    // The recipient's claims of the month, one a medical-insurance record, built and saved
+    // on the open transaction.
+    bool buildRecipient(const QString &ARecipient, TClaimStationRecords *AStation)
+    {
+        const rtl::TDateTime first = dayOf(kMonth, 1);
+        TZLRiyosyaIryoHokenInfo records;
+        records.ZXOpenKey()->ZXRiyosyaID()->SetText(ARecipient);
+        if (!records.LoadForMonth(first, rtl::lastDayOfMonth(first)))
+            return false;
+        for (int index = 0; index < records.RiyosyaIryoHokenList->Count(); ++index) {
+            const TZLIryoHokenJyoho &record = *records.Jyoho(index);
+            TZLRyoyohiSeikyuKanri claim;
+            keyOf(claim, kMonth + 1, kOffice, ARecipient, kMonth);
+            claim.SetCalcUnit(unit.get());
+            claim.SetStationRecords(AStation);
+            const rtl::TDateTime from = std::max(first, record.TekiyoKikan->FrDate()->Date());
+            const rtl::TDateTime to =
+                record.TekiyoKikan->ToDate()->IsNull()
+                    ? rtl::lastDayOfMonth(first)
+                    : std::min(rtl::lastDayOfMonth(first), record.TekiyoKikan->ToDate()->Date());
+            if (!claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(),
+                                    record.ZXOpenKey()->ZXEventDate()->Date(), from, to))
+                return false;
+        }
+        return true;
+    }
+
+    // The claims stored before the run: the third recipient has a claim of the month
+    // already, so that its new one is numbered 2.
+    void clearClaims(const QString &AEarlier)
+    {
+        for (const QString &table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        TClaimStationRecords own;
+        ASSERT_TRUE(inTransaction([&] { return buildRecipient(AEarlier, &own); }));
+    }
+
+    // Every column of every row of the three claim tables, sorted.
+    QStringList storedRows()
+    {
+        QStringList rows = claimRows();
+        rows.sort();
+        return rows;
+    }
+};
+
+TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaimsNumberingThemselvesStore)
+{
+    const QStringList recipients = storeRecipients();
+    const QString earlier = recipients[2];
+    const auto buildMonth = [&](bool ADraw) {
+        clearClaims(earlier);
+        TClaimStationRecords station;
+        EXPECT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
+        const qint64 before = host.database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] {
+            for (const QString &recipient : recipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            return true;
+        }));
+        return std::make_pair(storedRows(), host.database().executedStatements() - before);
+    };
+    const auto [own, ownStatements] = buildMonth(false);
+    // The priced recipient's two claims (1 and 2), one claim of each other, the earlier
+    // claim of the third recipient and its new one (2).
+    ASSERT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(請求NO) from ") + kBasicTable +
+                          QStringLiteral(" where 利用者ID = '%1'").arg(earlier)),
+              QStringLiteral("2"));
+    const auto [drawn, drawnStatements] = buildMonth(true);
+    EXPECT_EQ(drawn, own);
+    // Five claims: each numbering itself locks the numbering row and reads its largest
+    // number (ten statements); drawn, the lock and one read serve them all.
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2);
+}
+
+TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
+{
+    const QStringList recipients = storeRecipients();
+    clearClaims(recipients[2]);
+    const QStringList before = storedRows();
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        TClaimStationRecords station;
+        if (!station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)))
+            return false;
+        station.DrawNumbers(TClaimStationRecords::kNumbersARead);
+        return inTransaction([&] {
+            for (const QString &recipient : recipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            return true;
+        });
+    });
+    EXPECT_GT(failures, 10) << "the numbering's lock and read among the others";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
+    EXPECT_NE(storedRows(), before) << "the run that did not fail stored its claims";
+}
+
+TEST_P(ClaimNumbersTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
+{
+    if (GetParam() != db::EngineKind::PostgreSQL)
+        GTEST_SKIP() << "concurrent writers need the server";
+    constexpr int kWriters = 4;
+    constexpr int kTransactions = 15;
+    const QStringList recipients{kPricedPatient, QStringLiteral("0000043********"),
+                                 QStringLiteral("0000044********")};
+    std::vector<std::unique_ptr<TClaimStationRecords>> stations;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        stations.push_back(std::make_unique<TClaimStationRecords>());
+        ASSERT_TRUE(stations.back()->ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+        stations.back()->DrawNumbers(TClaimStationRecords::kNumbersARead);
+    }
+    std::vector<std::unique_ptr<db::Database>> databases;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        databases.push_back(std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), host.parameters()));
+        databases.back()->open();
+    }
+    TFuncParam *const context = gFuncParam;
+    gFuncParam = nullptr;
+    std::atomic<int> failures{0};
+    std::barrier start(kWriters);
+    {
+        std::vector<std::thread> threads;
+        for (int writer = 0; writer < kWriters; ++writer)
+            threads.emplace_back([&, writer] {
+                db::Database &database = *databases[std::size_t(writer)];
+                TClaimStationRecords &station = *stations[std::size_t(writer)];
+                db::Query query(database);
+                const TZXSystemConnection connection{&database, &query};
+                start.arrive_and_wait();
+                try {
+                    for (int transaction = 0; transaction < kTransactions; ++transaction) {
+                        database.startTransaction();
+                        bool drew = true;
+                        for (const QString &recipient : recipients) {
+                            // Two claims of the recipient in the transaction: the second
+                            // counts on from the first.
+                            for (int claim = 0; claim < 2 && drew; ++claim) {
+                                const std::optional<int> number =
+                                    station.NextClaimNumber(connection, kMonth + 1, kOffice, recipient);
+                                drew = number.has_value() && *number > 0;
+                                if (!drew)
+                                    break;
+                                db::Query insert(database);
+                                insert.setSql(QStringLiteral("insert into KANGO.療養費明細基本情報 "
+                                                             "(請求年月, 事業所ID, 利用者ID, 請求NO) "
+                                                             "values (:m, :o, :r, :n)"));
+                                insert.parameter(QStringLiteral("m")).setInteger(kMonth + 1);
+                                insert.parameter(QStringLiteral("o")).setInteger(kOffice);
+                                insert.parameter(QStringLiteral("r")).setText(recipient);
+                                insert.parameter(QStringLiteral("n")).setInteger(*number);
+                                insert.execute();
+                            }
+                        }
+                        database.commit();
+                        station.ForgetNumbers();
+                        if (!drew)
+                            ++failures;
+                    }
+                } catch (...) {
+                    // A number taken twice breaks the claim table's key.
+                    ++failures;
+                    database.rollback();
+                }
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    gFuncParam = context;
+    EXPECT_EQ(failures.load(), 0);
+    for (const QString &recipient : recipients)
+        EXPECT_EQ(
+            host.scalar(QStringLiteral("select count(*) || ':' || min(請求NO) || ':' || max(請求NO) from ") +
+                        kBasicTable + QStringLiteral(" where 利用者ID = '%1'").arg(recipient)),
+            QStringLiteral("%1:1:%1").arg(2 * kWriters * kTransactions))
+            << recipient.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimNumbersTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
