@@ -145,7 +145,40 @@ bool TZBCKScheduleView::LoadFromDB()
         return false;
     FCKScheduleList->Clear();
     FLoadedForRole = !FCRoleID->IsNull();
-    return LoadSchedules() && LoadEntries();
+    // A role narrows the entries only, never the schedules: that load keeps its two reads.
+    if (FLoadedForRole)
+        return LoadSchedules() && LoadEntries();
+    return LoadSchedulesWithEntries();
+}
+
+bool TZBCKScheduleView::LoadSchedulesWithEntries()
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.スケジュールID, a.スケジュール名, "
+                                "b.SEQ, b.時間ID, b.ケア記録項目ID"));
+    sql.AddTable(kScheduleTable, QStringLiteral("a"));
+    sql.AddTable(kEntryTable, QStringLiteral("b"));
+    sql.AddWhereString(QStringLiteral("a.運用ID = b.運用ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.スケジュールID = b.スケジュールID(+)"));
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID);
+    // The schedules in unit and rank order, each with its entries by slot and rank; the
+    // schedule's key keeps its rows together where ranks tie.
+    sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.順位, a.運用ID, a.スケジュールID, b.時間ID, b.順位, b.SEQ"));
+    return carerows::loadUnitHeadersWithChildren<TZBCKSchedule, TZBCKScheduleKiroku>(
+        sql, *FCKScheduleList, ZXOpenKey(), QStringLiteral("スケジュールID"), QStringLiteral("SEQ"),
+        &TZBCKSchedule::CKScheduleKirokuList,
+        [&sql](TZBCKSchedule& schedule) {
+            sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+            sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+        },
+        [&sql](TZBCKScheduleKiroku& entry) {
+            sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
+            sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
+            sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+        });
 }
 
 bool TZBCKScheduleView::LoadSchedules()

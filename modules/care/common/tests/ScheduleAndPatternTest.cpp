@@ -175,6 +175,64 @@ TEST_P(ScheduleAndPatternTest, SchedulesLoadByProjectInRankOrderWithTheirEntries
     EXPECT_EQ(FindScheduleKiroku(*morning, 4), nullptr);
 }
 
+// Every member the view holds of its schedules and entries, in list order: keys, IDs,
+// names, slots, items.
+QString everyScheduleMember(const TZBCKScheduleView& view)
+{
+    const auto number = [](const TZXNumber* value) { return value->IsNull() ? QStringLiteral("-") : value->Text(); };
+    QStringList lines;
+    for (int index = 0; index < view.CKScheduleList()->Count(); ++index) {
+        const TZBCKSchedule& schedule = *view.CKSchedule(index);
+        lines << QStringLiteral("%1/%2 %3 %4")
+                     .arg(number(schedule.ZXOpenKey()->ZXUnyoGroupID()), number(schedule.ZXOpenKey()->ZXUnyoProjectID()),
+                          number(schedule.ScheduleID()), schedule.ScheduleName()->Text());
+        for (int entry = 0; entry < schedule.CKScheduleKirokuList()->Count(); ++entry) {
+            const TZBCKScheduleKiroku& row = *schedule.CKScheduleKiroku(entry);
+            lines << QStringLiteral("  %1/%2 seq %3 slot %4 item %5")
+                         .arg(number(row.ZXOpenKey()->ZXUnyoGroupID()), number(row.ZXOpenKey()->ZXUnyoProjectID()),
+                              number(row.SEQ()), number(row.TimeID()), number(row.CKKomokuID()));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST_P(ScheduleAndPatternTest, TheOneReadOfSchedulesAndEntriesHoldsWhatTheTwoReadsHeld)
+{
+    // A schedule without entries ranked with 朝, one without a rank, entries out of slot
+    // order; role 6 is granted every item of every unit, so its load (the schedules, then
+    // the entries) holds every entry.
+    run("insert into GROUPWARE.RCケア記録SCH values (1, 10, 4, '空', 2)");
+    run("insert into GROUPWARE.RCケア記録SCH values (1, 11, 5, '無順', null)");
+    run("insert into GROUPWARE.RCケア記録SCH記録 values (1, 11, 5, 1, 20, 1, 2)");
+    run("insert into GROUPWARE.RCケア記録SCH記録 values (1, 11, 5, 2, 6, 1, 1)");
+    for (const char* grant : {"(1, 10, 6, 1)", "(1, 10, 6, 2)", "(1, 10, 6, 3)", "(1, 11, 6, 1)", "(2, 20, 6, 1)"})
+        run(QStringLiteral("insert into GROUPWARE.UG役割ケア記録項目 values ") + QString::fromUtf8(grant));
+    const struct {
+        const char* name;
+        int project; // 0: every project of the group
+        bool allGroups;
+    } cases[] = {{"one project", 10, false}, {"the whole group", 0, false}, {"every group", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBCKScheduleView twoReads;
+        TZBCKScheduleView oneRead;
+        for (TZBCKScheduleView* view : {&twoReads, &oneRead}) {
+            setKey(*view, 1, 10);
+            if (c.project != 0)
+                view->CUnyoProjectID()->SetNumber(c.project);
+            view->CIsAllUnyoGroup()->SetValue(c.allGroups);
+        }
+        twoReads.CRoleID()->SetNumber(6);
+        const qint64 start = host.database().executedStatements();
+        ASSERT_TRUE(twoReads.LoadFromDB());
+        const qint64 between = host.database().executedStatements();
+        ASSERT_TRUE(oneRead.LoadFromDB());
+        EXPECT_EQ(host.database().executedStatements() - between, between - start - 1);
+        EXPECT_GT(oneRead.CKScheduleList()->Count(), 2);
+        EXPECT_EQ(everyScheduleMember(oneRead), everyScheduleMember(twoReads));
+    }
+}
+
 TEST_P(ScheduleAndPatternTest, ARoleKeepsEveryScheduleButOnlyTheEntriesOfItsItems)
 {
     TZBCKScheduleView view;
