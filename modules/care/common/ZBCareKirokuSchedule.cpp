@@ -66,6 +66,21 @@ bool insertEntries(TZXSQL& sql, const TZBCKSchedule& schedule)
     return carerows::saveRanked(*schedule.CKScheduleKirokuList(), &TZBCKScheduleKiroku::SEQ, insertEntry);
 }
 
+// The schedule columns of the running select, past its group and unit.
+void readSchedule(TZXSQL& sql, TZBCKSchedule& schedule)
+{
+    sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+    sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+}
+
+// The entry columns of the running select.
+void readScheduleEntry(TZXSQL& sql, TZBCKScheduleKiroku& entry)
+{
+    sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
+    sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
+    sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+}
+
 bool stampProject(const TZXOpenKey& key)
 {
     return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); });
@@ -170,15 +185,8 @@ bool TZBCKScheduleView::LoadSchedulesWithEntries()
     return carerows::loadUnitHeadersWithChildren<TZBCKSchedule, TZBCKScheduleKiroku>(
         sql, *FCKScheduleList, ZXOpenKey(), QStringLiteral("スケジュールID"), QStringLiteral("SEQ"),
         &TZBCKSchedule::CKScheduleKirokuList,
-        [&sql](TZBCKSchedule& schedule) {
-            sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
-            sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
-        },
-        [&sql](TZBCKScheduleKiroku& entry) {
-            sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
-            sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
-            sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
-        });
+        [&sql](TZBCKSchedule& schedule) { readSchedule(sql, schedule); },
+        [&sql](TZBCKScheduleKiroku& entry) { readScheduleEntry(sql, entry); });
 }
 
 bool TZBCKScheduleView::LoadSchedules()
@@ -192,10 +200,7 @@ bool TZBCKScheduleView::LoadSchedules()
             sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
     }
     sql.AddOrderBy(QStringLiteral("運用事業ID, 順位"));
-    return carerows::loadUnitHeaders<TZBCKSchedule>(sql, *FCKScheduleList, ZXOpenKey(), [&sql](TZBCKSchedule& schedule) {
-        sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
-        sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
-    });
+    return carerows::loadUnitHeaders<TZBCKSchedule>(sql, *FCKScheduleList, ZXOpenKey(), [&sql](TZBCKSchedule& schedule) { readSchedule(sql, schedule); });
 }
 
 bool TZBCKScheduleView::LoadEntries()
@@ -211,11 +216,7 @@ bool TZBCKScheduleView::LoadEntries()
     // The entries of a schedule that is gone are passed over.
     return carerows::loadUnitChildren<TZBCKScheduleKiroku>(
         sql, *FCKScheduleList, QStringLiteral("スケジュールID"), &TZBCKSchedule::ScheduleID,
-        &TZBCKSchedule::CKScheduleKirokuList, [&sql](TZBCKScheduleKiroku& entry) {
-            sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
-            sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
-            sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
-        });
+        &TZBCKSchedule::CKScheduleKirokuList, [&sql](TZBCKScheduleKiroku& entry) { readScheduleEntry(sql, entry); });
 }
 
 bool TZBCKScheduleView::DeleteDB()
