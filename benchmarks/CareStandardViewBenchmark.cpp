@@ -90,6 +90,14 @@ std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
     db::Database& database = host->database();
     const QString day = recordDay();
     database.startTransaction();
+    // The eras every installed database holds from its first run: without them the screen
+    // finds the era list empty and reads it again at every opening, which no real
+    // installation does.
+    for (const auto& [name, start] : {std::pair{"明治", "1868/01/01"}, std::pair{"大正", "1912/07/30"},
+                                      std::pair{"昭和", "1926/12/25"}, std::pair{"平成", "1989/01/08"},
+                                      std::pair{"令和", "2019/05/01"}})
+        host->run(QStringLiteral("insert into BASIC.元号マスタ (名称, 開始年月日) values ('%1', TO_DATE('%2', 'YYYY/MM/DD'))")
+                      .arg(QString::fromUtf8(name), QString::fromUtf8(start)));
     host->run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) "
                              "values (1, 3, 1, 0)"));
     for (int item = 1; item <= kItems; ++item)

@@ -519,26 +519,28 @@ bool TZBRiyoRirekiView::LoadStates()
              "and a.イベントID = c.イベントID and a.業務区分ID = 14 "),
          QStringLiteral("c.開始日"), QStringLiteral("c.終了日")},
     };
+    // The three states in one read, in their order of precedence: a resident takes the
+    // first state found.
+    StatementText select;
     for (const auto &state : states) {
-        StatementText select;
-        select.add(QStringLiteral("select a.利用者ID from GROUPWARE.REイベント記録 a, BASIC.RI異動 b") +
+        if (&state != &states[0])
+            select.add(QStringLiteral(" union all "));
+        select.add(QStringLiteral("select '%1' as 状態, a.利用者ID from GROUPWARE.REイベント記録 a, BASIC.RI異動 b")
+                       .arg(QString::fromLatin1(state.state)) +
                    state.tablesAndJoin +
                    QStringLiteral(" and a.運用グループID = b.運用ID and a.イベント日 = b.イベント日 and "
                                   "a.イベントID = b.イベントID "
                                   "and %1 <= :KijunDate and (%2 is null or %2 >= :KijunDate) ")
                        .arg(state.from, state.to));
-        select.bind([day](db::Query &q) { q.parameter(QStringLiteral("KijunDate")).setDateTime(day); });
         addUnit(select, FCUnyoGroupID, FCUnyoProjectID);
-        select.add(QStringLiteral(" order by a.利用者ID"));
-        const QString value = QString::fromLatin1(state.state);
-        if (!eachRow(*FQuery, select, [&](const db::Query &row) {
-                TZBRiyoRireki *line = FindRiyosya(textOf(row, QStringLiteral("利用者ID")));
-                if (line != nullptr && line->StateInKijunDate()->Text().isEmpty())
-                    line->StateInKijunDate()->SetText(value);
-            }))
-            return false;
     }
-    return true;
+    select.bind([day](db::Query &q) { q.parameter(QStringLiteral("KijunDate")).setDateTime(day); });
+    select.add(QStringLiteral(" order by 状態, 利用者ID"));
+    return eachRow(*FQuery, select, [&](const db::Query &row) {
+        TZBRiyoRireki *line = FindRiyosya(textOf(row, QStringLiteral("利用者ID")));
+        if (line != nullptr && line->StateInKijunDate()->Text().isEmpty())
+            line->StateInKijunDate()->SetText(textOf(row, QStringLiteral("状態")));
+    });
 }
 
 void TZBRiyoRirekiView::SortRiyoRireki(int Order)

@@ -76,27 +76,6 @@ Item* findByNumber(const TZXList& AList, Number* (Item::*ANumber)() const, int A
     return nullptr;
 }
 
-// Runs the statement and adds an entry a row, read by ARead, to the list of the rule the
-// row names; rows of rules not loaded are passed over. False when the read failed.
-template <class Entry>
-bool readRuleDetails(TZXSQL& ASql, const TZBWarningManageCtrl& ACtrl, TZXList* (TZBWarningManage::*AList)() const,
-                     void (*ARead)(Entry&))
-{
-    ASql.Run();
-    if (ASql.Error())
-        return false;
-    for (; !ASql.GetEOF(); ASql.Next()) {
-        TZBWarningManage* rule = ACtrl.FindWarning(ASql.LoadInteger(QStringLiteral("警告ID")));
-        if (rule == nullptr)
-            continue;
-        auto* entry = zx::zx_cast<Entry>((rule->*AList)()->ZXAdd());
-        entry->OpenKeyAssign(ACtrl.ZXOpenKey());
-        ARead(*entry);
-    }
-    ASql.Fin();
-    return true;
-}
-
 } // namespace
 
 // --- levels --------------------------------------------------------------------------------
@@ -467,16 +446,46 @@ bool TZBWarningManageCtrl::LoadFromDB()
     if (!FCIsLoadDetail->Value())
         return true;
 
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kJyokenTable);
-    addProject(sql, *ZXOpenKey());
-    sql.AddOrderBy(QStringLiteral("警告ID, 条件ID"));
-    if (!readRuleDetails(sql, *this, &TZBWarningManage::JyokenList, &TZBWarningManage::ReadJyoken))
-        return false;
+    return LoadDetails();
+}
 
-    selectRiyosya(sql, *ZXOpenKey());
-    sql.AddOrderBy(QStringLiteral("a.警告ID, b.氏名姓カナ || b.氏名名カナ, b.ＩＤ番号"));
-    return readRuleDetails(sql, *this, &TZBWarningManage::RiyosyaList, &TZBWarningManage::ReadRiyosya);
+bool TZBWarningManageCtrl::LoadDetails()
+{
+    // The rules' conditions (detail kind 1, by rule and condition) and residents (kind 2,
+    // by rule and name reading) in one read.
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("u.*"));
+    sql.AddTable(QStringLiteral(
+                     "(select 1 as 明細区分, c.運用グループID, c.運用事業ID, c.警告ID, c.条件ID, c.記録値枝番, c.記録値1, "
+                     "c.記録値2, c.判定区分, null as 利用者ID, null as 氏名姓, null as 氏名名, null as 氏名カナ "
+                     "from GROUPWARE.UG警告管理条件 c "
+                     "union all "
+                     "select 2, a.運用グループID, a.運用事業ID, a.警告ID, null, null, null, null, null, a.利用者ID, b.氏名姓, "
+                     "b.氏名名, b.氏名姓カナ || b.氏名名カナ "
+                     "from GROUPWARE.UG警告管理利用者 a, BASIC.要介護者マスタ b where a.利用者ID = b.ＩＤ番号)"),
+                 QStringLiteral("u"));
+    addProject(sql, *ZXOpenKey(), QStringLiteral("u"));
+    sql.AddOrderBy(QStringLiteral("u.明細区分, u.警告ID, u.条件ID, u.氏名カナ, u.利用者ID"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        TZBWarningManage* rule = FindWarning(sql.LoadInteger(QStringLiteral("警告ID")));
+        if (rule == nullptr)
+            continue;
+        if (sql.LoadInteger(QStringLiteral("明細区分")) == 1) {
+            auto* condition = zx::zx_cast<TZBWarningManageJyoken>(rule->JyokenList()->ZXAdd());
+            condition->OpenKeyAssign(ZXOpenKey());
+            TZBWarningManage::ReadJyoken(*condition);
+        } else {
+            auto* resident = zx::zx_cast<TZBWarningManageRiyosya>(rule->RiyosyaList()->ZXAdd());
+            resident->OpenKeyAssign(ZXOpenKey());
+            TZBWarningManage::ReadRiyosya(*resident);
+        }
+    }
+    sql.Fin();
+    return true;
 }
 
 void TZBWarningManageCtrl::GetWarningLevel(const TZBCKKomoku& AItem, const TZXKirokuKomokuValue& AValue,

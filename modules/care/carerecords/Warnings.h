@@ -154,6 +154,8 @@ public:
                          bool& AApplicable, QString& ALevel) const;
 
 private:
+    bool LoadDetails();
+
     TZXList* FWarningManageList;
     TZXBoolean* FCIsLoadDetail;
 };

@@ -70,6 +70,45 @@ bool loadUnitChildren(TZXSQL& ASql, const TZXList& AHeaders, const QString& AHea
     return true;
 }
 
+// Runs the select ASql holds of header rows outer-joined to their child rows, the rows of a
+// header together and its children in their order, and appends a header per header key
+// (the row's group, unit and header ID in column AHeaderColumn) to AHeaders, as
+// loadUnitHeaders does, and each child row under it, as loadUnitChildren does. A row whose
+// child column AChildColumn is null is a header without children. False after a failed
+// statement.
+template <class Header, class Child, class ReadHeader, class ReadChild>
+bool loadUnitHeadersWithChildren(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenKey* AKey,
+                                 const QString& AHeaderColumn, const QString& AChildColumn,
+                                 TZXList* (Header::*AChildren)() const, ReadHeader&& AReadHeader,
+                                 ReadChild&& AReadChild)
+{
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    Header* header = nullptr;
+    QString headerKey;
+    for (; !ASql.GetEOF(); ASql.Next()) {
+        const QString key = ASql.LoadString(QStringLiteral("運用ID")) + QLatin1Char('/') +
+                            ASql.LoadString(QStringLiteral("運用事業ID")) + QLatin1Char('/') +
+                            ASql.LoadString(AHeaderColumn);
+        if (header == nullptr || key != headerKey) {
+            header = zx::zx_cast<Header>(AHeaders.ZXAdd());
+            header->OpenKeyAssign(AKey);
+            ASql.LoadClass(QStringLiteral("運用ID"), header->ZXOpenKey()->ZXUnyoGroupID());
+            ASql.LoadClass(QStringLiteral("運用事業ID"), header->ZXOpenKey()->ZXUnyoProjectID());
+            AReadHeader(*header);
+            headerKey = key;
+        }
+        if (ASql.LoadString(AChildColumn).isEmpty())
+            continue;
+        auto* child = zx::zx_cast<Child>((header->*AChildren)()->ZXAdd());
+        child->OpenKeyAssign(header->ZXOpenKey());
+        AReadChild(*child);
+    }
+    ASql.Fin();
+    return true;
+}
+
 // Writes the entries of a list in list order, each by AWrite(entry, rank) with ranks from
 // 1; an entry without a number in AID first takes one past the list's largest. False at
 // the first entry not written, the rest left unwritten.

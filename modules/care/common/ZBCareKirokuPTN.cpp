@@ -36,13 +36,16 @@ const QString kYes = QStringLiteral("2");
 
 // The select of pattern items with their care-record items and general items; an item
 // gone from the master drops out by the join.
+// The columns readItem reads of the item master (c) and its general item (b).
+const QString kItemColumns = QStringLiteral(
+    "c.名称, c.ケア記録分類ID, c.主体ID, c.介護基本設定区分, c.汎用項目ID, b.基本分類ID, b.記録数区分, b.記録項目名1, "
+    "b.記録項目名2, b.汎用項目名, b.区切り文字区分, b.区切り任意文字, b.チェック項目名, b.コンポーネントID, b.単位ID, "
+    "b.最大文字数, b.小数点桁数, b.整数最大桁数, b.説明");
+
 void selectItems(TZXSQL& sql)
 {
     sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.記録パターンID, a.ケア記録項目ID, c.名称, c.ケア記録分類ID, "
-                                "c.主体ID, c.介護基本設定区分, c.汎用項目ID, b.基本分類ID, b.記録数区分, b.記録項目名1, "
-                                "b.記録項目名2, b.汎用項目名, b.区切り文字区分, b.区切り任意文字, b.チェック項目名, "
-                                "b.コンポーネントID, b.単位ID, b.最大文字数, b.小数点桁数, b.整数最大桁数, b.説明"));
+    sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.記録パターンID, a.ケア記録項目ID, ") + kItemColumns);
     sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録PTN項目"), QStringLiteral("a"));
     sql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("b"));
     sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("c"));
@@ -50,6 +53,15 @@ void selectItems(TZXSQL& sql)
     sql.AddWhereString(QStringLiteral("a.運用事業ID = c.運用事業ID"));
     sql.AddWhereString(QStringLiteral("a.ケア記録項目ID = c.ケア記録項目ID"));
     sql.AddWhereString(QStringLiteral("c.汎用項目ID = b.汎用項目ID"));
+}
+
+// The pattern columns of the running select, past its group and unit.
+void readPattern(TZXSQL& sql, TZBCareKirokuPTN& pattern)
+{
+    sql.LoadClass(QStringLiteral("記録パターンID"), pattern.PTNID());
+    sql.LoadClass(QStringLiteral("記録パターン名"), pattern.PTNName());
+    sql.LoadClass(QStringLiteral("順位"), pattern.Juni());
+    sql.LoadClass(QStringLiteral("使用区分"), pattern.PTNUse());
 }
 
 // The item columns of the running select into an item of the pattern. The single
@@ -269,7 +281,42 @@ bool TZBCareKirokuPTNView::LoadFromDB()
         return false;
     FCareKirokuPTNList->Clear();
     FLoadedForRole = !FCRoleID->IsNull();
-    return LoadPatterns() && LoadItems();
+    // A role narrows the patterns and their items apart: that load keeps its two reads.
+    if (FLoadedForRole)
+        return LoadPatterns() && LoadItems();
+    return LoadPatternsWithItems();
+}
+
+bool TZBCareKirokuPTNView::LoadPatternsWithItems()
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    // An item row counts only with its item master and general item, as the items'
+    // own read joins them.
+    sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.記録パターンID, a.記録パターン名, a.順位, a.使用区分, "
+                                "i.ケア記録項目ID, ") +
+                 kItemColumns + QStringLiteral(", b.汎用項目ID as 汎用項目有無"));
+    sql.AddTable(kPatternTable, QStringLiteral("a"));
+    sql.AddTable(kPatternItemTable, QStringLiteral("i"));
+    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("c"));
+    sql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("b"));
+    sql.AddWhereString(QStringLiteral("a.運用ID = i.運用ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.運用事業ID = i.運用事業ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.記録パターンID = i.記録パターンID(+)"));
+    sql.AddWhereString(QStringLiteral("i.運用ID = c.運用ID(+)"));
+    sql.AddWhereString(QStringLiteral("i.運用事業ID = c.運用事業ID(+)"));
+    sql.AddWhereString(QStringLiteral("i.ケア記録項目ID = c.ケア記録項目ID(+)"));
+    sql.AddWhereString(QStringLiteral("c.汎用項目ID = b.汎用項目ID(+)"));
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
+    // The patterns in rank order, each with its items in theirs; the pattern's key keeps
+    // its rows together where ranks tie.
+    sql.AddOrderBy(QStringLiteral("a.順位, a.運用ID, a.運用事業ID, a.記録パターンID, i.順位, i.ケア記録項目ID"));
+    return carerows::loadUnitHeadersWithChildren<TZBCareKirokuPTN, TZBCKKomoku>(
+        sql, *FCareKirokuPTNList, ZXOpenKey(), QStringLiteral("記録パターンID"), QStringLiteral("汎用項目有無"),
+        &TZBCareKirokuPTN::CKPTNKomokuList,
+        [&sql](TZBCareKirokuPTN& pattern) { readPattern(sql, pattern); },
+        [&sql](TZBCKKomoku& item) { readItem(sql, item, true); });
 }
 
 bool TZBCareKirokuPTNView::LoadPatterns()
@@ -290,12 +337,7 @@ bool TZBCareKirokuPTNView::LoadPatterns()
     }
     sql.AddOrderBy(QStringLiteral("a.順位"));
     return carerows::loadUnitHeaders<TZBCareKirokuPTN>(
-        sql, *FCareKirokuPTNList, ZXOpenKey(), [&sql](TZBCareKirokuPTN& pattern) {
-            sql.LoadClass(QStringLiteral("記録パターンID"), pattern.PTNID());
-            sql.LoadClass(QStringLiteral("記録パターン名"), pattern.PTNName());
-            sql.LoadClass(QStringLiteral("順位"), pattern.Juni());
-            sql.LoadClass(QStringLiteral("使用区分"), pattern.PTNUse());
-        });
+        sql, *FCareKirokuPTNList, ZXOpenKey(), [&sql](TZBCareKirokuPTN& pattern) { readPattern(sql, pattern); });
 }
 
 bool TZBCareKirokuPTNView::LoadItems()

@@ -78,6 +78,7 @@ public:
 private:
     bool LoadPatterns();
     bool LoadItems();
+    bool LoadPatternsWithItems();
 
     TZXBoolean* FCIsAllUnyoGroup;
     TZXBoolean* FCIsAllUnyoProject;

@@ -66,6 +66,21 @@ bool insertEntries(TZXSQL& sql, const TZBCKSchedule& schedule)
     return carerows::saveRanked(*schedule.CKScheduleKirokuList(), &TZBCKScheduleKiroku::SEQ, insertEntry);
 }
 
+// The schedule columns of the running select, past its group and unit.
+void readSchedule(TZXSQL& sql, TZBCKSchedule& schedule)
+{
+    sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+    sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+}
+
+// The entry columns of the running select.
+void readScheduleEntry(TZXSQL& sql, TZBCKScheduleKiroku& entry)
+{
+    sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
+    sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
+    sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+}
+
 bool stampProject(const TZXOpenKey& key)
 {
     return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); });
@@ -145,7 +160,33 @@ bool TZBCKScheduleView::LoadFromDB()
         return false;
     FCKScheduleList->Clear();
     FLoadedForRole = !FCRoleID->IsNull();
-    return LoadSchedules() && LoadEntries();
+    // A role narrows the entries only, never the schedules: that load keeps its two reads.
+    if (FLoadedForRole)
+        return LoadSchedules() && LoadEntries();
+    return LoadSchedulesWithEntries();
+}
+
+bool TZBCKScheduleView::LoadSchedulesWithEntries()
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.スケジュールID, a.スケジュール名, "
+                                "b.SEQ, b.時間ID, b.ケア記録項目ID"));
+    sql.AddTable(kScheduleTable, QStringLiteral("a"));
+    sql.AddTable(kEntryTable, QStringLiteral("b"));
+    sql.AddWhereString(QStringLiteral("a.運用ID = b.運用ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID(+)"));
+    sql.AddWhereString(QStringLiteral("a.スケジュールID = b.スケジュールID(+)"));
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID);
+    // The schedules in unit and rank order, each with its entries by slot and rank; the
+    // schedule's key keeps its rows together where ranks tie.
+    sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.順位, a.運用ID, a.スケジュールID, b.時間ID, b.順位, b.SEQ"));
+    return carerows::loadUnitHeadersWithChildren<TZBCKSchedule, TZBCKScheduleKiroku>(
+        sql, *FCKScheduleList, ZXOpenKey(), QStringLiteral("スケジュールID"), QStringLiteral("SEQ"),
+        &TZBCKSchedule::CKScheduleKirokuList,
+        [&sql](TZBCKSchedule& schedule) { readSchedule(sql, schedule); },
+        [&sql](TZBCKScheduleKiroku& entry) { readScheduleEntry(sql, entry); });
 }
 
 bool TZBCKScheduleView::LoadSchedules()
@@ -159,10 +200,7 @@ bool TZBCKScheduleView::LoadSchedules()
             sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
     }
     sql.AddOrderBy(QStringLiteral("運用事業ID, 順位"));
-    return carerows::loadUnitHeaders<TZBCKSchedule>(sql, *FCKScheduleList, ZXOpenKey(), [&sql](TZBCKSchedule& schedule) {
-        sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
-        sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
-    });
+    return carerows::loadUnitHeaders<TZBCKSchedule>(sql, *FCKScheduleList, ZXOpenKey(), [&sql](TZBCKSchedule& schedule) { readSchedule(sql, schedule); });
 }
 
 bool TZBCKScheduleView::LoadEntries()
@@ -178,11 +216,7 @@ bool TZBCKScheduleView::LoadEntries()
     // The entries of a schedule that is gone are passed over.
     return carerows::loadUnitChildren<TZBCKScheduleKiroku>(
         sql, *FCKScheduleList, QStringLiteral("スケジュールID"), &TZBCKSchedule::ScheduleID,
-        &TZBCKSchedule::CKScheduleKirokuList, [&sql](TZBCKScheduleKiroku& entry) {
-            sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
-            sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
-            sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
-        });
+        &TZBCKSchedule::CKScheduleKirokuList, [&sql](TZBCKScheduleKiroku& entry) { readScheduleEntry(sql, entry); });
 }
 
 bool TZBCKScheduleView::DeleteDB()

@@ -77,6 +77,7 @@ public:
 private:
     bool LoadSchedules();
     bool LoadEntries();
+    bool LoadSchedulesWithEntries();
 
     TZXBoolean* FCIsAllUnyoGroup;
     TZXNumber* FCUnyoProjectID;

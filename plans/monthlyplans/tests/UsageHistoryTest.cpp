@@ -445,6 +445,34 @@ TEST_P(UsageHistory, TheStateOnTheBaseDayPutsHospitalFirst)
         EXPECT_EQ(yamada->StateInKijunDate()->Text(), QString::fromLatin1(c.yamada));
         EXPECT_EQ(sato->StateInKijunDate()->Text(), QString::fromLatin1(c.sato));
     }
+
+    // Away overnight too on the 15th, 0000002 is shown away (2) before stopped (3); the
+    // three states come in one read.
+    run(QStringLiteral(
+            "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 帰所日, SEQNO) "
+            "values ('%1', 9001, %2, null, 2)")
+            .arg(kSato, sqlDate(15)));
+    run(QStringLiteral(
+            "insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 外泊サービス機関ID, 外泊SEQNO) "
+            "values (%1, %2, %3, 9001, 2)")
+            .arg(kGroup)
+            .arg(sqlDate(1, 5))
+            .arg(event(kSato, 5)));
+    auto list = view();
+    list->CKijunDate()->SetDate(june(15));
+    int stateReads = 0;
+    database().setStatementHook([&](const QString &sql) {
+        if (sql.contains(QStringLiteral("R利用者入退院履歴")) || sql.contains(QStringLiteral("R利用者外泊外出履歴")) ||
+            sql.contains(QStringLiteral("RI異動一時中止")))
+            ++stateReads;
+    });
+    ASSERT_TRUE(list->LoadFromDB());
+    database().setStatementHook({});
+    EXPECT_EQ(stateReads, 1);
+    ASSERT_NE(list->FindRiyosya(kSato), nullptr);
+    EXPECT_EQ(list->FindRiyosya(kSato)->StateInKijunDate()->Text(), QStringLiteral("2"));
+    ASSERT_NE(list->FindRiyosya(kYamada), nullptr);
+    EXPECT_EQ(list->FindRiyosya(kYamada)->StateInKijunDate()->Text(), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UsageHistory, db::testing::testEngines(), db::testing::engineTestName);

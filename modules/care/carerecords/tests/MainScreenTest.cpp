@@ -587,15 +587,17 @@ TEST_P(CareScreenTest, TheStandardViewOpensReadingEachMasterOnceWithoutItsStored
     // are read for the general items and again by the item master, with their ranks;
     // the transfer conditions and the value-state rules of the open key serve the
     // range of the same group and project; the item list's classifications come from
-    // the items read; the items' calculation items serve their own screen only.
+    // the items read; the items' calculation items serve their own screen only; the
+    // patterns' items and the schedules' entries come with their headers in one read, the
+    // warning rules' residents with their conditions.
     const std::pair<const char*, int> expected[] = {
         {"GROUPWARE.MK汎用項目", 1},         {"GROUPWARE.MK汎用項目リスト内容", 2}, {"BASIC.各種名称マスタ", 1},
         {"GROUPWARE.RC状態", 1},             {"GROUPWARE.RCM転送基本条件", 1},     {"GROUPWARE.RCM転送業務", 1},
         {"GROUPWARE.RCケア記録自動転送", 1}, {"GROUPWARE.UG役割", 1},              {"GROUPWARE.UG役割ケア記録項目", 1},
         {"GROUPWARE.UG警告レベル", 1},       {"GROUPWARE.UG警告管理", 1},          {"GROUPWARE.UG警告管理条件", 1},
-        {"GROUPWARE.UG警告管理利用者", 1},   {"GROUPWARE.RCケア記録項目", 1},      {"GROUPWARE.RCケア記録算定項目", 0},
-        {"GROUPWARE.RCケア記録PTN", 1},      {"GROUPWARE.RCケア記録PTN項目", 1},   {"GROUPWARE.RCケア記録SCH", 1},
-        {"GROUPWARE.RCケア記録SCH記録", 1},
+        {"GROUPWARE.UG警告管理利用者", 0},   {"GROUPWARE.RCケア記録項目", 1},      {"GROUPWARE.RCケア記録算定項目", 0},
+        {"GROUPWARE.RCケア記録PTN", 1},      {"GROUPWARE.RCケア記録PTN項目", 0},   {"GROUPWARE.RCケア記録SCH", 1},
+        {"GROUPWARE.RCケア記録SCH記録", 0},
         // The day's records of the item (none: nothing more of them is read); the day
         // before is read only for an item tallied over it.
         {"GROUPWARE.RCケア記録", 1}};

@@ -158,6 +158,76 @@ TEST_P(WarningsTest, AValueGetsTheLevelOfLowestOrderAmongTheRulesInForce)
     EXPECT_EQ(level, QStringLiteral("1"));
 }
 
+// Every member of a rule's conditions and residents, in list order.
+QString detailsOf(const TZBWarningManage& rule)
+{
+    const auto text = [](const auto* value) { return value->IsNull() ? QStringLiteral("-") : value->Text(); };
+    QStringList lines;
+    for (int index = 0; index < rule.JyokenList()->Count(); ++index) {
+        const auto& condition = *zx::zx_cast<TZBWarningManageJyoken>(rule.JyokenList()->Items(index));
+        lines << QStringList{QStringLiteral("condition"), text(condition.ZXOpenKey()->ZXUnyoGroupID()),
+                             text(condition.ZXOpenKey()->ZXUnyoProjectID()), text(condition.JyokenID()),
+                             text(condition.KirokuEda()), text(condition.KirokuValue1()),
+                             text(condition.KirokuValue2()), text(condition.HanteiKbn())}
+                     .join(QLatin1Char(' '));
+    }
+    for (int index = 0; index < rule.RiyosyaList()->Count(); ++index) {
+        const auto& resident = *zx::zx_cast<TZBWarningManageRiyosya>(rule.RiyosyaList()->Items(index));
+        lines << QStringList{QStringLiteral("resident"), text(resident.ZXOpenKey()->ZXUnyoGroupID()),
+                             text(resident.ZXOpenKey()->ZXUnyoProjectID()), resident.RiyosyaID()->Text(),
+                             resident.RiyosyaID()->RiyosyaName()}
+                     .join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST_P(WarningsTest, TheRulesConditionsAndResidentsReadTogetherAreWhatEachRuleReadsOfItsOwn)
+{
+    // Rule 4 has residents out of reading order, one of the same reading (ordered by
+    // ID), one without a master row (left out); rule 7 has one too; project 11 has its
+    // own rule 4 with a resident and a condition.
+    for (const auto& [id, family, given, kana] :
+         {std::tuple{"A**************", "山田", "花子", "ヤマダ"}, std::tuple{"C**************", "安藤", "一", "アンドウ"},
+          std::tuple{"D**************", "安藤", "二", "アンドウ"}})
+        run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) values "
+                           "('%1', '%2', '%3', '%4', 'ハナコ')")
+                .arg(QString::fromUtf8(id), QString::fromUtf8(family), QString::fromUtf8(given), QString::fromUtf8(kana)));
+    for (const char* resident : {"(1, 10, 4, 'D**************')", "(1, 10, 4, 'A**************')",
+                                 "(1, 10, 4, 'C**************')", "(1, 10, 4, 'Z**************')",
+                                 "(1, 10, 7, 'A**************')", "(1, 11, 4, 'C**************')"})
+        run(QStringLiteral("insert into GROUPWARE.UG警告管理利用者 values ") + QString::fromUtf8(resident));
+    run("insert into GROUPWARE.UG警告管理 values (1, 11, 4, '別事業', '2', 1, 1, '1', '2', 1)");
+    run("insert into GROUPWARE.UG警告管理条件 values (1, 11, 4, 1, 1, '1', null, 3)");
+
+    TZBWarningManageCtrl rules;
+    setKey(rules);
+    rules.CIsLoadDetail()->SetValue(true);
+    const qint64 before = host.database().executedStatements();
+    ASSERT_TRUE(rules.LoadFromDB());
+    // The rules and, in one more read, their conditions and residents.
+    EXPECT_EQ(host.database().executedStatements() - before, 2);
+    ASSERT_EQ(rules.WarningManageList()->Count(), 7);
+    for (int index = 0; index < rules.WarningManageList()->Count(); ++index) {
+        const TZBWarningManage& loaded = *rules.Warning(index);
+        SCOPED_TRACE(loaded.WarningID()->Number());
+        TZBWarningManage own;
+        setKey(own);
+        own.WarningID()->SetNumber(loaded.WarningID()->Number());
+        ASSERT_TRUE(own.LoadFromDB());
+        EXPECT_EQ(detailsOf(loaded), detailsOf(own));
+    }
+    // Worked by hand: rule 4's residents by reading, then ID; the one without a master row
+    // left out.
+    const TZBWarningManage* rule4 = rules.FindWarning(4);
+    ASSERT_NE(rule4, nullptr);
+    QStringList residents;
+    for (int index = 0; index < rule4->RiyosyaList()->Count(); ++index)
+        residents << zx::zx_cast<TZBWarningManageRiyosya>(rule4->RiyosyaList()->Items(index))->RiyosyaID()->Text();
+    EXPECT_EQ(residents.join(QLatin1Char(',')),
+              QStringLiteral("C**************,D**************,B**************,A**************"));
+    EXPECT_EQ(rule4->JyokenList()->Count(), 1);
+}
+
 TEST_P(WarningsTest, ARuleSavesWholeWithTheProjectsNextIdAndRank)
 {
     TZBWarningManage rule;

@@ -175,6 +175,64 @@ TEST_P(ScheduleAndPatternTest, SchedulesLoadByProjectInRankOrderWithTheirEntries
     EXPECT_EQ(FindScheduleKiroku(*morning, 4), nullptr);
 }
 
+// Every member the view holds of its schedules and entries, in list order: keys, IDs,
+// names, slots, items.
+QString everyScheduleMember(const TZBCKScheduleView& view)
+{
+    const auto number = [](const TZXNumber* value) { return value->IsNull() ? QStringLiteral("-") : value->Text(); };
+    QStringList lines;
+    for (int index = 0; index < view.CKScheduleList()->Count(); ++index) {
+        const TZBCKSchedule& schedule = *view.CKSchedule(index);
+        lines << QStringLiteral("%1/%2 %3 %4")
+                     .arg(number(schedule.ZXOpenKey()->ZXUnyoGroupID()), number(schedule.ZXOpenKey()->ZXUnyoProjectID()),
+                          number(schedule.ScheduleID()), schedule.ScheduleName()->Text());
+        for (int entry = 0; entry < schedule.CKScheduleKirokuList()->Count(); ++entry) {
+            const TZBCKScheduleKiroku& row = *schedule.CKScheduleKiroku(entry);
+            lines << QStringLiteral("  %1/%2 seq %3 slot %4 item %5")
+                         .arg(number(row.ZXOpenKey()->ZXUnyoGroupID()), number(row.ZXOpenKey()->ZXUnyoProjectID()),
+                              number(row.SEQ()), number(row.TimeID()), number(row.CKKomokuID()));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST_P(ScheduleAndPatternTest, TheOneReadOfSchedulesAndEntriesHoldsWhatTheTwoReadsHeld)
+{
+    // A schedule without entries ranked with 朝, one without a rank, entries out of slot
+    // order; role 6 is granted every item of every unit, so its load (the schedules, then
+    // the entries) holds every entry.
+    run("insert into GROUPWARE.RCケア記録SCH values (1, 10, 4, '空', 2)");
+    run("insert into GROUPWARE.RCケア記録SCH values (1, 11, 5, '無順', null)");
+    run("insert into GROUPWARE.RCケア記録SCH記録 values (1, 11, 5, 1, 20, 1, 2)");
+    run("insert into GROUPWARE.RCケア記録SCH記録 values (1, 11, 5, 2, 6, 1, 1)");
+    for (const char* grant : {"(1, 10, 6, 1)", "(1, 10, 6, 2)", "(1, 10, 6, 3)", "(1, 11, 6, 1)", "(2, 20, 6, 1)"})
+        run(QStringLiteral("insert into GROUPWARE.UG役割ケア記録項目 values ") + QString::fromUtf8(grant));
+    const struct {
+        const char* name;
+        int project; // 0: every project of the group
+        bool allGroups;
+    } cases[] = {{"one project", 10, false}, {"the whole group", 0, false}, {"every group", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBCKScheduleView twoReads;
+        TZBCKScheduleView oneRead;
+        for (TZBCKScheduleView* view : {&twoReads, &oneRead}) {
+            setKey(*view, 1, 10);
+            if (c.project != 0)
+                view->CUnyoProjectID()->SetNumber(c.project);
+            view->CIsAllUnyoGroup()->SetValue(c.allGroups);
+        }
+        twoReads.CRoleID()->SetNumber(6);
+        const qint64 start = host.database().executedStatements();
+        ASSERT_TRUE(twoReads.LoadFromDB());
+        const qint64 between = host.database().executedStatements();
+        ASSERT_TRUE(oneRead.LoadFromDB());
+        EXPECT_EQ(host.database().executedStatements() - between, between - start - 1);
+        EXPECT_GT(oneRead.CKScheduleList()->Count(), 2);
+        EXPECT_EQ(everyScheduleMember(oneRead), everyScheduleMember(twoReads));
+    }
+}
+
 TEST_P(ScheduleAndPatternTest, ARoleKeepsEveryScheduleButOnlyTheEntriesOfItsItems)
 {
     TZBCKScheduleView view;
@@ -248,6 +306,81 @@ TEST_P(ScheduleAndPatternTest, DeletingWithEveryGroupEmptiesBothTables)
     ASSERT_TRUE(inTransaction([&] { return view.DeleteDB(); }));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録SCH"), QStringLiteral("0"));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録SCH記録"), QStringLiteral("0"));
+}
+
+// Every member the view holds of its patterns and their items, in list order: keys, IDs,
+// names, ranks, uses, and every column read of the item and its general item.
+QString everyPatternMember(const TZBCareKirokuPTNView& view)
+{
+    const auto text = [](const auto* value) { return value->IsNull() ? QStringLiteral("-") : value->Text(); };
+    QStringList lines;
+    for (int index = 0; index < view.CareKirokuPTNList()->Count(); ++index) {
+        const TZBCareKirokuPTN& pattern = *view.CareKirokuPTN(index);
+        lines << QStringList{text(pattern.ZXOpenKey()->ZXUnyoGroupID()), text(pattern.ZXOpenKey()->ZXUnyoProjectID()),
+                             text(pattern.PTNID()), text(pattern.PTNName()), text(pattern.Juni()), text(pattern.PTNUse())}
+                     .join(QLatin1Char(' '));
+        for (int entry = 0; entry < pattern.CKPTNKomokuList()->Count(); ++entry) {
+            const TZBCKKomoku& item = *pattern.CKPTNKomoku(entry);
+            const TZXHanyoKomoku& general = *item.HanyoKomoku();
+            lines << QStringLiteral("  ") +
+                         QStringList{text(item.ZXOpenKey()->ZXUnyoGroupID()), text(item.ZXOpenKey()->ZXUnyoProjectID()),
+                                     text(item.CKKomokuID()), text(item.CKKomokuName()), text(item.CKBunruiID()),
+                                     text(item.SubjectID()), QString::fromLatin1(item.KaigoKihonSetKbn()->Value() ? "yes" : "no"),
+                                     text(item.KomokuID()), text(item.KomokuName()), text(item.BunruiID()),
+                                     text(item.HanyoKomokuID()), text(general.HanyoKomokuID()),
+                                     text(general.KihonBunruiID()), text(general.KirokusuKbn()),
+                                     text(general.KirokuKomokuName1()), text(general.KirokuKomokuName2()),
+                                     text(general.HanyoKomokuName()), text(general.ConnectTextKbn()),
+                                     text(general.ConnectText()), text(general.CheckKomokuName()),
+                                     text(general.ComponentID()), text(general.TaniCD()), text(general.MaxText()),
+                                     text(general.MaxPrecision()), text(general.MaxNumber()), text(general.Setumei())}
+                             .join(QLatin1Char(' '));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST_P(ScheduleAndPatternTest, TheOneReadOfPatternsAndItemsHoldsWhatTheTwoReadsHeld)
+{
+    addPatterns();
+    // Ranks tie across the projects (食事排泄 and 入浴); role 6 is granted every item of
+    // every unit, so its load (the patterns, then the items) holds every pattern with items.
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 3, 1)");
+    for (const char* grant : {"(1, 10, 6, 1)", "(1, 10, 6, 2)", "(1, 10, 6, 3)", "(1, 10, 6, 7)", "(1, 11, 6, 1)"})
+        run(QStringLiteral("insert into GROUPWARE.UG役割ケア記録項目 values ") + QString::fromUtf8(grant));
+    const struct {
+        const char* name;
+        bool allProjects;
+        bool allGroups;
+    } cases[] = {{"one project", false, false}, {"the whole group", true, false}, {"every group", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBCareKirokuPTNView twoReads;
+        TZBCareKirokuPTNView oneRead;
+        for (TZBCareKirokuPTNView* view : {&twoReads, &oneRead}) {
+            setKey(*view, 1, 10);
+            view->CIsAllUnyoProject()->SetValue(c.allProjects);
+            view->CIsAllUnyoGroup()->SetValue(c.allGroups);
+        }
+        twoReads.CRoleID()->SetNumber(6);
+        const qint64 start = host.database().executedStatements();
+        ASSERT_TRUE(twoReads.LoadFromDB());
+        const qint64 between = host.database().executedStatements();
+        ASSERT_TRUE(oneRead.LoadFromDB());
+        EXPECT_EQ(host.database().executedStatements() - between, between - start - 1);
+        EXPECT_GE(oneRead.CareKirokuPTNList()->Count(), 2);
+        EXPECT_EQ(everyPatternMember(oneRead), everyPatternMember(twoReads));
+    }
+
+    // Without a role a pattern without items, or whose items are all gone from the item
+    // master, is still listed, as the patterns' own read lists it.
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 4, '空', 3, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 5, '欠', 4, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 5, 7, 1)");
+    TZBCareKirokuPTNView view;
+    setKey(view, 1, 10);
+    ASSERT_TRUE(view.LoadFromDB());
+    EXPECT_EQ(patternsOf(view), QStringLiteral("食事排泄:朝食,排尿|バイタル:体温,排尿|空:|欠:"));
 }
 
 TEST_P(ScheduleAndPatternTest, PatternsLoadInRankOrderWithTheirItemsAndGeneralItems)
