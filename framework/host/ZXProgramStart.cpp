@@ -114,6 +114,37 @@ private:
     QString FSaved;
 };
 
+// The organisation the host handed a started program, given back when the program ends:
+// a module runs on the host's own context, and a screen that chooses its organisation
+// writes it there; the next program started from the menu must not find it as the host's.
+class OrganisationRestore {
+public:
+    explicit OrganisationRestore(TFuncParam& AContext)
+        : FContext(AContext)
+        , FKikanCD(AContext.inKikanCD)
+        , FSocialResourceCD(AContext.inSocialResourceCD)
+        , FKikanName(AContext.stKikanName)
+        , FKikanExtra(AContext.inKikanExtra)
+    {
+    }
+    ~OrganisationRestore()
+    {
+        FContext.inKikanCD = FKikanCD;
+        FContext.inSocialResourceCD = FSocialResourceCD;
+        FContext.stKikanName = FKikanName;
+        FContext.inKikanExtra = FKikanExtra;
+    }
+    OrganisationRestore(const OrganisationRestore&) = delete;
+    OrganisationRestore& operator=(const OrganisationRestore&) = delete;
+
+private:
+    TFuncParam& FContext;
+    int FKikanCD;
+    int FSocialResourceCD;
+    QString FKikanName;
+    int FKikanExtra;
+};
+
 // Takes the program's form out of its container when the showing ends.
 class FormTakeOut {
 public:
@@ -590,6 +621,7 @@ bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACap
 
     FUpdateCtrl->CheckMasterUpdate(*context);
     copyRecipientAndOrganisation(*context);
+    const OrganisationRestore organisation(*context);
     const QString savedTitle = context->stSavedTitle;
     const QString savedHandOff = context->stHandOffKey;
     context->stSavedTitle = ACaption;

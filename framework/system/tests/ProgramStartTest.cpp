@@ -334,6 +334,30 @@ TEST_F(ProgramStartTest, AWholeModuleReadsTheHandOffRecordWrittenForIt)
     EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
 }
 
+TEST_F(ProgramStartTest, AnOrganisationAModuleChoseIsNotHandedToTheNextModuleOfTheMenu)
+{
+    // A host whose key names no organisation: a menu item's module lists every
+    // organisation's recipients. The first module's screen chooses one of its own.
+    host.context().inKikanCD = 0;
+    host.context().inSocialResourceCD = 0;
+    host.context().stKikanName.clear();
+    host.context().inKikanExtra = 0;
+    StartProbeData& seen = probe();
+    seen.organisationChosen = 13;
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("計画書"), 0,
+                               QStringLiteral("StartProbeRun"), TZXHandOffSource{}));
+    EXPECT_EQ(seen.organisationDuringRun, 0);
+    EXPECT_EQ(host.context().inKikanCD, 0);
+    EXPECT_EQ(host.context().inSocialResourceCD, 0);
+    EXPECT_TRUE(host.context().stKikanName.isEmpty());
+    EXPECT_EQ(host.context().inKikanExtra, 0);
+
+    seen.organisationChosen = 0;
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("療養費請求"), 0,
+                               QStringLiteral("StartProbeRun"), TZXHandOffSource{}));
+    EXPECT_EQ(seen.organisationDuringRun, 0) << "the next module starts with no organisation, as the host has none";
+}
+
 TEST_F(ProgramStartTest, AModuleWithoutTheEntryPointIsNotRun)
 {
     TZXHandOffSource source;

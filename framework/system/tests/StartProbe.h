@@ -50,6 +50,11 @@ struct StartProbeData {
     QString contextRecipient;
     QString systemDuringRun;
     QString recipientFromMaster;
+    // The context's organisation when the entry ran; a nonzero organisationChosen is
+    // written into the context by the entry, as a screen that chooses its organisation
+    // writes it there.
+    int organisationDuringRun = -1;
+    int organisationChosen = 0;
 };
 
 using StartProbeFn = StartProbeData*();

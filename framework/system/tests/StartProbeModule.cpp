@@ -127,6 +127,13 @@ TESSIVANE_MODULE_EXPORT bool StartProbeRun(TFuncParam* AFuncParam)
         probe.handOffRecord << field;
     probe.contextRecipient = AFuncParam->stRiyosyaID;
     probe.systemDuringRun = AFuncParam->stSystemName;
+    probe.organisationDuringRun = AFuncParam->inKikanCD;
+    if (probe.organisationChosen != 0) {
+        AFuncParam->inKikanCD = probe.organisationChosen;
+        AFuncParam->inSocialResourceCD = 130;
+        AFuncParam->stKikanName = QStringLiteral("訪問看護");
+        AFuncParam->inKikanExtra = 1;
+    }
     // The module finds its recipient as every module does: by the key it fills from
     // the context.
     probe.recipientFromMaster.clear();

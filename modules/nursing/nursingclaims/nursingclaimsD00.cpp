@@ -659,6 +659,11 @@ void TfrmSeikyuTaisyosyaList::ZXFormSetInitialize()
     cboJigyosyo->ZXAssign(FJigyosyoList->JigyosyoList, view->CJigyosyoID);
     if (key.ZXKikanID()->KikanID() > 0 && key.ZXKikanID()->LoadFromDB())
         view->CJigyosyoID->SetNumber(key.ZXKikanID()->JigyosyoCD());
+    // A host that names no organisation shows the first office: the list, and a claim
+    // made on it, are that office's, not an office nobody chose.
+    if (view->CJigyosyoID->IsNull() && FJigyosyoList->JigyosyoList->Count() > 0)
+        if (const auto* first = zx::zx_cast<TZBJigyosyo>(FJigyosyoList->JigyosyoList->Items(0)))
+            view->CJigyosyoID->SetNumber(first->CJisyoCD->Text().toInt());
     FHokensyaList->LoadFromDB();
     slmSeikyuTaisyoiTuki->ZXAssign(key.ZXMonthDate());
     sdgList->LinkList(view->RyoyohiSeikyuKanriList, [] { return std::make_unique<TfrmRyoyohiSeikyuEntry>(); });

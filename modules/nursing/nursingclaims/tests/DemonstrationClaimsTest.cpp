@@ -42,6 +42,9 @@ class DemonstrationClaims : public calctest::DemonstrationHost {
 protected:
     // The month's visits are the claim's source; the build prices them with the host's masters.
     DemonstrationClaims() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth, true}) {}
+
+public:
+    void newClaimFromTheQuickMenu(bool AChooseOffice);
 };
 
 TEST_P(DemonstrationClaims, TheMenusModuleBuildsTheMonthsClaimFromTheVisits)
@@ -151,6 +154,20 @@ TEST_P(DemonstrationClaims, TheMenusModuleBuildsTheMonthsClaimFromTheVisits)
 // visits at the basic fee; the claim saved with its line.
 TEST_P(DemonstrationClaims, ANewClaimTakesTheRecipientFromTheQuickMenuAndALineFromTheMonthsFeeItems)
 {
+    newClaimFromTheQuickMenu(true);
+}
+
+// The office the list opens on, left as shown, is the office of the claim made on it.
+TEST_P(DemonstrationClaims, ANewClaimOnTheOfficeTheListOpensOnIsThatOfficesClaim)
+{
+    newClaimFromTheQuickMenu(false);
+}
+
+// A new claim of the claim month December 2026 at office 1, chosen in the list's combo
+// or (AChooseOffice false) the one the list opens on.
+
+void DemonstrationClaims::newClaimFromTheQuickMenu(bool AChooseOffice)
+{
     const QString item = QStringLiteral("訪問看護療養費請求");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGCLAIMS_MODULE));
     ASSERT_NE(run, nullptr);
@@ -164,6 +181,7 @@ TEST_P(DemonstrationClaims, ANewClaimTakesTheRecipientFromTheQuickMenuAndALineFr
     QString insurance;
     QStringList offered;
     QString amount;
+    QString shownOffice;
     bool entered = false;
     modal.queueAction([&](ui::Form& form) {
         const struct Closing {
@@ -175,10 +193,13 @@ TEST_P(DemonstrationClaims, ANewClaimTakesTheRecipientFromTheQuickMenuAndALineFr
         auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgList"));
         ASSERT_TRUE(office != nullptr && selector != nullptr && list != nullptr);
         QComboBox* offices = office->GetComboBox();
-        const int index = offices->findText(QStringLiteral("1370100011 デモ在宅ケアセンター"));
-        ASSERT_GE(index, 0);
-        offices->setCurrentIndex(index);
-        emit offices->activated(index);
+        if (AChooseOffice) {
+            const int index = offices->findText(QStringLiteral("1370100011 デモ在宅ケアセンター"));
+            ASSERT_GE(index, 0);
+            offices->setCurrentIndex(index);
+            emit offices->activated(index);
+        }
+        shownOffice = offices->currentText();
         showMonth(*selector, QStringLiteral("令和08年12月"));
 
         modal.queueAction([&](ui::Form& entry) {
@@ -255,6 +276,7 @@ TEST_P(DemonstrationClaims, ANewClaimTakesTheRecipientFromTheQuickMenuAndALineFr
     EXPECT_TRUE(run(&host->context()));
     ASSERT_TRUE(entered);
     EXPECT_EQ(host->messages().pendingAnswers(), 0u) << qPrintable(shown());
+    EXPECT_EQ(shownOffice, QStringLiteral("1370100011 デモ在宅ケアセンター"));
     EXPECT_EQ(shownName, QStringLiteral("山田 花子　 [0000001]"));
     EXPECT_TRUE(nameFits) << "the recipient shown whole";
     EXPECT_EQ(insurance, QStringLiteral("令08.11.01～令08.11.30 後期"));
