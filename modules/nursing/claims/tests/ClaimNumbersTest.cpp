@@ -166,10 +166,11 @@ TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersThatFailsAtAnyStatementLeavesThe
     EXPECT_NE(storedRows(), before) << "the run that did not fail stored its claims";
 }
 
-TEST_P(ClaimNumbersTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
+// Concurrent writers need the server.
+class ServerClaimNumbersTest : public ClaimNumbersTest {};
+
+TEST_P(ServerClaimNumbersTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
 {
-    if (GetParam() != db::EngineKind::PostgreSQL)
-        GTEST_SKIP() << "concurrent writers need the server";
     constexpr int kWriters = 4;
     constexpr int kTransactions = 15;
     const QStringList recipients{kPricedPatient, QStringLiteral("0000043********"),
@@ -247,5 +248,7 @@ TEST_P(ClaimNumbersTest, WorkstationsDrawingAtOnceTakeEveryClaimNumberOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimNumbersTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Server, ServerClaimNumbersTest, ::testing::Values(db::EngineKind::PostgreSQL),
+                         db::testing::engineTestName);
 
 } // namespace
