@@ -98,6 +98,29 @@ protected:
         ASSERT_TRUE(inTransaction([&] { return c.SaveToDB(); }));
     }
 
+    // A social-insurance claim of May 2024 whose public expense (30) is claimed apart.
+    void claimWithPublicExpenseApart(const QString& recipient, int office)
+    {
+        TZLRyoyohiSeikyuKanri apart;
+        keyOf(apart, 202405, office, recipient, 202404);
+        apart.SeikyuKbn->SetNumber(1);
+        apart.HokenSyurui1->SetText(QStringLiteral("1"));
+        apart.HokenSyurui2->SetText(QStringLiteral("1"));
+        apart.HonninKazokuKbn->SetText(QStringLiteral("1"));
+        apart.KyufuWariaiKbn->SetNumber(4);
+        apart.HokensyaID->SetNumber(1);
+        apart.HokensyaNo->SetText(QStringLiteral("06130012"));
+        apart.Todofuken->SetText(QStringLiteral("40"));
+        apart.StationCd->SetText(QStringLiteral("1234567"));
+        apart.JituNissu_Hoken->SetNumber(3);
+        apart.GokeiHokenSeikyuKingaku->SetNumber(16650);
+        apart.KohiFutanCD1->SetText(QStringLiteral("30"));
+        apart.KohiStartDate1->SetDate(ymd(2000, 1, 1));
+        apart.JituNissu_Kohi1->SetNumber(3);
+        apart.GokeiKohiSeikyuKingaku1->SetNumber(1665);
+        ASSERT_TRUE(inTransaction([&] { return apart.SaveToDB(); }));
+    }
+
     std::unique_ptr<TZXModuleRuntime> runtime;
     TZLRyoyohiSeikyuKanriView view;
     ui::ScriptedModalService modal;
@@ -298,24 +321,7 @@ TEST_P(PrintRunTest, TheTickedStatementsOfTwoOfficesReadEachOfficeOnceAndPrintAs
                             "values (81, 4910, 8, '若葉訪問看護ステーション')"));
     const QString kD = QStringLiteral("0000000004");
     addRecipient(kD, QStringLiteral("江藤"), QStringLiteral("四"), QStringLiteral("ｴﾄｳ"), QStringLiteral("ﾖﾂ"));
-    TZLRyoyohiSeikyuKanri apart;
-    keyOf(apart, 202405, 8, kD, 202404);
-    apart.SeikyuKbn->SetNumber(1);
-    apart.HokenSyurui1->SetText(QStringLiteral("1"));
-    apart.HokenSyurui2->SetText(QStringLiteral("1"));
-    apart.HonninKazokuKbn->SetText(QStringLiteral("1"));
-    apart.KyufuWariaiKbn->SetNumber(4);
-    apart.HokensyaID->SetNumber(1);
-    apart.HokensyaNo->SetText(QStringLiteral("06130012"));
-    apart.Todofuken->SetText(QStringLiteral("40"));
-    apart.StationCd->SetText(QStringLiteral("1234567"));
-    apart.JituNissu_Hoken->SetNumber(3);
-    apart.GokeiHokenSeikyuKingaku->SetNumber(16650);
-    apart.KohiFutanCD1->SetText(QStringLiteral("30"));
-    apart.KohiStartDate1->SetDate(ymd(2000, 1, 1));
-    apart.JituNissu_Kohi1->SetNumber(3);
-    apart.GokeiKohiSeikyuKingaku1->SetNumber(1665);
-    ASSERT_TRUE(inTransaction([&] { return apart.SaveToDB(); }));
+    ASSERT_NO_FATAL_FAILURE(claimWithPublicExpenseApart(kD, 8));
     claim(QStringLiteral("0000000002"), QStringLiteral("2"), 5, QStringLiteral("67400015"), 202404, 8);
     // Every office's claims of the month.
     view.CJigyosyoID->Clear();
@@ -390,24 +396,7 @@ TEST_P(PrintRunTest, TheTickedStatementsOfTwoOfficesReadEachOfficeOnceAndPrintAs
 // the welfare tab's, and the claim-form tab keeps to forms 1 to 3.
 TEST_P(PrintRunTest, TheClaimFormTabBuildsFormsOneToThreeAndTheWelfareTabTheSeparatePublicExpensesForm)
 {
-    TZLRyoyohiSeikyuKanri apart;
-    keyOf(apart, 202405, 7, kA, 202404);
-    apart.SeikyuKbn->SetNumber(1);
-    apart.HokenSyurui1->SetText(QStringLiteral("1"));
-    apart.HokenSyurui2->SetText(QStringLiteral("1"));
-    apart.HonninKazokuKbn->SetText(QStringLiteral("1"));
-    apart.KyufuWariaiKbn->SetNumber(4);
-    apart.HokensyaID->SetNumber(1);
-    apart.HokensyaNo->SetText(QStringLiteral("06130012"));
-    apart.Todofuken->SetText(QStringLiteral("40"));
-    apart.StationCd->SetText(QStringLiteral("1234567"));
-    apart.JituNissu_Hoken->SetNumber(3);
-    apart.GokeiHokenSeikyuKingaku->SetNumber(16650);
-    apart.KohiFutanCD1->SetText(QStringLiteral("30"));
-    apart.KohiStartDate1->SetDate(ymd(2000, 1, 1));
-    apart.JituNissu_Kohi1->SetNumber(3);
-    apart.GokeiKohiSeikyuKingaku1->SetNumber(1665);
-    ASSERT_TRUE(inTransaction([&] { return apart.SaveToDB(); }));
+    ASSERT_NO_FATAL_FAILURE(claimWithPublicExpenseApart(kA, 7));
     os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QStringLiteral("40"));
     const auto kinds = [](TZXMultiGrid& grid) {
         QStringList kinds;
