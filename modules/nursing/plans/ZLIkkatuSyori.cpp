@@ -548,6 +548,10 @@ namespace {
 // The recipients whose next plan numbers one read gives, and the most recipients one
 // savepoint spans.
 constexpr std::size_t kReadAhead = 100;
+// The recipients of a savepoint whose held rows are written together: a statement of many
+// of the plan table's wide rows costs the server more to plan than the round trips it
+// spares, beyond a few dozen rows.
+constexpr std::size_t kWrittenTogether = 20;
 const QString kPlanNumbers = QStringLiteral("KANGO.訪問看護計画書");
 
 } // namespace
@@ -727,9 +731,16 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
             FBlock.reset();
             return outcome;
         }
-        // The recipient's held rows are written before its step ends: an insert the engine
-        // refuses fails this recipient alone, as an insert made at once would.
-        if (outcome == TZLIkkatuOutcome::Failed || !WriteHeld()) {
+        // A recipient whose savepoint the next one shares may leave its rows held, so that
+        // the rows of several recipients go in one statement a table. They are written at the
+        // end of the step of every kWrittenTogether-th recipient of the savepoint and of its
+        // last one: an insert the engine refuses then (or a later statement of the recipient
+        // writing them first) fails the recipient of the step, and those before it in the
+        // savepoint are done again with their rows written one recipient at a time.
+        const bool sharesSavepoint =
+            FRedoable && FBlockDone.size() + 1 < kReadAhead && FCurrent + 1 < FComing.size();
+        const bool writes = !sharesSavepoint || (FBlockDone.size() + 1) % kWrittenTogether == 0;
+        if (outcome == TZLIkkatuOutcome::Failed || (writes && !WriteHeld())) {
             if (!TakeBackRecipient()) {
                 // What was reported done could not be done again: nothing of the run stays.
                 FEnded = true;
@@ -738,7 +749,7 @@ TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
             }
             return TZLIkkatuOutcome::Failed;
         }
-        if (FRedoable && FBlockDone.size() + 1 < kReadAhead) {
+        if (sharesSavepoint) {
             FBlockDone.emplace_back(&ARow, outcome);
         } else {
             FBlock->release();
@@ -761,6 +772,15 @@ bool TZLIkkatuRun::Finish()
         return false;
     try {
         if (FBlock != nullptr) {
+            // Rows still held are those of recipients reported done (a run stopped before the
+            // last row it was told): a refused one cannot fail one of them alone, and takes the
+            // run back.
+            if (!WriteHeld()) {
+                FEnded = true;
+                rollbackQuietly(FDatabase);
+                FBlock.reset();
+                return false;
+            }
             FBlock->release();
             FBlock.reset();
             FBlockDone.clear();

@@ -85,7 +85,11 @@ QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyo
 // Where the work of a recipient can be done again alike (new plans copied without a
 // question, the rows to come told), the recipients share a savepoint: one that fails takes
 // it back, and those done since it was set are done again at once (should one of them not
-// come out as before, the whole run is taken back and ends).
+// come out as before, the whole run is taken back and ends). Their inserts are then held
+// over several recipients and written together at the end of the work of one of them (a
+// refused one fails that recipient, and the others since the savepoint are done again);
+// rows still held when a run stopped early finishes are written by Finish, and a refused
+// one there takes the run back.
 class TZLIkkatuRun {
 public:
     TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);

@@ -307,7 +307,8 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCreatesThePlansOfTheTickedRecipientFromTh
 // The copy button's batch run of several ticked recipients of one project: every history
 // of the month before is copied, oldest first, under the numbers following each
 // recipient's latest, with its problems; the run is told the rows it walks, so that it
-// reads the plans to copy of the three in one statement, not one for each.
+// reads the plans to copy of the three in one statement, not one for each, and writes their
+// copies together.
 TEST_P(IkkatuDialogsTest, TheCopyButtonCopiesEveryHistoryOfTheTickedRecipientsReadingTheirPlansAtOnce)
 {
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
@@ -346,6 +347,8 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCopiesEveryHistoryOfTheTickedRecipientsRe
     host.context().inSyokuinCD = 7;
 
     int planReads = 0;
+    int planInserts = 0;
+    int problemInserts = 0;
     planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
         TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
         for (int row = 0; row < 3; ++row)
@@ -365,6 +368,8 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCopiesEveryHistoryOfTheTickedRecipientsRe
         host.database().setStatementHook([&](const QString& sql) {
             // The plans to copy with their authors' names (the list read afterwards names others).
             planReads += sql.simplified().contains(QStringLiteral("from KANGO.訪問看護計画書 A , BASIC.職員マスタ B ,")) ? 1 : 0;
+            planInserts += sql.startsWith(QStringLiteral("insert into KANGO.訪問看護計画書 (")) ? 1 : 0;
+            problemInserts += sql.startsWith(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (")) ? 1 : 0;
         });
         form.spbKeikakusyoCopy->click();
         host.database().setStatementHook({});
@@ -403,8 +408,11 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCopiesEveryHistoryOfTheTickedRecipientsRe
     // The February plans stay as they were.
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書 where 対象年月 = 202602")),
               QStringLiteral("4"));
-    // One read of the plans to copy for the three recipients of the project.
+    // One read of the plans to copy for the three recipients of the project, and their copies
+    // written together: one statement for the four plans, one for the three problems.
     EXPECT_EQ(planReads, 1);
+    EXPECT_EQ(planInserts, 1);
+    EXPECT_EQ(problemInserts, 1);
 }
 
 TEST_P(IkkatuDialogsTest, ThePrintEntriesTakeTheTickedRecipientsWithTheDocumentAndAskFirst)

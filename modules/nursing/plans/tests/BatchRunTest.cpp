@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -270,6 +271,10 @@ TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBack
         storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
         ticked.push_back(&row(0, 0, recipient));
     }
+    // The rows of the three go together at the end of the last one's work: the second's
+    // author, whom the first's plan does not name, gives its work a statement of its own (the
+    // qualification's read, which writes the first one's rows before it).
+    host.run(QStringLiteral("update KANGO.訪問看護計画書 set 作成者ＣＤ = 8 where ＩＤ番号 = '0000000043'"));
     const auto copied = [&] {
         return host.scalar(QStringLiteral("select listagg(ＩＤ番号, ',') within group (order by ＩＤ番号) from "
                                           "KANGO.訪問看護計画書 where 対象年月 = 202404"));
@@ -790,6 +795,178 @@ TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesN
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書問題点 where 対象年月 = 202404")),
               QStringLiteral("2"));
 }
+
+// A run of 45 recipients with a plan of two problems each, in one savepoint: their copies
+// go together, the rows of twenty recipients in one statement a table (plans 20 + 20 + 5,
+// problems 40 + 40 + 10), and every column is what each recipient's work done alone stores.
+// A statement of those rows refused fails the recipient at whose step it went (the 20th,
+// 40th or 45th); the others before it in the savepoint are copied again, column for column
+// as without the failure, and those after it copied as well.
+class BatchRunWrittenTogetherTest : public BatchRunTest {
+protected:
+    static constexpr int kRecipients = 45;
+
+    void SetUp() override
+    {
+        BatchRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (int number = 1; number <= kRecipients; ++number) {
+            const QString recipient = recipientOf(number);
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '%2')")
+                         .arg(recipient)
+                         .arg(number));
+            TZLKangoKeikakusyo p;
+            keyOf(*p.ZXOpenKey(), recipient);
+            p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
+            p.UnyoGroupID->SetNumber(1);
+            p.UnyoProjectID->SetNumber(2);
+            p.SyosikiKbn->SetText(QStringLiteral("2"));
+            p.YosikiKbn->SetText(QStringLiteral("7"));
+            p.SakuseisyaCD->SetNumber(7);
+            p.RihaMokuhyo->SetText(QStringLiteral("目標%1").arg(number));
+            for (int index = 1; index <= 2; ++index) {
+                auto& problem = *zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd());
+                problem.Mondaiten->SetText(QStringLiteral("問題%1-%2").arg(number).arg(index));
+                problem.Hiduke->SetDate(ymd(2024, 3, index));
+            }
+            p.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+            p.ZLKangoHokokusyo->ByojyoKeika->SetText(QStringLiteral("経過%1").arg(number));
+            ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+            ticked.push_back(&row(0, 0, recipient));
+        }
+        params.IsCopyHokokusyo->SetValue(true);
+    }
+
+    static QString recipientOf(int number) { return QStringLiteral("00000001%1").arg(number, 2, 10, QLatin1Char('0')); }
+
+    // Every row of the month's copies.
+    QStringList copied() { return db::testing::databaseSnapshot(host.database()).filter(QStringLiteral("|202404|")); }
+    void clear()
+    {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点 where 対象年月 = 202404"));
+    }
+
+    std::vector<const TZLKangoMonitor*> ticked;
+};
+
+TEST_P(BatchRunWrittenTogetherTest, TheCopiesOfTwentyRecipientsGoInOneStatementATableAsEachWorkAloneStoresThem)
+{
+    std::vector<TZLIkkatuOutcome> alone;
+    ASSERT_TRUE(inTransaction([&] {
+        for (const TZLKangoMonitor* r : ticked)
+            alone.push_back(pIkkatuSyori(params, env, *r));
+        return true;
+    }));
+    const QStringList expected = copied();
+    ASSERT_EQ(expected.size(), std::size_t(kRecipients * 3)) << expected.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(alone, std::vector<TZLIkkatuOutcome>(kRecipients, TZLIkkatuOutcome::Done));
+    clear();
+
+    std::vector<TZLIkkatuOutcome> outcomes;
+    QStringList inserts;
+    host.database().setStatementHook([&](const QString& sql) {
+        if (sql.startsWith(QStringLiteral("insert into KANGO.")))
+            inserts << sql.section(QLatin1Char(' '), 2, 2) + QLatin1Char(':') + QString::number(sql.count(QStringLiteral(" union all ")));
+    });
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked,
+                           [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); }));
+    host.database().setStatementHook({});
+    EXPECT_EQ(outcomes, alone);
+    EXPECT_EQ(copied().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    // Each table's statement with its rows (a union of one select a row).
+    const QStringList statements{QStringLiteral("KANGO.訪問看護計画書:20"), QStringLiteral("KANGO.訪問看護計画書問題点:40"),
+                                 QStringLiteral("KANGO.訪問看護計画書:20"), QStringLiteral("KANGO.訪問看護計画書問題点:40"),
+                                 QStringLiteral("KANGO.訪問看護計画書:5"), QStringLiteral("KANGO.訪問看護計画書問題点:10")};
+    EXPECT_EQ(inserts.join(QLatin1Char(',')).toStdString(), statements.join(QLatin1Char(',')).toStdString());
+}
+
+TEST_P(BatchRunWrittenTogetherTest, ARefusedStatementOfTheirRowsFailsTheRecipientOfItsStepAndTheOthersAreCopiedAsTheyWere)
+{
+    ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+    const QStringList expected = copied();
+    ASSERT_EQ(expected.size(), std::size_t(kRecipients * 3));
+    clear();
+
+    const struct {
+        const char* table;  // the statement refused: the n-th insert into the table
+        int statement;
+        int failing;        // the recipient failed
+    } cases[] = {{"KANGO.訪問看護計画書", 1, 20}, {"KANGO.訪問看護計画書問題点", 1, 20},
+                 {"KANGO.訪問看護計画書", 2, 40}, {"KANGO.訪問看護計画書問題点", 3, 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.statement));
+        const QString table = QStringLiteral("insert into %1 (").arg(QString::fromUtf8(c.table));
+        int seen = 0;
+        host.database().setStatementHook([&](const QString& sql) {
+            if (sql.startsWith(table) && ++seen == c.statement)
+                throw db::engineError(db::testing::FaultInjector::injectedCode, QStringLiteral("refused"), sql);
+        });
+        std::vector<TZLIkkatuOutcome> outcomes;
+        const bool committed = pIkkatuRun(host.database(), params, env, ticked,
+                                          [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); });
+        host.database().setStatementHook({});
+        ASSERT_TRUE(committed);
+        std::vector<TZLIkkatuOutcome> done(kRecipients, TZLIkkatuOutcome::Done);
+        done[std::size_t(c.failing - 1)] = TZLIkkatuOutcome::Failed;
+        for (std::size_t index = 0; index < done.size() && index < outcomes.size(); ++index)
+            EXPECT_EQ(int(outcomes[index]), int(done[index])) << "recipient " << index + 1;
+        ASSERT_EQ(outcomes.size(), done.size());
+        // The copies made again after the refusal went one recipient at a time.
+        EXPECT_GT(seen, 3);
+        QStringList kept = expected;
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const QString& line) { return line.contains(recipientOf(c.failing)); }),
+                   kept.end());
+        ASSERT_EQ(kept.size(), expected.size() - 3);
+        EXPECT_EQ(copied().join(QLatin1Char('\n')).toStdString(), kept.join(QLatin1Char('\n')).toStdString());
+        clear();
+    }
+}
+
+// A run stopped before the last row it was told (the progress dialog's cancel) still holds
+// rows of the recipients it did: Finish writes them with the commit; a statement of them
+// refused there takes the whole run back, whichever it is.
+TEST_P(BatchRunWrittenTogetherTest, AStoppedRunsFinishWritesTheRowsItHoldsAndARefusedOneTakesTheRunBack)
+{
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    qint64 stepped = 0;
+    qint64 total = 0;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        TZLIkkatuRun run(host.database(), params, env, ticked);
+        for (int index = 0; index < 3; ++index)
+            ASSERT_EQ(run.Step(*ticked[std::size_t(index)]), TZLIkkatuOutcome::Done);
+        stepped = counter.statementsSeen();
+        ASSERT_TRUE(run.Finish());
+        total = counter.statementsSeen();
+    }
+    EXPECT_FALSE(host.database().inTransaction());
+    const QStringList copies = copied();
+    EXPECT_EQ(copies.size(), 9) << copies.join(QLatin1Char('\n')).toStdString();
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(copies.filter(recipientOf(number)).size(), 3) << number;
+    // The plans' statement and the problems'.
+    ASSERT_EQ(total - stepped, 2);
+    clear();
+    ASSERT_EQ(db::testing::databaseSnapshot(host.database()), before);
+
+    for (qint64 failing = stepped + 1; failing <= total; ++failing) {
+        SCOPED_TRACE(failing);
+        db::testing::FaultInjector injector(host.database(), failing);
+        TZLIkkatuRun run(host.database(), params, env, ticked);
+        for (int index = 0; index < 3; ++index)
+            ASSERT_EQ(run.Step(*ticked[std::size_t(index)]), TZLIkkatuOutcome::Done);
+        EXPECT_FALSE(run.Finish());
+        EXPECT_TRUE(injector.fired());
+        EXPECT_TRUE(run.Ended());
+        EXPECT_FALSE(host.database().inTransaction());
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BatchRunWrittenTogetherTest, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST(BatchRunTitle, NamesTheDocumentKindAndTheWork)
 {
