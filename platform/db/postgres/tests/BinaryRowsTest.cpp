@@ -1,6 +1,11 @@
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/postgres/PostgresConnection.h"
 #include "platform/db/postgres/PostgresServer.h"
+#include "platform/db/postgres/PostgresStatement.h"
 #include "platform/db/postgres/PostgresSupport.h"
 #include "platform/db/postgres/PostgresValues.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
 #include <libpq-fe.h>
@@ -8,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
-// Values the server sends in binary form: every one reads as the very value its text
-// reads as.
+// Rows the server sends in binary form (the statements that read pictures ask for them
+// so): every value reads as the very value its text reads as.
 
 namespace db {
 namespace {
@@ -266,6 +273,146 @@ TEST_P(MalformedBinaryValues, ReadAsNoValue)
 
 INSTANTIATE_TEST_SUITE_P(Server, MalformedBinaryValues, ::testing::ValuesIn(malformedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ which statements read binary rows
+
+struct FormatCase {
+    const char* name;
+    const char* sql;
+    bool stepped;       // read through a cursor
+    bool binaryLater;   // its runs after the first read binary rows
+};
+
+void PrintTo(const FormatCase& formatCase, std::ostream* out)
+{
+    *out << formatCase.name;
+}
+
+const FormatCase formatCases[] = {
+    {"PicturesWithEveryKindOfColumn", "SELECT * FROM pictures ORDER BY id", false, true},
+    {"PictureAlone", "SELECT picture FROM pictures ORDER BY id", false, true},
+    {"NoPicture", "SELECT id, amount, name, code, day FROM pictures ORDER BY id", false, false},
+    {"PictureBesideAFloat", "SELECT picture, amount::float8 AS amount FROM pictures ORDER BY id", false, false},
+    {"PictureBesideATimeZone", "SELECT picture, day::timestamptz AS day FROM pictures ORDER BY id", false, false},
+    {"PicturesLockedForUpdate", "SELECT * FROM pictures ORDER BY id FOR UPDATE", false, false},
+    {"PicturesThroughACursor", "SELECT * FROM pictures ORDER BY id", true, false},
+};
+
+class ResultFormats : public ::testing::TestWithParam<FormatCase> {
+protected:
+    void SetUp() override
+    {
+        m_fresh = testing::freshDatabase(EngineKind::PostgreSQL);
+        if (!m_fresh)
+            GTEST_SKIP() << qPrintable(testing::unavailableReason(EngineKind::PostgreSQL));
+        m_connection = std::make_unique<postgres::PostgresConnection>(m_fresh->parameters());
+        QByteArray picture;
+        for (int index = 0; index < 300 * 1024; ++index)
+            picture.append(static_cast<char>(index * 7 % 251));
+        const std::vector<std::optional<QByteArray>> values{QByteArray("\\x") + picture.toHex()};
+        postgres::executeSql(m_connection->handle(),
+                             QStringLiteral("CREATE TABLE pictures (id int4 PRIMARY KEY, amount numeric(12,3),"
+                                            " name varchar(20), code char(4), day timestamp, picture bytea)"));
+        postgres::executeSql(m_connection->handle(),
+                             QStringLiteral("INSERT INTO pictures VALUES (1, 1234.5, '介護', 'AB',"
+                                            " '2024-02-29 13:14:15.678', $1::bytea)"),
+                             values);
+        postgres::executeSql(m_connection->handle(),
+                             QStringLiteral("INSERT INTO pictures VALUES (2, -7, '', NULL, NULL, ''::bytea),"
+                                            " (3, NULL, NULL, 'WXYZ', '0044-03-15 BC', NULL)"));
+    }
+    void TearDown() override { m_connection.reset(); }
+
+    // Every value of every row the statement gives, row after row.
+    static std::vector<Value> readAll(postgres::PostgresStatement& statement)
+    {
+        std::vector<Value> values;
+        while (statement.step()) {
+            for (int column = 0; column < statement.columnCount(); ++column)
+                values.push_back(statement.column(column));
+        }
+        statement.reset();
+        return values;
+    }
+
+    std::unique_ptr<testing::FreshDatabase> m_fresh;
+    std::unique_ptr<postgres::PostgresConnection> m_connection;
+};
+
+TEST_P(ResultFormats, ARunAfterTheFirstReadsTheSameValues)
+{
+    const FormatCase& formatCase = GetParam();
+    postgres::PostgresStatement statement(*m_connection, QString::fromUtf8(formatCase.sql),
+                                          formatCase.stepped ? postgres::PostgresStatement::Reading::AsStepped
+                                                             : postgres::PostgresStatement::Reading::Whole);
+    const std::vector<Value> first = readAll(statement);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(statement.readsBinaryRows(), formatCase.binaryLater);
+    for (int run = 2; run <= 3; ++run) {
+        const std::vector<Value> again = readAll(statement);
+        ASSERT_EQ(again.size(), first.size()) << "run " << run;
+        for (std::size_t index = 0; index < first.size(); ++index)
+            EXPECT_TRUE(sameValue(again[index], first[index]))
+                << "run " << run << ", value " << index << ": " << describe(again[index]) << ", first "
+                << describe(first[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ResultFormats, ::testing::ValuesIn(formatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ through the programs' own path
+
+// A record with its picture, read again and again as a screen reads it (the same statement
+// from the connection's cache), on both engines: every column as it was stored.
+class PictureRows : public testing::EngineTest {};
+
+TEST_P(PictureRows, ReadAgainAndAgainAsStored)
+{
+    Query create(database());
+    create.setSql(QStringLiteral("create table 写真 (番号 number(10) primary key, 金額 number(12,3), 名前 varchar2(20),"
+                                 " 区分 char(4), 日付 date, 画像 blob)"));
+    create.execute();
+    QByteArray picture;
+    for (int index = 0; index < 288 * 1024; ++index)
+        picture.append(static_cast<char>(index % 13 == 0 ? index % 256 : 0xff));
+    const rtl::TDateTime stamp = rtl::encodeDateTime(2024, 2, 29, 13, 14, 15);
+    Query insert(database());
+    insert.setSql(QStringLiteral("insert into 写真 values (:番号, :金額, :名前, :区分, :日付, :画像)"));
+    insert.parameter(QStringLiteral("番号")).setInteger(1);
+    insert.parameter(QStringLiteral("金額")).setFloat(1234.5);
+    insert.parameter(QStringLiteral("名前")).setText(QStringLiteral("介護 花子"));
+    insert.parameter(QStringLiteral("区分")).setText(QStringLiteral("ABCD"));
+    insert.parameter(QStringLiteral("日付")).setDateTime(stamp);
+    insert.parameter(QStringLiteral("画像")).setBlob(picture);
+    insert.execute();
+    insert.parameter(QStringLiteral("番号")).setInteger(2);
+    insert.parameter(QStringLiteral("金額")).setInteger(-7);
+    for (const char* name : {"名前", "区分", "日付", "画像"})
+        insert.parameter(QString::fromUtf8(name)).setNull();
+    insert.execute();
+
+    for (int run = 1; run <= 3; ++run) {
+        Query query(database());
+        query.setSql(QStringLiteral("select * from 写真 order by 番号"));
+        query.open();
+        ASSERT_EQ(query.recordCount(), 2) << "run " << run;
+        EXPECT_EQ(query.field(QStringLiteral("番号")).asInteger(), 1);
+        EXPECT_EQ(query.field(QStringLiteral("金額")).asFloat(), 1234.5);
+        EXPECT_EQ(query.field(QStringLiteral("名前")).asText(), QStringLiteral("介護 花子"));
+        EXPECT_EQ(query.field(QStringLiteral("区分")).asText(), QStringLiteral("ABCD"));
+        EXPECT_TRUE(query.field(QStringLiteral("日付")).isDate());
+        EXPECT_EQ(query.field(QStringLiteral("日付")).asDateTime(), stamp);
+        EXPECT_EQ(query.field(QStringLiteral("画像")).asBytes(), picture) << "run " << run;
+        query.next();
+        EXPECT_EQ(query.field(QStringLiteral("番号")).asInteger(), 2);
+        EXPECT_EQ(query.field(QStringLiteral("金額")).value(), Value::integer(-7));
+        for (const char* name : {"名前", "区分", "日付", "画像"})
+            EXPECT_TRUE(query.field(QString::fromUtf8(name)).value().isNull()) << name << ", run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PictureRows, testing::testEngines(), testing::engineTestName);
 
 } // namespace
 } // namespace db
