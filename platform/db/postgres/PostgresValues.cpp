@@ -52,15 +52,21 @@ int digitsAt(const char* text, int length, int from, int count)
     return value;
 }
 
+// The character at that place of the text.
+bool charAt(const char* text, int length, int at, char expected)
+{
+    return at < length && text[at] == expected;
+}
+
 // "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss[.ffffff][+zz]"; text for what is no
-// such date (infinity, dates before Christ).
+// such date (infinity, dates before Christ, years of more than four digits).
 Value dateValue(const char* text, int length)
 {
     const int year = digitsAt(text, length, 0, 4);
     const int month = digitsAt(text, length, 5, 2);
     const int day = digitsAt(text, length, 8, 2);
-    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day)
-        || QByteArray::fromRawData(text, length).endsWith(" BC"))
+    if (year < 0 || month < 0 || day < 0 || !charAt(text, length, 4, '-') || !charAt(text, length, 7, '-')
+        || !QDate::isValid(year, month, day) || QByteArray::fromRawData(text, length).endsWith(" BC"))
         return Value::text(QString::fromUtf8(text, length));
     int hour = 0, minute = 0, second = 0, millisecond = 0;
     if (length >= 19) {

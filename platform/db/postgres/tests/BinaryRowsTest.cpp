@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Rows the server sends in binary form (the statements that read pictures ask for them
@@ -111,6 +113,7 @@ const ValueCase valueCases[] = {
     {"LastDateOfFourDigits", "'9999-12-31'::date", Kind::DateTime},
     {"FiveDigitYear", "'10000-01-01'::date", Kind::Text},
     {"LastDate", "'5874897-12-31'::date", Kind::Text},
+    {"SevenDigitYear", "'1000010-01-01'::date", Kind::Text},
     {"DateBeforeChrist", "'0044-03-15 BC'::date", Kind::Text},
     {"FirstDayBeforeChrist", "'0001-12-31 BC'::date", Kind::Text},
     {"EarliestDate", "'4714-11-24 BC'::date", Kind::Text},
