@@ -13,6 +13,7 @@
 #include <limits>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace db::postgres {
@@ -372,10 +373,18 @@ CivilDate civilDate(qint64 daysFrom2000)
     return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-qint64 floorDivide(qint64 dividend, qint64 divisor)
+// The whole days of a count of microseconds (rounded down) and the microseconds of the day
+// left over, without a product that could overflow near the ends of the range.
+std::pair<qint64, qint64> daysAndRest(qint64 microseconds)
 {
-    const qint64 quotient = dividend / divisor;
-    return quotient * divisor > dividend ? quotient - 1 : quotient;
+    constexpr qint64 microsecondsADay = 86400LL * 1000000LL;
+    qint64 days = microseconds / microsecondsADay;
+    qint64 rest = microseconds % microsecondsADay;
+    if (rest < 0) {
+        rest += microsecondsADay;
+        --days;
+    }
+    return {days, rest};
 }
 
 void putDigits(QByteArray& text, qint64 number, int width)
@@ -584,9 +593,7 @@ std::optional<Value> binaryColumnValue(unsigned int typeId, const char* bytes, i
             return Value::text(QStringLiteral("-infinity"));
         if (microseconds == std::numeric_limits<std::int64_t>::max())
             return Value::text(QStringLiteral("infinity"));
-        constexpr qint64 microsecondsADay = 86400LL * 1000000LL;
-        const qint64 days = floorDivide(microseconds, microsecondsADay);
-        const qint64 ofDay = microseconds - days * microsecondsADay;
+        const auto [days, ofDay] = daysAndRest(microseconds);
         return binaryDateValue(civilDate(days), &ofDay);
     }
     default:

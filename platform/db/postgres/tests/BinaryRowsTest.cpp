@@ -277,6 +277,29 @@ TEST_P(MalformedBinaryValues, ReadAsNoValue)
 INSTANTIATE_TEST_SUITE_P(Server, MalformedBinaryValues, ::testing::ValuesIn(malformedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Dates beyond the server's own range (it sends none) read as their texts, whatever their
+// distance from the epoch.
+TEST(BinaryValuesBeyondTheServersRange, ReadAsTexts)
+{
+    const auto bigEndian = [](qint64 value, int size) {
+        QByteArray bytes;
+        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+            bytes.append(static_cast<char>((quint64(value) >> shift) & 0xff));
+        return bytes;
+    };
+    const std::pair<unsigned int, QByteArray> values[] = {
+        {Timestamp, bigEndian(std::numeric_limits<qint64>::min() + 1, 8)},
+        {Timestamp, bigEndian(std::numeric_limits<qint64>::max() - 1, 8)},
+        {Date, bigEndian(std::numeric_limits<qint32>::min() + 1, 4)},
+        {Date, bigEndian(std::numeric_limits<qint32>::max() - 1, 4)},
+    };
+    for (const auto& [type, bytes] : values) {
+        const std::optional<Value> value = postgres::binaryColumnValue(type, bytes.constData(), int(bytes.size()));
+        ASSERT_TRUE(value.has_value()) << bytes.toHex().constData();
+        EXPECT_EQ(value->kind(), Kind::Text) << bytes.toHex().constData() << ": " << describe(*value);
+    }
+}
+
 // ------------------------------------------------------------------ which statements read binary rows
 
 struct FormatCase {
