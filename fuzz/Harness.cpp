@@ -30,6 +30,7 @@ constexpr std::array allTargets{
     Target{"office_templates", readOfficeTemplate},
     Target{"consignee_slip_files", readConsigneeSlipFile},
     Target{"transfer_result_files", readTransferResultFile},
+    Target{"server_values", readServerValues},
 };
 
 } // namespace

@@ -82,6 +82,30 @@ def numbered(target, items, prefix):
         write(target, f"{prefix}-{index:03d}", item)
 
 
+def server_value_seeds():
+    """Column values as the server sends them: the index of the type (see the harness),
+    binary or text, then the value's bytes (integers, numeric, dates big-endian)."""
+    types = [16, 17, 19, 20, 21, 23, 25, 26, 700, 701, 1042, 1043, 1082, 1114, 1184, 1700]
+
+    def numeric(digits, weight, sign, scale):
+        return struct.pack(">hhHH", len(digits), weight, sign, scale) + struct.pack(f">{len(digits)}h", *digits)
+
+    values = [
+        (16, True, b"\1"), (17, True, bytes(range(0, 256, 3))), (17, False, b"\\x00ff10ab"),
+        (20, True, struct.pack(">q", -9223372036854775808)), (21, True, struct.pack(">h", -2)),
+        (23, True, struct.pack(">i", 123456)), (25, True, "介護 ABC".encode()), (26, True, struct.pack(">I", 4294967295)),
+        (701, False, b"1.5"), (1042, True, b"ab   "), (1043, True, "長い名前".encode()),
+        (1082, True, struct.pack(">i", 8825)), (1082, True, struct.pack(">i", -2451545 - 1)),
+        (1082, False, b"2024-02-29"), (1114, True, struct.pack(">q", 770411655678000)),
+        (1114, True, struct.pack(">q", -63334540800000000)), (1114, False, b"0044-03-15 12:30:00.25 BC"),
+        (1184, False, b"2024-06-01 13:14:15+09"), (1700, True, numeric([1234, 5000], 0, 0, 1)),
+        (1700, True, numeric([922, 3372, 368, 5477, 5808], 4, 0x4000, 0)), (1700, True, numeric([1234], -2, 0, 12)),
+        (1700, True, numeric([], 0, 0xC000, 0)), (1700, False, b"-0.001"),
+    ]
+    for index, (type_id, binary, data) in enumerate(values):
+        write("server_values", f"value-{index:02d}", bytes([types.index(type_id), 1 if binary else 0]) + data)
+
+
 def main():
     if corpus.exists():
         shutil.rmtree(corpus)
@@ -153,6 +177,8 @@ def main():
                                                   (1868, 10, 23, 1, "明治"), (2024, 2, 29, 5, "r")]):
         write("era_dates", f"era-{index:02d}", struct.pack("<iiiBiid", y, m, d, era, 13, y * 100 + m, 45397.0)
               + name.encode())
+
+    server_value_seeds()
 
     # Files of the installation.
     ini = "; settings\r\n[Install]\r\nSystemName=Ｔｅｓｓｉｖａｎｅ\r\n[Database]\r\nEngine=PostgreSQL\r\nHost=db.office.local\r\nPort=5432\r\n[Menu]\r\nKaigoServiceMasterCSVPath=\"C:\\masters\\k.csv\"\r\n"

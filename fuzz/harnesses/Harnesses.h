@@ -57,4 +57,7 @@ void readConsigneeSlipFile(Input input);
 // header, trailer and result codes read and set on the lines of a run.
 void readTransferResultFile(Input input);
 
+// A column value the database server sent, in its text or its binary form.
+void readServerValues(Input input);
+
 } // namespace fuzz

@@ -205,7 +205,7 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
                  Step::Prepare);
         }
         send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr,
-                                 0),
+                                 m_binaryRows ? 1 : 0),
              Step::Execute);
     }
     sent = sent && PQpipelineSync(connection) == 1;
@@ -286,6 +286,9 @@ void PostgresStatement::run()
         m_connection.deallocate(m_name);
         m_name.clear();
     }
+    // Prepared again, its columns may be others: the first result chooses afresh.
+    if (m_name.isEmpty())
+        m_formatChosen = m_binaryRows = false;
     for (int attempt = 0;; ++attempt) {
         try {
             if (m_leading.isEmpty())
@@ -302,10 +305,28 @@ void PostgresStatement::run()
                 throw;
             m_connection.deallocate(m_name);
             m_name.clear();
+            m_formatChosen = m_binaryRows = false;
         }
     }
+    chooseResultFormat();
     m_rowsChanged = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
     m_connection.countReceivedRows(PQntuples(m_result.get()));
+}
+
+void PostgresStatement::chooseResultFormat()
+{
+    if (m_formatChosen || !m_leading.isEmpty() || m_changes)
+        return;
+    m_formatChosen = true;
+    const PGresult* result = m_result.get();
+    bool blob = false;
+    for (int index = 0; index < PQnfields(result); ++index) {
+        const Oid type = PQftype(result, index);
+        if (!readsFromBinary(type))
+            return;
+        blob = blob || isBlobType(type);
+    }
+    m_binaryRows = blob;
 }
 
 bool PostgresStatement::fetchBatch()
@@ -390,6 +411,14 @@ Value PostgresStatement::column(int index) const
 {
     if (PQgetisnull(m_result.get(), m_row, index))
         return Value();
+    if (PQfformat(m_result.get(), index) == 1) {
+        const std::optional<Value> value = binaryColumnValue(PQftype(m_result.get(), index),
+                                                             PQgetvalue(m_result.get(), m_row, index),
+                                                             PQgetlength(m_result.get(), m_row, index));
+        if (!value)
+            throw engineError(oracle_code::InternalError, QStringLiteral("the server sent a value in no form of its type"));
+        return *value;
+    }
     return columnValue(PQftype(m_result.get(), index), PQgetvalue(m_result.get(), m_row, index),
                        PQgetlength(m_result.get(), m_row, index));
 }

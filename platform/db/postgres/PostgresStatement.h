@@ -44,6 +44,8 @@ public:
     Value column(int index) const override;
 
     qint64 rowsChanged() const override { return m_rowsChanged; }
+    // Its next run asks for the rows in binary form.
+    bool readsBinaryRows() const { return m_binaryRows; }
 
 private:
     void run();
@@ -57,6 +59,9 @@ private:
     // infer them; otherwise bytea for a BLOB value (whose text the server would
     // read as a text where it infers one) and none for the others.
     std::vector<unsigned int> parameterTypes() const;
+    // After the first result of a plain query: whether its next runs ask for the rows in
+    // binary form.
+    void chooseResultFormat();
     // The next batch of the cursor's rows in m_result; false when none is left.
     bool fetchBatch();
     void closeCursor();
@@ -77,6 +82,11 @@ private:
     bool m_asStepped = false;
     // Whether running it may change what the transaction holds (see the connection's savepoint).
     bool m_changes = true;
+    // Rows in binary form: chosen for a plain query whose result holds a bytea column
+    // (sent as raw bytes, not twice as many hex digits the server writes and this side
+    // reads) and only columns whose binary forms read as their texts do.
+    bool m_formatChosen = false;
+    bool m_binaryRows = false;
     QByteArray m_cursor;
     int m_batchRows = 0;
 };

@@ -6,10 +6,15 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace db::postgres {
 
@@ -19,12 +24,16 @@ namespace {
 enum TypeId : unsigned int {
     Bool = 16,
     Bytea = 17,
+    Name = 19,
     Int8 = 20,
     Int2 = 21,
     Int4 = 23,
+    Text = 25,
     Oid = 26,
     Float4 = 700,
     Float8 = 701,
+    Bpchar = 1042,
+    Varchar = 1043,
     Date = 1082,
     Timestamp = 1114,
     TimestampTz = 1184,
@@ -44,15 +53,21 @@ int digitsAt(const char* text, int length, int from, int count)
     return value;
 }
 
+// The character at that place of the text.
+bool charAt(const char* text, int length, int at, char expected)
+{
+    return at < length && text[at] == expected;
+}
+
 // "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss[.ffffff][+zz]"; text for what is no
-// such date (infinity, dates before Christ).
+// such date (infinity, dates before Christ, years of more than four digits).
 Value dateValue(const char* text, int length)
 {
     const int year = digitsAt(text, length, 0, 4);
     const int month = digitsAt(text, length, 5, 2);
     const int day = digitsAt(text, length, 8, 2);
-    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day)
-        || QByteArray::fromRawData(text, length).endsWith(" BC"))
+    if (year < 0 || month < 0 || day < 0 || !charAt(text, length, 4, '-') || !charAt(text, length, 7, '-')
+        || !QDate::isValid(year, month, day) || QByteArray::fromRawData(text, length).endsWith(" BC"))
         return Value::text(QString::fromUtf8(text, length));
     int hour = 0, minute = 0, second = 0, millisecond = 0;
     if (length >= 19) {
@@ -210,6 +225,229 @@ std::optional<QByteArray> plainDateTimeText(int year, int month, int day, int ho
     return QByteArray(text, int(sizeof text));
 }
 
+// --- Binary forms: big-endian integers; numeric, date and timestamp as the server
+// sends them (its numeric_send, date_send, timestamp_send).
+
+template <class Integer>
+Integer bigEndian(const char* bytes)
+{
+    using Unsigned = std::make_unsigned_t<Integer>;
+    Unsigned value = 0;
+    for (std::size_t i = 0; i < sizeof(Integer); ++i)
+        value = Unsigned((value << 8) | static_cast<unsigned char>(bytes[i]));
+    return static_cast<Integer>(value);
+}
+
+// The numeric's text as the server writes it (numeric_out): the digits of the
+// integral part without leading zeros ("0" for none), then "." and exactly the
+// display scale's digits; "NaN", "Infinity", "-Infinity" for the special values.
+// Base-10000 digits, the first one weighing 10000^weight.
+constexpr std::uint16_t kNumericPositive = 0x0000;
+constexpr std::uint16_t kNumericNegative = 0x4000;
+constexpr std::uint16_t kNumericNaN = 0xC000;
+constexpr std::uint16_t kNumericPlusInfinity = 0xD000;
+constexpr std::uint16_t kNumericMinusInfinity = 0xF000;
+constexpr int kNumericMaxScale = 0x3FFF;
+
+struct NumericForm {
+    int weight = 0;
+    std::uint16_t sign = kNumericPositive;
+    int scale = 0;
+    std::vector<int> digits;  // each 0 to 9999
+};
+
+std::optional<NumericForm> numericForm(const char* bytes, int length)
+{
+    if (length < 8)
+        return std::nullopt;
+    NumericForm form;
+    const int count = bigEndian<std::int16_t>(bytes);
+    form.weight = bigEndian<std::int16_t>(bytes + 2);
+    form.sign = bigEndian<std::uint16_t>(bytes + 4);
+    form.scale = bigEndian<std::uint16_t>(bytes + 6);
+    if (count < 0 || length != 8 + 2 * count || form.scale > kNumericMaxScale)
+        return std::nullopt;
+    if (form.sign != kNumericPositive && form.sign != kNumericNegative) {
+        const bool special = form.sign == kNumericNaN || form.sign == kNumericPlusInfinity
+                             || form.sign == kNumericMinusInfinity;
+        if (!special || count != 0)
+            return std::nullopt;
+    }
+    form.digits.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int digit = bigEndian<std::int16_t>(bytes + 8 + 2 * i);
+        if (digit < 0 || digit > 9999)
+            return std::nullopt;
+        form.digits.push_back(digit);
+    }
+    return form;
+}
+
+QByteArray numericText(const NumericForm& form)
+{
+    if (form.sign == kNumericNaN)
+        return QByteArrayLiteral("NaN");
+    if (form.sign == kNumericPlusInfinity)
+        return QByteArrayLiteral("Infinity");
+    if (form.sign == kNumericMinusInfinity)
+        return QByteArrayLiteral("-Infinity");
+    const auto digitAt = [&form](int index) {
+        return index >= 0 && std::size_t(index) < form.digits.size() ? form.digits[std::size_t(index)] : 0;
+    };
+    QByteArray text;
+    text.reserve(2 + 4 * std::max(form.weight + 1, 1) + form.scale + 4);
+    if (form.sign == kNumericNegative)
+        text += '-';
+    int index = 0;
+    if (form.weight < 0) {
+        index = form.weight + 1;
+        text += '0';
+    } else {
+        for (; index <= form.weight; ++index) {
+            const int digit = digitAt(index);
+            bool put = index > 0;
+            for (int unit = 1000; unit > 0; unit /= 10) {
+                const int decimal = digit / unit % 10;
+                put = put || decimal > 0 || unit == 1;
+                if (put)
+                    text += char('0' + decimal);
+            }
+        }
+    }
+    if (form.scale > 0) {
+        text += '.';
+        QByteArray fraction;
+        fraction.reserve(form.scale + 3);
+        for (; fraction.size() < form.scale; ++index) {
+            const int digit = digitAt(index);
+            for (int unit = 1000; unit > 0; unit /= 10)
+                fraction += char('0' + digit / unit % 10);
+        }
+        fraction.truncate(form.scale);
+        text += fraction;
+    }
+    return text;
+}
+
+Value binaryNumericValue(const NumericForm& form)
+{
+    // A whole number of at most twenty decimals straight to its integer: the value its
+    // text reads as when it fits.
+    const bool finite = form.sign == kNumericPositive || form.sign == kNumericNegative;
+    if (finite && int(form.digits.size()) <= form.weight + 1 && form.weight < 5) {
+        // 10000^5 exceeds every qint64: at most five digits, summed without overflow.
+        unsigned __int128 magnitude = 0;
+        for (int index = 0; index <= form.weight; ++index)
+            magnitude = magnitude * 10000U
+                        + unsigned(std::size_t(index) < form.digits.size() ? form.digits[std::size_t(index)] : 0);
+        const auto limit = static_cast<unsigned __int128>(std::numeric_limits<qint64>::max());
+        if (form.sign == kNumericPositive && magnitude <= limit)
+            return Value::integer(static_cast<qint64>(magnitude));
+        if (form.sign == kNumericNegative && magnitude <= limit + 1)
+            return Value::integer(magnitude == limit + 1 ? std::numeric_limits<qint64>::min()
+                                                         : -static_cast<qint64>(magnitude));
+    }
+    const QByteArray text = numericText(form);
+    return numericValue(text.constData(), int(text.size()));
+}
+
+// Days from 2000-01-01 as a date of the proleptic Gregorian calendar, as the server
+// counts them; years are astronomical (0 is 1 BC).
+struct CivilDate {
+    qint64 year;
+    int month;
+    int day;
+};
+
+CivilDate civilDate(qint64 daysFrom2000)
+{
+    // Counted in eras of 400 years from 0000-03-01 (the leap day last in its year).
+    const qint64 days = daysFrom2000 + 730425;  // 0000-03-01 to 2000-01-01
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 ofEra = days - era * 146097;
+    const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
+    const qint64 dayOfYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 for March
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+// The whole days of a count of microseconds (rounded down) and the microseconds of the day
+// left over, without a product that could overflow near the ends of the range.
+std::pair<qint64, qint64> daysAndRest(qint64 microseconds)
+{
+    constexpr qint64 microsecondsADay = 86400LL * 1000000LL;
+    qint64 days = microseconds / microsecondsADay;
+    qint64 rest = microseconds % microsecondsADay;
+    if (rest < 0) {
+        rest += microsecondsADay;
+        --days;
+    }
+    return {days, rest};
+}
+
+void putDigits(QByteArray& text, qint64 number, int width)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
+    for (auto count = written.ptr - digits; count < width; ++count)
+        text += '0';
+    text.append(digits, written.ptr - digits);
+}
+
+// The server's ISO text of a date (and its time of day): "yyyy-mm-dd" with at least
+// four digits of the year, " hh:mm:ss" and the fraction without trailing zeros, " BC"
+// for the years before Christ.
+QByteArray dateText(const CivilDate& date, const qint64* microsecondsOfDay)
+{
+    QByteArray text;
+    text.reserve(32);
+    putDigits(text, date.year > 0 ? date.year : 1 - date.year, 4);
+    text += '-';
+    putDigits(text, date.month, 2);
+    text += '-';
+    putDigits(text, date.day, 2);
+    if (microsecondsOfDay != nullptr) {
+        const qint64 seconds = *microsecondsOfDay / 1000000;
+        text += ' ';
+        putDigits(text, seconds / 3600, 2);
+        text += ':';
+        putDigits(text, seconds / 60 % 60, 2);
+        text += ':';
+        putDigits(text, seconds % 60, 2);
+        if (qint64 fraction = *microsecondsOfDay % 1000000; fraction != 0) {
+            int width = 6;
+            for (; fraction % 10 == 0; fraction /= 10)
+                --width;
+            text += '.';
+            putDigits(text, fraction, width);
+        }
+    }
+    if (date.year <= 0)
+        text += " BC";
+    return text;
+}
+
+// A date of the years the system's dates hold (1 to 9999) straight to its value;
+// others as the text the server writes of them.
+Value binaryDateValue(const CivilDate& date, const qint64* microsecondsOfDay)
+{
+    if (date.year < 1 || date.year > 9999) {
+        const QByteArray text = dateText(date, microsecondsOfDay);
+        return dateValue(text.constData(), int(text.size()));
+    }
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    if (microsecondsOfDay != nullptr) {
+        const qint64 milliseconds = *microsecondsOfDay / 1000;  // the text's first three decimals
+        hour = int(milliseconds / 3600000);
+        minute = int(milliseconds / 60000 % 60);
+        second = int(milliseconds / 1000 % 60);
+        millisecond = int(milliseconds % 1000);
+    }
+    return Value::dateTime(rtl::encodeDateTime(int(date.year), date.month, date.day, hour, minute, second, millisecond));
+}
+
 } // namespace
 
 std::optional<QByteArray> parameterText(const Value& value)
@@ -276,6 +514,96 @@ Value columnValue(unsigned int typeId, const char* text, int length)
     default:
         return Value::text(QString::fromUtf8(text, length));
     }
+}
+
+bool readsFromBinary(unsigned int typeId)
+{
+    switch (typeId) {
+    case Bool:
+    case Bytea:
+    case Name:
+    case Int8:
+    case Int2:
+    case Int4:
+    case Text:
+    case Oid:
+    case Bpchar:
+    case Varchar:
+    case Date:
+    case Timestamp:
+    case Numeric:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<Value> binaryColumnValue(unsigned int typeId, const char* bytes, int length)
+{
+    const auto sized = [length](int size) { return length == size; };
+    switch (typeId) {
+    case Bool:
+        if (!sized(1))
+            return std::nullopt;
+        return Value::integer(bytes[0] != 0 ? 1 : 0);
+    case Bytea:
+        return Value::blob(QByteArray(bytes, length));
+    case Int2:
+        if (!sized(2))
+            return std::nullopt;
+        return Value::integer(bigEndian<std::int16_t>(bytes));
+    case Int4:
+        if (!sized(4))
+            return std::nullopt;
+        return Value::integer(bigEndian<std::int32_t>(bytes));
+    case Oid:
+        if (!sized(4))
+            return std::nullopt;
+        return Value::integer(bigEndian<std::uint32_t>(bytes));
+    case Int8:
+        if (!sized(8))
+            return std::nullopt;
+        return Value::integer(bigEndian<std::int64_t>(bytes));
+    case Name:
+    case Text:
+    case Bpchar:
+    case Varchar:
+        return Value::text(QString::fromUtf8(bytes, length));
+    case Numeric: {
+        const std::optional<NumericForm> form = numericForm(bytes, length);
+        if (!form)
+            return std::nullopt;
+        return binaryNumericValue(*form);
+    }
+    case Date: {
+        if (!sized(4))
+            return std::nullopt;
+        const std::int32_t days = bigEndian<std::int32_t>(bytes);
+        if (days == std::numeric_limits<std::int32_t>::min())
+            return Value::text(QStringLiteral("-infinity"));
+        if (days == std::numeric_limits<std::int32_t>::max())
+            return Value::text(QStringLiteral("infinity"));
+        return binaryDateValue(civilDate(days), nullptr);
+    }
+    case Timestamp: {
+        if (!sized(8))
+            return std::nullopt;
+        const std::int64_t microseconds = bigEndian<std::int64_t>(bytes);
+        if (microseconds == std::numeric_limits<std::int64_t>::min())
+            return Value::text(QStringLiteral("-infinity"));
+        if (microseconds == std::numeric_limits<std::int64_t>::max())
+            return Value::text(QStringLiteral("infinity"));
+        const auto [days, ofDay] = daysAndRest(microseconds);
+        return binaryDateValue(civilDate(days), &ofDay);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isBlobType(unsigned int typeId)
+{
+    return typeId == Bytea;
 }
 
 bool isDateType(unsigned int typeId)

@@ -78,6 +78,7 @@ constexpr unsigned int Int4 = 23;
 constexpr unsigned int Int8 = 20;
 constexpr unsigned int Numeric = 1700;
 constexpr unsigned int Timestamp = 1114;
+constexpr unsigned int Date = 1082;
 constexpr unsigned int Text = 25;
 
 const ReadCase readValues[] = {
@@ -96,6 +97,10 @@ const ReadCase readValues[] = {
     {"BeyondTheIntegersOfAScale", Numeric, "123456789012345678901.00", Value::real(123456789012345678901.0)},
     {"NotANumber", Numeric, "-", Value::text(QStringLiteral("-"))},
     {"Timestamp", Timestamp, "2024-06-01 13:14:15", Value::dateTime(rtl::encodeDateTime(2024, 6, 1, 13, 14, 15))},
+    {"Date", Date, "2024-06-01", Value::dateTime(rtl::encodeDate(2024, 6, 1))},
+    // A year of seven digits is no year of the system's, whatever its digits at the places
+    // of the month and the day.
+    {"DateOfASevenDigitYear", Date, "1000010-01-01", Value::text(QStringLiteral("1000010-01-01"))},
     {"Text", Text, "\xE4\xBB\x8B\xE8\xAD\xB7", Value::text(QStringLiteral("介護"))},
 };
 INSTANTIATE_TEST_SUITE_P(Server, ColumnTexts, ::testing::ValuesIn(readValues),
