@@ -1,5 +1,6 @@
 #include "framework/core/ZXReadTogether.h"
 
+#include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 
@@ -60,48 +61,98 @@ std::vector<OrderTerm> orderTerms(const QString& AOrderBy)
     return terms;
 }
 
-// The text with each of the part's parameters renamed to a name of the part alone, so
-// that two reads may bind one name to different values.
-QString renamedParameters(QString AText, const TZXReadPart& APart, int AIndex)
+// A read as built: the texts of its select and the parameters its conditions bind.
+struct BuiltRead {
+    bool Distinct = false;
+    QString Fields;  // empty: every column
+    QString Tables;
+    QString Where;
+    QString GroupBy;
+    std::vector<OrderTerm> Order;
+    std::vector<std::pair<QString, const TObject*>> Params;
+};
+
+BuiltRead builtRead(const TZXReadTogether::Builder& ABuild)
 {
-    for (const auto& [name, object] : APart.Params) {
+    TZXSQL sql;
+    sql.Ini(nullptr, rmSelect);
+    ABuild(sql);
+    BuiltRead read;
+    read.Distinct = sql.IsDistinct();
+    read.Fields = sql.FieldList().join(QStringLiteral(", "));
+    read.Tables = sql.TableList().join(QStringLiteral(", "));
+    read.GroupBy = sql.GroupByList().join(QStringLiteral(", "));
+    read.Order = orderTerms(sql.OrderByList().join(QStringLiteral(", ")));
+    QStringList conditions;
+    const auto bind = [&read](const QString& AName, const TObject* AObject) {
+        // A boolean binds the condition's text as its false value: none is read together.
+        if (dynamic_cast<const TZXBoolean*>(AObject) != nullptr)
+            throw std::logic_error("a read made with others binds no boolean");
+        read.Params.emplace_back(QString(AName).remove(QLatin1Char('"')), AObject);
+    };
+    for (int index = 0; index < sql.WhereParamList()->Count(); ++index) {
+        const auto* condition = static_cast<const TZXParam*>(sql.WhereParamList()->Items(index));
+        conditions << condition->String1;
+        switch (condition->ParamType) {
+        case ptNone:
+            break;
+        case ptClass:
+            bind(condition->Param->Text(), condition->Obj);
+            break;
+        case ptClasses:
+            for (const auto& [name, object] : condition->ObjList->Pairs())
+                bind(name, object);
+            break;
+        default:
+            throw std::logic_error("a read's conditions bind objects");
+        }
+    }
+    read.Where = conditions.join(QStringLiteral(" and "));
+    return read;
+}
+
+// The read's select beside the others: its number, its order terms and its columns, its
+// parameters renamed for it alone.
+QString partSelect(const BuiltRead& ARead, int ANumber)
+{
+    QStringList leading{QStringLiteral("%1 as zm%1").arg(ANumber)};
+    for (std::size_t term = 0; term < ARead.Order.size(); ++term)
+        leading << QStringLiteral("%1 as zo%2_%3").arg(ARead.Order[term].Expression).arg(ANumber).arg(term);
+    QString rest = QStringLiteral(" from ") + ARead.Tables;
+    if (!ARead.Where.isEmpty())
+        rest += QStringLiteral(" where ") + ARead.Where;
+    if (!ARead.GroupBy.isEmpty())
+        rest += QStringLiteral(" group by ") + ARead.GroupBy;
+    const QString distinct = ARead.Distinct ? QStringLiteral("distinct ") : QString();
+    QString select;
+    if (ARead.Fields.isEmpty()) {
+        // Every column: the read's own select in a subquery, its order terms on its columns.
+        select = QStringLiteral("select %1, zq.* from (select %2*%3) zq")
+                     .arg(leading.join(QStringLiteral(", ")), distinct, rest);
+    } else {
+        select = QStringLiteral("select %1%2, %3%4").arg(distinct, leading.join(QStringLiteral(", ")), ARead.Fields, rest);
+    }
+    for (const auto& [name, object] : ARead.Params) {
         const QRegularExpression use(QStringLiteral(":\"?%1\"?(?![\\p{L}\\p{N}_])").arg(QRegularExpression::escape(name)),
                                      QRegularExpression::CaseInsensitiveOption |
                                          QRegularExpression::UseUnicodePropertiesOption);
-        AText.replace(use, QStringLiteral(":%1_z%2").arg(name).arg(AIndex));
+        select.replace(use, QStringLiteral(":%1_z%2").arg(name).arg(ANumber));
     }
-    return AText;
-}
-
-void addPart(TZXSQL& ASql, const TZXReadPart& APart)
-{
-    ASql.AddTable(APart.From);
-    ASql.AddField(APart.Fields);
-    if (!APart.Where.isEmpty()) {
-        for (const auto& [name, object] : APart.Params)
-            ASql.AddWhereParam(name, object);
-        ASql.AddWhereString(APart.Where);
-    }
-    if (!APart.OrderBy.isEmpty())
-        ASql.AddOrderBy(APart.OrderBy);
+    return select;
 }
 
 } // namespace
 
-void TZXReadTogether::Add(TZXReadPart APart, Reader AReader)
+void TZXReadTogether::Add(Builder ABuild, Reader AReader)
 {
-    if (APart.Fields.trimmed() == QStringLiteral("*"))
-        throw std::logic_error("a read made with others names or qualifies its columns");
-    if (!APart.Params.empty() && APart.Where.isEmpty())
-        throw std::logic_error("a read's parameters belong to its condition");
-    FParts.push_back({std::move(APart), std::move(AReader)});
+    FParts.push_back({std::move(ABuild), std::move(AReader)});
 }
 
-bool TZXReadTogether::ReadAlone(db::Query* AQuery, const TZXReadPart& APart, const Reader& AReader)
+bool TZXReadTogether::ReadAlone(db::Query* AQuery, const Builder& ABuild, const Reader& AReader)
 {
     TZXSQL& sql = ZXS();
     sql.Ini(AQuery, rmSelect);
-    addPart(sql, APart);
+    ABuild(sql);
     sql.Run();
     if (sql.Error()) {
         sql.Fin();
@@ -117,38 +168,30 @@ bool TZXReadTogether::Run()
     if (FParts.empty())
         return true;
     if (FParts.size() == 1)
-        return ReadAlone(FQuery, FParts.front().Read, FParts.front().Give);
+        return ReadAlone(FQuery, FParts.front().Build, FParts.front().Give);
+    std::vector<BuiltRead> reads;
+    for (const Part& part : FParts)
+        reads.push_back(builtRead(part.Build));
     QStringList numbers;
     QStringList joins;
     QStringList order{QStringLiteral("k.zpart")};
-    std::vector<int> orderColumns;
-    for (std::size_t index = 0; index < FParts.size(); ++index) {
-        const TZXReadPart& read = FParts[index].Read;
+    for (std::size_t index = 0; index < reads.size(); ++index) {
         const int number = int(index);
-        QStringList columns{QStringLiteral("%1 as zm%1").arg(number)};
-        const std::vector<OrderTerm> terms = orderTerms(read.OrderBy);
-        for (std::size_t term = 0; term < terms.size(); ++term) {
-            const QString name = QStringLiteral("zo%1_%2").arg(number).arg(term);
-            columns << QStringLiteral("%1 as %2").arg(terms[term].Expression, name);
-            order << QStringLiteral("z%1.%2%3").arg(number).arg(name,
-                                                                  terms[term].Direction.isEmpty()
-                                                                      ? QString()
-                                                                      : QLatin1Char(' ') + terms[term].Direction);
+        for (std::size_t term = 0; term < reads[index].Order.size(); ++term) {
+            const QString& direction = reads[index].Order[term].Direction;
+            order << QStringLiteral("z%1.zo%1_%2%3")
+                         .arg(number)
+                         .arg(term)
+                         .arg(direction.isEmpty() ? QString() : QLatin1Char(' ') + direction);
         }
-        orderColumns.push_back(int(terms.size()));
-        columns << read.Fields;
-        const QString select =
-            QStringLiteral("select %1 from %2%3")
-                .arg(columns.join(QStringLiteral(", ")), read.From,
-                     read.Where.isEmpty() ? QString() : QStringLiteral(" where ") + read.Where);
         numbers << QStringLiteral("select %1 as zpart from dual").arg(number);
-        joins << QStringLiteral("left join (%1) z%2 on z%2.zm%2 = k.zpart").arg(renamedParameters(select, read, number)).arg(number);
+        joins << QStringLiteral("left join (%1) z%2 on z%2.zm%2 = k.zpart").arg(partSelect(reads[index], number)).arg(number);
     }
     TZXSQL& sql = ZXS();
     sql.Ini(FQuery, rmSelect);
     sql.AddTable(QStringLiteral("(%1) k %2").arg(numbers.join(QStringLiteral(" union all ")), joins.join(QLatin1Char(' '))));
-    for (std::size_t index = 0; index < FParts.size(); ++index)
-        for (const auto& [name, object] : FParts[index].Read.Params)
+    for (std::size_t index = 0; index < reads.size(); ++index)
+        for (const auto& [name, object] : reads[index].Params)
             sql.AddWhereParam(QStringLiteral("%1_z%2").arg(name).arg(index), object);
     sql.AddWhereString(QStringLiteral("k.zpart >= 0"));
     sql.AddOrderBy(order.join(QStringLiteral(", ")));
@@ -173,21 +216,21 @@ bool TZXReadTogether::Run()
         return false;
     }
     std::vector<db::RowSet> rows;
-    std::vector<std::pair<int, int>> spans;
+    std::vector<int> starts;
     for (std::size_t index = 0; index < FParts.size(); ++index) {
-        const int from = markers[index] + 1 + orderColumns[index];
+        const int from = markers[index] + 1 + int(reads[index].Order.size());
         const int to = index + 1 < markers.size() ? markers[index + 1] : query.fieldCount();
         std::vector<db::RowSet::Column> columns;
         for (int column = from; column < to; ++column)
             columns.push_back({names[column], query.field(column).isDate()});
         rows.emplace_back(std::move(columns));
-        spans.emplace_back(from, to);
+        starts.push_back(from);
     }
     for (; !sql.GetEOF(); sql.Next()) {
         const qint64 part = query.value(0).isNull() ? -1 : query.field(0).asInteger();
         if (part < 0 || std::size_t(part) >= FParts.size() || query.value(markers[std::size_t(part)]).isNull())
             continue;
-        const auto [from, to] = spans[std::size_t(part)];
+        const int from = starts[std::size_t(part)];
         rows[std::size_t(part)].appendRowOf([&](int column) { return query.value(from + column); });
     }
     sql.Fin();

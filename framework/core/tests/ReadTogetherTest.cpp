@@ -85,19 +85,48 @@ protected:
             zx::installCoreServices(previousServices);
     }
 
-    // The reads of the table: A whole in rank order (nulls where the engine puts them), B
-    // of one key with its dates, A again of another key joined to B, and A in a descending
-    // order of an expression.
-    std::vector<TZXReadPart> parts() const
+    // The reads of the tables: A whole in rank order (a null rank where the engine puts
+    // it), B from a key down with its dates, A of another key joined to B by an outer
+    // join (the same parameter name, another value), A by an expression descending, and
+    // B grouped, every column of a select of its own.
+    std::vector<TZXReadTogether::Builder> builds() const
     {
         return {
-            {QStringLiteral("a.*"), QStringLiteral("ZT読込A a"), QString(), QStringLiteral("a.順位, a.ID")},
-            {QStringLiteral("b.ID, b.区分, b.開始日, b.値"), QStringLiteral("ZT読込B b"), QStringLiteral("b.ID >= :ID"),
-             QStringLiteral("b.ID desc"), {{QStringLiteral("ID"), &first}}},
-            {QStringLiteral("a.ID, a.記録日, b.開始日, b.区分 as B区分, a.金額"), QStringLiteral("ZT読込A a, ZT読込B b"),
-             QStringLiteral("a.ID = b.ID(+) and a.ID = :ID"), QString(), {{QStringLiteral("ID"), &third}}},
-            {QStringLiteral("a.ID, nvl(a.名称, '-') as 名称"), QStringLiteral("ZT読込A a"), QString(),
-             QStringLiteral("nvl(a.件数, -1) * 2 desc, a.ID")},
+            [](TZXSQL& sql) {
+                sql.AddField(QStringLiteral("a.*"));
+                sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+                sql.AddOrderBy(QStringLiteral("a.順位, a.ID"));
+            },
+            [this](TZXSQL& sql) {
+                sql.AddField(QStringLiteral("b.ID, b.区分, b.開始日, b.値"));
+                sql.AddTable(QStringLiteral("ZT読込B"), QStringLiteral("b"));
+                sql.AddWhere(QStringLiteral("b.ID >= :ID"), QStringLiteral("ID"), &first);
+                sql.AddOrderBy(QStringLiteral("b.ID desc"));
+            },
+            [this](TZXSQL& sql) {
+                sql.AddField(QStringLiteral("a.ID, a.記録日, b.開始日, b.区分 as B区分, a.金額"));
+                sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+                sql.AddTable(QStringLiteral("ZT読込B"), QStringLiteral("b"));
+                sql.AddWhereString(QStringLiteral("a.ID = b.ID(+)"));
+                sql.AddWhereParam(QStringLiteral("ID"), &third);
+                sql.AddWhereString(QStringLiteral("a.ID = :ID"));
+            },
+            [](TZXSQL& sql) {
+                sql.AddField(QStringLiteral("a.ID, nvl(a.名称, '-') as 名称"));
+                sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+                sql.AddOrderBy(QStringLiteral("nvl(a.件数, -1) * 2 desc, a.ID"));
+            },
+            [this](TZXSQL& sql) {
+                sql.AddField(QStringLiteral("区分, count(*) as 件数, max(開始日) as 最終日"));
+                sql.AddTable(QStringLiteral("ZT読込B"));
+                sql.AddWhere(QStringLiteral("ID <= :ID"), QStringLiteral("ID"), &third);
+                sql.AddGroupBy(QStringLiteral("区分"));
+                sql.AddOrderBy(QStringLiteral("区分"));
+            },
+            [](TZXSQL& sql) {
+                sql.AddTable(QStringLiteral("ZT読込B"));
+                sql.AddOrderBy(QStringLiteral("開始日 desc, ID"));
+            },
         };
     }
 
@@ -109,7 +138,7 @@ protected:
 
 TEST_P(ReadTogetherTest, EachReaderGetsWhatItsOwnSelectGives)
 {
-    const std::vector<TZXReadPart> reads = parts();
+    const std::vector<TZXReadTogether::Builder> reads = builds();
     std::vector<Dump> alone(reads.size());
     const qint64 beforeAlone = host.database().executedStatements();
     for (std::size_t index = 0; index < reads.size(); ++index)
@@ -143,6 +172,13 @@ TEST_P(ReadTogetherTest, EachReaderGetsWhatItsOwnSelectGives)
     EXPECT_TRUE(alone[3][0].startsWith(QStringLiteral("ID|integer|-|1"))) << alone[3][0].toStdString();
     EXPECT_TRUE(alone[3][1].startsWith(QStringLiteral("ID|integer|-|3"))) << alone[3][1].toStdString();
     EXPECT_TRUE(alone[3][2].contains(QStringLiteral("名称|text|-|-"))) << alone[3][2].toStdString();
+    // Three kinds of key up to 3 (a null one among them), one row each.
+    ASSERT_EQ(alone[4].size(), 3);
+    EXPECT_TRUE(alone[4].join(QLatin1Char('/')).contains(QStringLiteral("区分|text|-|B; 件数|integer|-|1")))
+        << alone[4].join(QLatin1Char('/')).toStdString();
+    // B whole, the latest start first.
+    ASSERT_EQ(alone[5].size(), 3);
+    EXPECT_TRUE(alone[5].join(QLatin1Char('/')).contains(QStringLiteral("|date|2027/02/28")));
 }
 
 // The field-type objects a reader loads come out the same whichever way the rows came.
@@ -168,13 +204,16 @@ TEST_P(ReadTogetherTest, FieldObjectsLoadTheSameValues)
             return true;
         };
     };
-    const TZXReadPart read{QStringLiteral("a.*"), QStringLiteral("ZT読込A a"), QString(), QStringLiteral("a.ID")};
+    const TZXReadTogether::Builder read = [](TZXSQL& sql) {
+        sql.AddTable(QStringLiteral("ZT読込A"));
+        sql.AddOrderBy(QStringLiteral("ID"));
+    };
     Loaded alone;
     ASSERT_TRUE(TZXReadTogether::ReadAlone(&host.query(), read, loading(alone)));
     Loaded together;
     Dump other;
     TZXReadTogether readTogether(&host.query());
-    readTogether.Add(parts()[1], dumping(other));
+    readTogether.Add(builds()[1], dumping(other));
     readTogether.Add(read, loading(together));
     ASSERT_TRUE(readTogether.Run());
     EXPECT_EQ(together.rows, alone.rows);
@@ -191,8 +230,8 @@ TEST_P(ReadTogetherTest, FailedStatementReadsNothing)
 {
     bool called = false;
     TZXReadTogether readTogether(&host.query());
-    readTogether.Add(parts()[0], [&called](TZXSQL&) { return called = true; });
-    readTogether.Add({QStringLiteral("x.*"), QStringLiteral("ZT無い表 x"), QString(), QString()},
+    readTogether.Add(builds()[0], [&called](TZXSQL&) { return called = true; });
+    readTogether.Add([](TZXSQL& sql) { sql.AddTable(QStringLiteral("ZT無い表")); },
                      [&called](TZXSQL&) { return called = true; });
     EXPECT_FALSE(readTogether.Run());
     EXPECT_FALSE(called);
