@@ -163,6 +163,14 @@ bool TZXReadTogether::ReadAlone(db::Query* AQuery, const Builder& ABuild, const 
     return read;
 }
 
+bool TZXReadTogether::RunEachAlone()
+{
+    for (const Part& part : FParts)
+        if (!ReadAlone(FQuery, part.Build, part.Give))
+            return false;
+    return true;
+}
+
 bool TZXReadTogether::Run()
 {
     if (FParts.empty())

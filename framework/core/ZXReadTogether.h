@@ -49,6 +49,10 @@ public:
     // added: a second Run reads them again.
     bool Run();
 
+    // Runs each read added with the select of its own, in the order added, up to the first
+    // that fails: what the reads made one by one run.
+    bool RunEachAlone();
+
     // One read as a select of its own.
     static bool ReadAlone(db::Query* AQuery, const Builder& ABuild, const Reader& AReader);
 

@@ -36,6 +36,7 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXNumberOf.h"
@@ -226,16 +227,21 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         FCurKirokusyaID.SetSyokuinID(context->inSyokuinCD);
         FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
     }
-    FHanyoKomoku->LoadFromDB();
-    FUnits->Load();
     FInitRiyosyaID = view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FStates->LoadFromDB();
-    FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FRelations->LoadFromDB();
-    // The value-state rules of every project of the group.
-    FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FValueStates->LoadFromDB();
+    {
+        // The masters the screen shows, read in one statement.
+        TZXReadTogether masters(gFuncParam->clQuery1);
+        FHanyoKomoku->AddLoadTo(masters);
+        FUnits->AddLoadTo(masters);
+        FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FStates->AddLoadTo(masters);
+        FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FRelations->AddLoadTo(masters);
+        // The value-state rules of every project of the group.
+        FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FValueStates->AddLoadTo(masters);
+        masters.Run();
+    }
     FRulesReadAtOpening = true;
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
@@ -410,7 +416,13 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
 
     FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
-    FRoles->LoadFromDB();
+    {
+        // The range's roles, rules and warnings, read in one statement.
+        TZXReadTogether reads(gFuncParam->clQuery1);
+        FRoles->AddLoadTo(reads);
+        AddRulesAndWarningsTo(reads);
+        reads.Run();
+    }
     const QStringList roleIDs = range->RoleList()->Strings();
     pnlRoleList->setVisible(!roleIDs.isEmpty());
     carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
@@ -421,7 +433,6 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FResidents->CRoomGroupList()->SetStrings(range->RoomGroupIDS()->Strings());
     FKomokuMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FKomokuMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
-    LoadRulesAndWarnings();
     FSelKomoku = nullptr;
     {
         // Room order where the project keeps rooms, kana order elsewhere.

@@ -51,6 +51,7 @@ class TfrmTokkiSet;
 class TfrmTransSet;
 class TfrmZXWarningLevel;
 class TObject;
+class TZXReadTogether;
 class TZBWarningLevelView;
 namespace carereport {
 class ItemUnits;
@@ -456,9 +457,9 @@ private:
     // Rows holding many states grow to show all their marks.
     void FitRowHeights();
     void DrawCellMarks(QPainter& APainter, int ACol, const QRect& ARect, TObject* AObject) const;
-    // The project's states, transfer conditions and value-state rules, and the warnings of
-    // the range's project.
-    void LoadRulesAndWarnings();
+    // The transfer conditions and value-state rules of the range (unless the opening read
+    // them for it) and its warning levels and rules, among the reads given.
+    void AddRulesAndWarningsTo(TZXReadTogether& AReads);
     void BuildPreviewMenu();
     // With a role chosen, its item IDs as one sorted comma text; nothing without a role.
     QStringList RoleItems() const;

@@ -563,15 +563,23 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
 }
 
 // The statements of the screen opened on the standard view with an item picked, counted by
-// the table each reads from first.
+// the table each reads from first; a statement that makes several reads at once (each
+// beside the others behind its own number) counts each of them by its own first table.
 QMap<QString, int> readsByTable(const QStringList& AStatements)
 {
     static const QRegularExpression first(QStringLiteral("\\bfrom\\s+([A-Z]+\\.[^\\s,()]+)"),
                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression part(QStringLiteral("\\(select \\d+ as zm\\d+\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     QMap<QString, int> reads;
-    for (const QString& sql : AStatements)
-        if (const QRegularExpressionMatch match = first.match(sql); match.hasMatch())
-            ++reads[match.captured(1)];
+    for (const QString& sql : AStatements) {
+        QStringList reading = sql.split(part);
+        if (reading.size() > 1)
+            reading.removeFirst();
+        for (const QString& read : reading)
+            if (const QRegularExpressionMatch match = first.match(read); match.hasMatch())
+                ++reads[match.captured(1)];
+    }
     return reads;
 }
 
