@@ -75,6 +75,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include <initializer_list>
 
 // The runtime of the module file the screens live in.
@@ -97,6 +99,13 @@ const TZXUserCtrl* HostUsers()
 {
     TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
     return menu != nullptr && menu->WaitStartupLoad() ? menu->UserCtrl() : nullptr;
+}
+
+// The key names the range's group and project.
+bool sameUnit(const TZXOpenKey& AKey, const TZXTantoRange& ARange)
+{
+    return ZXNumberOf(AKey.ZXUnyoGroupID()) == ZXNumberOf(ARange.UnyoGroupID()) &&
+           ZXNumberOf(AKey.ZXUnyoProjectID()) == ZXNumberOf(ARange.UnyoProjectID());
 }
 
 // The user's settings saved in a transaction of their own, as the record history saves them.
@@ -417,10 +426,21 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
     {
-        // The range's roles, rules and warnings, read in one statement.
+        // The range's roles, rules and warnings, and for the standard view the day's
+        // standard values and the schedules, read in one statement.
         TZXReadTogether reads(gFuncParam->clQuery1);
         FRoles->AddLoadTo(reads);
         AddRulesAndWarningsTo(reads);
+        if (tbtnKaiso->isChecked()) {
+            FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+            FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+            FDefults->CKijunDate()->SetDate(dateOf(dtpKirokuDate->date()));
+            FDefults->AddLoadTo(reads);
+            FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+            FStdSchedules->CUnyoProjectID()->Assign(range->UnyoProjectID());
+            FStdSchedules->AddLoadTo(reads);
+            FStandardReadAhead = true;
+        }
         reads.Run();
     }
     const QStringList roleIDs = range->RoleList()->Strings();
@@ -499,12 +519,19 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     // The chosen item is found again by its ID: the reload frees the master's items.
     const int selected = FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0;
     FSelKomoku = nullptr;
-    FKomokuMaster->LoadFromDB();
-    // The item list names each item's classification.
-    BuildBunrui();
-    SetNoKirokuFlag();
-    FillKomokuList(selected);
-    LoadPatterns();
+    {
+        // The items and the range's patterns, read in one statement.
+        TZXReadTogether reads(gFuncParam->clQuery1);
+        FKomokuMaster->AddLoadTo(reads);
+        const bool patterns = AddPatternsTo(reads);
+        reads.Run();
+        // The item list names each item's classification.
+        BuildBunrui();
+        SetNoKirokuFlag();
+        FillKomokuList(selected);
+        if (patterns)
+            FillPatternList();
+    }
     StoreLastRange();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
@@ -576,6 +603,7 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 {
+    const bool readAhead = std::exchange(FStandardReadAhead, false);
     HidePopups();
     const bool standard = tbtnKaiso->isChecked();
     const bool realTime = btnRealTime->isChecked();
@@ -617,13 +645,22 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
     SetNoKirokuFlag();
     FillKomokuList();
-    FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
-    FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
-    FDefults->CKijunDate()->Assign(view->CKirokuDate());
-    FDefults->LoadFromDB();
+    // The range's standard values and schedules come with its roles when they were read
+    // for this range and day just before.
+    const bool valuesRead = readAhead && sameUnit(*FDefults->ZXOpenKey(), *range) &&
+                            FDefults->CKijunDate()->Date() == view->CKirokuDate()->Date();
+    const bool schedulesRead = readAhead && ZXNumberOf(FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()) ==
+                                                ZXNumberOf(range->UnyoGroupID()) &&
+                               ZXNumberOf(FStdSchedules->CUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID());
+    if (!valuesRead) {
+        FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+        FDefults->CKijunDate()->Assign(view->CKirokuDate());
+        FDefults->LoadFromDB();
+    }
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
-    LoadScheduleList();
+    LoadScheduleList(schedulesRead);
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
