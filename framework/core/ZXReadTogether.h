@@ -32,6 +32,8 @@ class TZXReadTogether {
 public:
     // Puts a read on a statement object made ready for a select (Ini done): its columns,
     // tables, conditions with their parameters, grouping and order, as a read alone does.
+    // A read of every column (none named) orders by its columns' names, unqualified; a
+    // condition binds objects other than booleans.
     using Builder = std::function<void(TZXSQL&)>;
     // Reads the rows the statement object stands on, from the first to the end, into the
     // reader's objects; false when it found the rows wanting.
