@@ -20,6 +20,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -241,6 +242,9 @@ void standardViewScreen(benchmark::State& state, db::EngineKind engine)
     ui::ScriptedModalService modal;
     const ui::ScopedModalService modalScope(modal);
     db::Database& database = host->database();
+    // The era names are read once in a program's run, at its first date shown: read here,
+    // so that no measured opening on either engine pays that read.
+    ZXR().DGetGengoCommaText(host->query());
     qint64 statements = 0;
     qint64 rows = 0;
     qint64 iterations = 0;

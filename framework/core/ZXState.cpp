@@ -1,6 +1,7 @@
 #include "framework/core/ZXState.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -82,24 +83,28 @@ TZXState* TZXStateView::State(int Index) const
 
 bool TZXStateView::LoadFromDB()
 {
+    TZXReadTogether reads(HostQuery());
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZXStateView::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
-    TZXSQL& sql = ZXS();
-    sql.Ini(HostQuery(), rmSelect);
-    sql.AddTable(kStateTable);
-    sql.AddOrderBy(QStringLiteral("順位"));
-    sql.Run();
-    if (sql.Error()) {
-        sql.Fin();
-        return false;
-    }
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* state = static_cast<TZXState*>(F_StateList->ZXAdd());
-        state->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("状態ID"), state->StateID());
-        sql.LoadClass(QStringLiteral("状態名"), state->StateName());
-    }
-    sql.Fin();
+    AReads.Add(
+        [](TZXSQL& sql) {
+            sql.AddTable(kStateTable);
+            sql.AddOrderBy(QStringLiteral("順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* state = static_cast<TZXState*>(F_StateList->ZXAdd());
+                state->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("状態ID"), state->StateID());
+                sql.LoadClass(QStringLiteral("状態名"), state->StateName());
+            }
+            return true;
+        });
     return true;
 }
 

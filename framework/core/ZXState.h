@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class TZXReadTogether;
+
 class TZXState : public TZXBasic {
     ZX_CLASS(TZXState)
 public:
@@ -46,6 +48,9 @@ public:
 
     // The states in rank order; false when the select fails.
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the states read when
+    // the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites the whole list with ranks 1, 2, 3 ... in list order, numbering new
     // states. For a state whose UpdateFlg is set, every project whose transfer
     // conditions use it and that the host's operation-group controller holds gets its

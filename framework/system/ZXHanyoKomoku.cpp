@@ -3,6 +3,7 @@
 #include "framework/core/DateFormatting.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/UnyoProjectStamp.h"
@@ -465,34 +466,40 @@ TZXHanyoKomoku* TZXHanyoKomokuView::GetHanyoKomoku(int AID) const
 
 bool TZXHanyoKomokuView::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZXHanyoKomokuView::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kItemTable);
-    sql.AddOrderBy(QStringLiteral("順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* item = zx::zx_cast<TZXHanyoKomoku>(FHanyoKomokuList->ZXAdd());
-        item->OpenKeyAssign(ZXOpenKey());
-        item->ReadRow(false);
-    }
-    sql.Fin();
-
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kEntryTable);
-    sql.AddOrderBy(QStringLiteral("汎用項目ID, 順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZXHanyoKomoku* item = GetHanyoKomoku(sql.LoadInteger(QStringLiteral("汎用項目ID")));
-        if (item != nullptr)
-            readEntry(sql, zx::zx_cast<TZXHanyoKomokuListNaiyo>(item->HanyoKomokuListNaiyoList()->ZXAdd()), false);
-    }
-    sql.Fin();
+    AReads.Add(
+        [](TZXSQL& sql) {
+            sql.AddTable(kItemTable);
+            sql.AddOrderBy(QStringLiteral("順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* item = zx::zx_cast<TZXHanyoKomoku>(FHanyoKomokuList->ZXAdd());
+                item->OpenKeyAssign(ZXOpenKey());
+                item->ReadRow(false);
+            }
+            return true;
+        });
+    AReads.Add(
+        [](TZXSQL& sql) {
+            sql.AddTable(kEntryTable);
+            sql.AddOrderBy(QStringLiteral("汎用項目ID, 順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                TZXHanyoKomoku* item = GetHanyoKomoku(sql.LoadInteger(QStringLiteral("汎用項目ID")));
+                if (item != nullptr)
+                    readEntry(sql, zx::zx_cast<TZXHanyoKomokuListNaiyo>(item->HanyoKomokuListNaiyoList()->ZXAdd()), false);
+            }
+            return true;
+        });
     return true;
 }
 

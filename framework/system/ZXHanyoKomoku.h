@@ -11,6 +11,8 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 
+class TZXReadTogether;
+
 class TZXKirokuKomokuValue;
 
 // One list entry of a choice item.
@@ -151,6 +153,9 @@ public:
 
     // The whole master; the list order carries the ranks, which stay null.
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the items and their
+    // list entries read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Replaces the whole master, ranks numbered 1, 2, 3 ... in list order; a definition
     // marked with UpdateFlg is announced to the projects whose records use it.
     bool SaveToDB() override;

@@ -1,6 +1,7 @@
 #include "framework/system/ZXUnyoRole.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
@@ -125,55 +126,61 @@ void TZXUnyoRoleView::AddScope(TZXSQL& ASql, const QString& AAlias) const
 
 bool TZXUnyoRoleView::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZXUnyoRoleView::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kRoleTable);
-    AddScope(sql, QString());
-    sql.AddOrderBy(QStringLiteral("運用グループID, 運用事業ID, 順番"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* role = zx::zx_cast<TZXUnyoRole>(FRoleList->ZXAdd());
-        role->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用グループID"), role->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), role->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("役割ID"), role->RoleID());
-        sql.LoadClass(QStringLiteral("役割名"), role->RoleName());
-        sql.LoadClass(QStringLiteral("職員所属ID"), role->SyokuinSyozokuID());
-    }
-    sql.Fin();
-
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddTable(kRoleTable);
+            AddScope(sql, QString());
+            sql.AddOrderBy(QStringLiteral("運用グループID, 運用事業ID, 順番"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* role = zx::zx_cast<TZXUnyoRole>(FRoleList->ZXAdd());
+                role->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("運用グループID"), role->ZXOpenKey()->ZXUnyoGroupID());
+                sql.LoadClass(QStringLiteral("運用事業ID"), role->ZXOpenKey()->ZXUnyoProjectID());
+                sql.LoadClass(QStringLiteral("役割ID"), role->RoleID());
+                sql.LoadClass(QStringLiteral("役割名"), role->RoleName());
+                sql.LoadClass(QStringLiteral("職員所属ID"), role->SyokuinSyozokuID());
+            }
+            return true;
+        });
     // Only items the care-record master still holds; their classification may be gone.
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.運用グループID, a.運用事業ID, a.役割ID, a.ケア記録項目ID"));
-    sql.AddTable(kRoleItemTable, QStringLiteral("a"));
-    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("b"));
-    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録分類"), QStringLiteral("c"));
-    AddScope(sql, QStringLiteral("a."));
-    sql.AddWhereString(QStringLiteral("a.運用グループID = b.運用ID"));
-    sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID"));
-    sql.AddWhereString(QStringLiteral("a.ケア記録項目ID = b.ケア記録項目ID"));
-    sql.AddWhereString(QStringLiteral("b.運用ID = c.運用ID(+)"));
-    sql.AddWhereString(QStringLiteral("b.運用事業ID = c.運用事業ID(+)"));
-    sql.AddWhereString(QStringLiteral("b.ケア記録分類ID = c.ケア記録分類ID(+)"));
-    sql.AddOrderBy(QStringLiteral("a.運用グループID, a.運用事業ID, a.役割ID, c.順位, b.順位, a.ケア記録項目ID"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZXUnyoRole* role =
-            GetRole(sql.LoadInteger(QStringLiteral("運用グループID")), sql.LoadInteger(QStringLiteral("運用事業ID")),
-                    sql.LoadInteger(QStringLiteral("役割ID")));
-        if (role == nullptr)
-            continue;
-        auto* item = zx::zx_cast<TZXUnyoRoleCKKomoku>(role->CKKomokuList()->ZXAdd());
-        item->OpenKeyAssign(role->ZXOpenKey());
-        sql.LoadClass(QStringLiteral("ケア記録項目ID"), item->CKKomokuID());
-    }
-    sql.Fin();
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddField(QStringLiteral("a.運用グループID, a.運用事業ID, a.役割ID, a.ケア記録項目ID"));
+            sql.AddTable(kRoleItemTable, QStringLiteral("a"));
+            sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("b"));
+            sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録分類"), QStringLiteral("c"));
+            AddScope(sql, QStringLiteral("a."));
+            sql.AddWhereString(QStringLiteral("a.運用グループID = b.運用ID"));
+            sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID"));
+            sql.AddWhereString(QStringLiteral("a.ケア記録項目ID = b.ケア記録項目ID"));
+            sql.AddWhereString(QStringLiteral("b.運用ID = c.運用ID(+)"));
+            sql.AddWhereString(QStringLiteral("b.運用事業ID = c.運用事業ID(+)"));
+            sql.AddWhereString(QStringLiteral("b.ケア記録分類ID = c.ケア記録分類ID(+)"));
+            sql.AddOrderBy(QStringLiteral("a.運用グループID, a.運用事業ID, a.役割ID, c.順位, b.順位, a.ケア記録項目ID"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                TZXUnyoRole* role = GetRole(sql.LoadInteger(QStringLiteral("運用グループID")),
+                                            sql.LoadInteger(QStringLiteral("運用事業ID")),
+                                            sql.LoadInteger(QStringLiteral("役割ID")));
+                if (role == nullptr)
+                    continue;
+                auto* item = zx::zx_cast<TZXUnyoRoleCKKomoku>(role->CKKomokuList()->ZXAdd());
+                item->OpenKeyAssign(role->ZXOpenKey());
+                sql.LoadClass(QStringLiteral("ケア記録項目ID"), item->CKKomokuID());
+            }
+            return true;
+        });
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
 
+class TZXReadTogether;
+
 class TZXSQL;
 
 // One care-record item a role records; only its ID is kept here.
@@ -65,6 +67,9 @@ public:
 
     // Roles with their items; items no longer in the care-record master are left out.
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the roles and their
+    // items read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Replaces the roles within the scope, renumbering their order from 1.
     bool SaveToDB() override;
     bool DeleteDB() override;

@@ -185,6 +185,13 @@ qint64 Query::execute()
     return runText(database, m_text, m_translation, m_translationCurrent, m_values, Database::Fetch::NoRows).rowsAffected;
 }
 
+void Query::openOn(RowSet rows)
+{
+    close();
+    m_cursor = RowCursor(std::move(rows));
+    m_active = true;
+}
+
 void Query::close()
 {
     m_active = false;

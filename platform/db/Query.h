@@ -61,6 +61,9 @@ public:
     // Runs the statement; the rows changed by an insert, update or delete.
     qint64 execute();
     void close() override;
+    // Stands the query on rows another statement read (one statement read for several
+    // readers): open and on the first row, with nothing run.
+    void openOn(RowSet rows);
     bool isActive() const { return m_active; }
 
     // --- The cursor (on an open query). Moving past the last row sets eof()

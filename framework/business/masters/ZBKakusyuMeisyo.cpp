@@ -1,7 +1,9 @@
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -49,32 +51,46 @@ TZBKakusyuMeisyo* TZBKakusyuMeisyoM::FindByCode(const QString& AKubun, const QSt
 
 bool TZBKakusyuMeisyoM::LoadFromDB()
 {
-    if (!TZXCodeMaster::LoadFromDB())
-        return false;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    const bool byKind = !_CKubun->IsNull();
-    Statement select(QStringLiteral("select * from BASIC.各種名称マスタ %1order by 区分, ＣＤ")
-                         .arg(byKind ? QStringLiteral("where 区分 like :Kubun escape '!' ") : QString()));
-    if (byKind)
-        select.text(QStringLiteral("Kubun"), recipients::literalLikeText(_CKubun->Text()) + QLatin1Char('%'));
-    if (!select.open(*query))
+    TZXReadTogether reads(query);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZBKakusyuMeisyoM::AddLoadTo(TZXReadTogether& AReads)
+{
+    if (!TZXCodeMaster::LoadFromDB())
         return false;
-    for (; !query->eof(); query->next()) {
-        auto& entry = *zx::zx_cast<TZBKakusyuMeisyo>(CodeList()->ZXAdd());
-        recipients::readText(*query, QStringLiteral("区分"), *entry.Kubun());
-        recipients::readText(*query, QStringLiteral("ＣＤ"), *entry.Code());
-        recipients::readText(*query, QStringLiteral("名称"), *entry.Name());
-        entry._SakujyoFlg->SetValue(columnIs(*query, QStringLiteral("削除不可FLG"), "1"));
-        recipients::readNumber(*query, QStringLiteral("開始値"), *entry.KaisiValue);
-        recipients::readNumber(*query, QStringLiteral("終了値"), *entry.SyuryoValue);
-        recipients::readText(*query, QStringLiteral("開始単位"), *entry.KaisiTani);
-        recipients::readText(*query, QStringLiteral("終了単位"), *entry.SyuryoTani);
-        entry.KaisiKizoku->SetValue(columnIs(*query, QStringLiteral("開始帰属"), "2"));
-        entry.SyuryoKizoku->SetValue(columnIs(*query, QStringLiteral("終了帰属"), "2"));
-    }
-    query->close();
+    const bool byKind = !_CKubun->IsNull();
+    if (byKind)
+        FKubunPattern.SetText(recipients::literalLikeText(_CKubun->Text()) + QLatin1Char('%'));
+    AReads.Add(
+        [this, byKind](TZXSQL& sql) {
+            sql.AddTable(QStringLiteral("BASIC.各種名称マスタ"));
+            if (byKind)
+                sql.AddWhere(QStringLiteral("区分 like :Kubun escape '!'"), QStringLiteral("Kubun"), &FKubunPattern);
+            sql.AddOrderBy(QStringLiteral("区分, ＣＤ"));
+        },
+        [this](TZXSQL& sql) {
+            auto* query = dynamic_cast<db::Query*>(sql.DataSet());
+            if (query == nullptr)
+                return false;
+            for (; !query->eof(); query->next()) {
+                auto& entry = *zx::zx_cast<TZBKakusyuMeisyo>(CodeList()->ZXAdd());
+                recipients::readText(*query, QStringLiteral("区分"), *entry.Kubun());
+                recipients::readText(*query, QStringLiteral("ＣＤ"), *entry.Code());
+                recipients::readText(*query, QStringLiteral("名称"), *entry.Name());
+                entry._SakujyoFlg->SetValue(columnIs(*query, QStringLiteral("削除不可FLG"), "1"));
+                recipients::readNumber(*query, QStringLiteral("開始値"), *entry.KaisiValue);
+                recipients::readNumber(*query, QStringLiteral("終了値"), *entry.SyuryoValue);
+                recipients::readText(*query, QStringLiteral("開始単位"), *entry.KaisiTani);
+                recipients::readText(*query, QStringLiteral("終了単位"), *entry.SyuryoTani);
+                entry.KaisiKizoku->SetValue(columnIs(*query, QStringLiteral("開始帰属"), "2"));
+                entry.SyuryoKizoku->SetValue(columnIs(*query, QStringLiteral("終了帰属"), "2"));
+            }
+            return true;
+        });
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFieldType.h"
 
+class TZXReadTogether;
+
 // One entry: the code, the name and, as the third text, its kind.
 class TZBKakusyuMeisyo : public TZXCodeName {
     ZX_CLASS(TZBKakusyuMeisyo)
@@ -33,6 +35,9 @@ public:
 
     // The entries of every kind beginning with _CKubun (all kinds when it is empty).
     bool LoadFromDB() override;
+    // The same load among other reads made in one statement: emptied now, the entries
+    // read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Replaces the selected kinds' entries by the list; false at the first failure.
     bool SaveToDB() override;
     // Deletes the entries of every kind beginning with _CKubun. Refused (false) when
@@ -44,6 +49,10 @@ public:
     TZBKakusyuMeisyo* Meisyo(int Index) const;
 
     TZXText* const _CKubun = KeyInsert(std::make_unique<TZXText>());
+
+private:
+    // The kinds' prefix as the load's pattern, bound until the load has run.
+    TZXText FKubunPattern;
 };
 
 // The kinds of the master, in their order: code and name the kind, the third text the

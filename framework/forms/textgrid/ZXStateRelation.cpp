@@ -1,6 +1,7 @@
 #include "framework/forms/textgrid/ZXStateRelation.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -174,62 +175,68 @@ void TZXStateRelationView::AddScope(TZXSQL& ASql, const QString& AAlias) const
 
 bool TZXStateRelationView::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZXStateRelationView::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kConditionTable);
-    AddScope(sql, QString());
-    sql.AddOrderBy(QStringLiteral("運用事業ID, 転送条件ID"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* condition = zx::zx_cast<TZXStateRelation>(FStateRelationList->ZXAdd());
-        condition->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用ID"), condition->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), condition->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("転送条件ID"), condition->TransConditionID());
-        sql.LoadClass(QStringLiteral("該当条件区分"), condition->JyokenKbn());
-        sql.LoadClass(QStringLiteral("状態IDS"), condition->StateIDS());
-    }
-    sql.Fin();
-
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.*"));
-    sql.AddField(QStringLiteral("b.運用種別ID"));
-    sql.AddField(QStringLiteral("c.プログラムID"));
-    sql.AddTable(kTargetTable, QStringLiteral("a"));
-    sql.AddTable(QStringLiteral("GROUPWARE.UG運用事業"), QStringLiteral("b"));
-    sql.AddTable(QStringLiteral("GROUPWARE.UG運用業務"), QStringLiteral("c"));
-    AddScope(sql, QStringLiteral("a."));
-    sql.AddWhereString(QStringLiteral("a.転送運用ID = b.運用グループID"));
-    sql.AddWhereString(QStringLiteral("a.転送運用事業ID = b.運用事業ID"));
-    sql.AddWhereString(QStringLiteral("a.転送運用ID = c.運用グループID"));
-    sql.AddWhereString(QStringLiteral("a.転送運用事業ID = c.運用事業ID"));
-    sql.AddWhereString(QStringLiteral("a.転送運用業務ID = c.運用業務ID"));
-    sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.転送条件ID, a.転送運用ID, a.転送運用事業ID, a.転送運用業務ID, "
-                                  "a.転送業務区分ID"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZXStateRelation* condition =
-            FindStateRelation(sql.LoadInteger(QStringLiteral("運用ID")), sql.LoadInteger(QStringLiteral("運用事業ID")),
-                              sql.LoadInteger(QStringLiteral("転送条件ID")));
-        if (condition == nullptr)
-            continue;
-        auto* target = zx::zx_cast<TZXRelationGyomu>(condition->RelationGyomuList()->ZXAdd());
-        target->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("SEQNO"), target->SEQNO());
-        sql.LoadClass(QStringLiteral("転送運用ID"), target->TransUnyoGroupID());
-        sql.LoadClass(QStringLiteral("転送運用事業ID"), target->TransUnyoProjectID());
-        sql.LoadClass(QStringLiteral("転送運用業務ID"), target->TransUnyoGyomuID());
-        sql.LoadClass(QStringLiteral("転送業務区分ID"), target->TransGyomuKbnID());
-        sql.LoadClass(QStringLiteral("運用種別ID"), target->TransUnyoTypeID());
-        sql.LoadClass(QStringLiteral("プログラムID"), target->TransProgramID());
-    }
-    sql.Fin();
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddTable(kConditionTable);
+            AddScope(sql, QString());
+            sql.AddOrderBy(QStringLiteral("運用事業ID, 転送条件ID"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* condition = zx::zx_cast<TZXStateRelation>(FStateRelationList->ZXAdd());
+                condition->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("運用ID"), condition->ZXOpenKey()->ZXUnyoGroupID());
+                sql.LoadClass(QStringLiteral("運用事業ID"), condition->ZXOpenKey()->ZXUnyoProjectID());
+                sql.LoadClass(QStringLiteral("転送条件ID"), condition->TransConditionID());
+                sql.LoadClass(QStringLiteral("該当条件区分"), condition->JyokenKbn());
+                sql.LoadClass(QStringLiteral("状態IDS"), condition->StateIDS());
+            }
+            return true;
+        });
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddField(QStringLiteral("a.*"));
+            sql.AddField(QStringLiteral("b.運用種別ID"));
+            sql.AddField(QStringLiteral("c.プログラムID"));
+            sql.AddTable(kTargetTable, QStringLiteral("a"));
+            sql.AddTable(QStringLiteral("GROUPWARE.UG運用事業"), QStringLiteral("b"));
+            sql.AddTable(QStringLiteral("GROUPWARE.UG運用業務"), QStringLiteral("c"));
+            AddScope(sql, QStringLiteral("a."));
+            sql.AddWhereString(QStringLiteral("a.転送運用ID = b.運用グループID"));
+            sql.AddWhereString(QStringLiteral("a.転送運用事業ID = b.運用事業ID"));
+            sql.AddWhereString(QStringLiteral("a.転送運用ID = c.運用グループID"));
+            sql.AddWhereString(QStringLiteral("a.転送運用事業ID = c.運用事業ID"));
+            sql.AddWhereString(QStringLiteral("a.転送運用業務ID = c.運用業務ID"));
+            sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.転送条件ID, a.転送運用ID, a.転送運用事業ID, a.転送運用業務ID, "
+                                          "a.転送業務区分ID"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                TZXStateRelation* condition = FindStateRelation(sql.LoadInteger(QStringLiteral("運用ID")),
+                                                                sql.LoadInteger(QStringLiteral("運用事業ID")),
+                                                                sql.LoadInteger(QStringLiteral("転送条件ID")));
+                if (condition == nullptr)
+                    continue;
+                auto* target = zx::zx_cast<TZXRelationGyomu>(condition->RelationGyomuList()->ZXAdd());
+                target->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("SEQNO"), target->SEQNO());
+                sql.LoadClass(QStringLiteral("転送運用ID"), target->TransUnyoGroupID());
+                sql.LoadClass(QStringLiteral("転送運用事業ID"), target->TransUnyoProjectID());
+                sql.LoadClass(QStringLiteral("転送運用業務ID"), target->TransUnyoGyomuID());
+                sql.LoadClass(QStringLiteral("転送業務区分ID"), target->TransGyomuKbnID());
+                sql.LoadClass(QStringLiteral("運用種別ID"), target->TransUnyoTypeID());
+                sql.LoadClass(QStringLiteral("プログラムID"), target->TransProgramID());
+            }
+            return true;
+        });
     return true;
 }
 

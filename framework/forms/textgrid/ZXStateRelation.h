@@ -10,6 +10,8 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXStringList.h"
 
+class TZXReadTogether;
+
 class TZXSQL;
 
 // One target business of a condition.
@@ -87,6 +89,9 @@ public:
     bool IsStateUsed(int AUnyoProjectID, int AStateID) const;
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the conditions and
+    // their targets read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Replaces the conditions within the scope.
     bool SaveToDB() override;
     bool DeleteDB() override;

@@ -36,6 +36,7 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXNumberOf.h"
@@ -74,6 +75,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include <initializer_list>
 
 // The runtime of the module file the screens live in.
@@ -96,6 +99,13 @@ const TZXUserCtrl* HostUsers()
 {
     TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
     return menu != nullptr && menu->WaitStartupLoad() ? menu->UserCtrl() : nullptr;
+}
+
+// The key names the range's group and project.
+bool sameUnit(const TZXOpenKey& AKey, const TZXTantoRange& ARange)
+{
+    return ZXNumberOf(AKey.ZXUnyoGroupID()) == ZXNumberOf(ARange.UnyoGroupID()) &&
+           ZXNumberOf(AKey.ZXUnyoProjectID()) == ZXNumberOf(ARange.UnyoProjectID());
 }
 
 // The user's settings saved in a transaction of their own, as the record history saves them.
@@ -226,16 +236,21 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         FCurKirokusyaID.SetSyokuinID(context->inSyokuinCD);
         FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
     }
-    FHanyoKomoku->LoadFromDB();
-    FUnits->Load();
     FInitRiyosyaID = view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FStates->LoadFromDB();
-    FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FRelations->LoadFromDB();
-    // The value-state rules of every project of the group.
-    FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
-    FValueStates->LoadFromDB();
+    {
+        // The masters the screen shows, read in one statement.
+        TZXReadTogether masters(gFuncParam->clQuery1);
+        FHanyoKomoku->AddLoadTo(masters);
+        FUnits->AddLoadTo(masters);
+        FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FStates->AddLoadTo(masters);
+        FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FRelations->AddLoadTo(masters);
+        // The value-state rules of every project of the group.
+        FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FValueStates->AddLoadTo(masters);
+        masters.Run();
+    }
     FRulesReadAtOpening = true;
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
@@ -410,7 +425,24 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
 
     FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
-    FRoles->LoadFromDB();
+    {
+        // The range's roles, rules and warnings, and for the standard view the day's
+        // standard values and the schedules, read in one statement.
+        TZXReadTogether reads(gFuncParam->clQuery1);
+        FRoles->AddLoadTo(reads);
+        AddRulesAndWarningsTo(reads);
+        if (tbtnKaiso->isChecked()) {
+            FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+            FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+            FDefults->CKijunDate()->SetDate(dateOf(dtpKirokuDate->date()));
+            FDefults->AddLoadTo(reads);
+            FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+            FStdSchedules->CUnyoProjectID()->Assign(range->UnyoProjectID());
+            FStdSchedules->AddLoadTo(reads);
+            FStandardReadAhead = true;
+        }
+        reads.Run();
+    }
     const QStringList roleIDs = range->RoleList()->Strings();
     pnlRoleList->setVisible(!roleIDs.isEmpty());
     carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
@@ -421,7 +453,6 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FResidents->CRoomGroupList()->SetStrings(range->RoomGroupIDS()->Strings());
     FKomokuMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FKomokuMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
-    LoadRulesAndWarnings();
     FSelKomoku = nullptr;
     {
         // Room order where the project keeps rooms, kana order elsewhere.
@@ -488,12 +519,19 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     // The chosen item is found again by its ID: the reload frees the master's items.
     const int selected = FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0;
     FSelKomoku = nullptr;
-    FKomokuMaster->LoadFromDB();
-    // The item list names each item's classification.
-    BuildBunrui();
-    SetNoKirokuFlag();
-    FillKomokuList(selected);
-    LoadPatterns();
+    {
+        // The items and the range's patterns, read in one statement.
+        TZXReadTogether reads(gFuncParam->clQuery1);
+        FKomokuMaster->AddLoadTo(reads);
+        const bool patterns = AddPatternsTo(reads);
+        reads.Run();
+        // The item list names each item's classification.
+        BuildBunrui();
+        SetNoKirokuFlag();
+        FillKomokuList(selected);
+        if (patterns)
+            FillPatternList();
+    }
     StoreLastRange();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
@@ -565,6 +603,7 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 {
+    const bool readAhead = std::exchange(FStandardReadAhead, false);
     HidePopups();
     const bool standard = tbtnKaiso->isChecked();
     const bool realTime = btnRealTime->isChecked();
@@ -606,13 +645,22 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
     SetNoKirokuFlag();
     FillKomokuList();
-    FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
-    FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
-    FDefults->CKijunDate()->Assign(view->CKirokuDate());
-    FDefults->LoadFromDB();
+    // The range's standard values and schedules come with its roles when they were read
+    // for this range and day just before.
+    const bool valuesRead = readAhead && sameUnit(*FDefults->ZXOpenKey(), *range) &&
+                            FDefults->CKijunDate()->Date() == view->CKirokuDate()->Date();
+    const bool schedulesRead = readAhead && ZXNumberOf(FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()) ==
+                                                ZXNumberOf(range->UnyoGroupID()) &&
+                               ZXNumberOf(FStdSchedules->CUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID());
+    if (!valuesRead) {
+        FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+        FDefults->CKijunDate()->Assign(view->CKirokuDate());
+        FDefults->LoadFromDB();
+    }
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
-    LoadScheduleList();
+    LoadScheduleList(schedulesRead);
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }

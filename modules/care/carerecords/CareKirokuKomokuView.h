@@ -51,6 +51,7 @@ class TfrmTokkiSet;
 class TfrmTransSet;
 class TfrmZXWarningLevel;
 class TObject;
+class TZXReadTogether;
 class TZBWarningLevelView;
 namespace carereport {
 class ItemUnits;
@@ -384,7 +385,8 @@ private:
     void FillKomokuList(int ASelectedID);
     bool IsSchedulePage() const;
     // The range's schedules into cboSchedule, the chosen one kept; its entries listed.
-    void LoadScheduleList();
+    // The standard schedules of the range into the schedule list; ARead: loaded already.
+    void LoadScheduleList(bool ARead = false);
     void FillScheduleEntries();
     // The chosen entry's time ("hhnn") on the schedule page: a new record's time.
     QString ScheduleTime() const;
@@ -398,7 +400,10 @@ private:
     void RoomGroupCellText(int ACol, TObject* AObject, QString& AText) const;
     void RoomGroupRecordChanged(TZBCareKiroku& ARecord, int AColumn);
     // The range's record sets into sdgCareKirokuPTNList, the chosen one kept when listed.
-    void LoadPatterns();
+    // The range's patterns among the reads given (the list emptied now); false without a
+    // range. FillPatternList lists them once read.
+    bool AddPatternsTo(TZXReadTogether& AReads);
+    void FillPatternList();
     void LoadTimeListBefore();
     void TimeListCellText(int ACol, TObject* AObject, QString& AText) const;
     void DrawTimeListCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
@@ -456,9 +461,9 @@ private:
     // Rows holding many states grow to show all their marks.
     void FitRowHeights();
     void DrawCellMarks(QPainter& APainter, int ACol, const QRect& ARect, TObject* AObject) const;
-    // The project's states, transfer conditions and value-state rules, and the warnings of
-    // the range's project.
-    void LoadRulesAndWarnings();
+    // The transfer conditions and value-state rules of the range (unless the opening read
+    // them for it) and its warning levels and rules, among the reads given.
+    void AddRulesAndWarningsTo(TZXReadTogether& AReads);
     void BuildPreviewMenu();
     // With a role chosen, its item IDs as one sorted comma text; nothing without a role.
     QStringList RoleItems() const;
@@ -551,6 +556,11 @@ private:
     // While the screen opens: the transfer conditions and value-state rules were read
     // for the open key, which the first range's load need not read again.
     bool FRulesReadAtOpening = false;
+    // The standard values and schedules of the range were read with its roles, for the
+    // standard view shown next.
+    bool FStandardReadAhead = false;
+    // The pattern chosen before the patterns were read again.
+    int FSelectedPatternID = 0;
     int FSortKind = 0;
     int FOpenProjectID = 0;
     // The resident chosen last (padded ID): a reload selects that resident's first row.

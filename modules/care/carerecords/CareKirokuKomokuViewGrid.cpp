@@ -35,6 +35,7 @@
 #include "plans/monthlyplans/ZBRiyoRireki.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
@@ -466,7 +467,7 @@ TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, cons
     return link;
 }
 
-void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()
+void TfrmCareKirokuKomokuView::AddRulesAndWarningsTo(TZXReadTogether& AReads)
 {
     const TZXTantoRange* range = SelectedRange();
     if (range == nullptr)
@@ -482,18 +483,18 @@ void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()
     if (!readAtOpening) {
         FRelations->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
         FRelations->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
-        FRelations->LoadFromDB();
+        FRelations->AddLoadTo(AReads);
         FValueStates->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
         FValueStates->CUnyoProjectID()->SetIsNull(true);
-        FValueStates->LoadFromDB();
+        FValueStates->AddLoadTo(AReads);
     }
     for (TZXBasic* warnings : std::initializer_list<TZXBasic*>{FWarningLevels.get(), FWarningManage.get()}) {
         warnings->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
         warnings->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     }
-    FWarningLevels->LoadFromDB();
+    FWarningLevels->AddLoadTo(AReads);
     FWarningManage->CIsLoadDetail()->SetValue(true);
-    FWarningManage->LoadFromDB();
+    FWarningManage->AddLoadTo(AReads);
 }
 
 void TfrmCareKirokuKomokuView::FitRowHeights()

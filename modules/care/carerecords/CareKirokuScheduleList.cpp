@@ -63,7 +63,7 @@ bool TfrmCareKirokuKomokuView::IsSchedulePage() const
     return pctrlKirokuKomoku != nullptr && pctrlKirokuKomoku->currentIndex() == 1;
 }
 
-void TfrmCareKirokuKomokuView::LoadScheduleList()
+void TfrmCareKirokuKomokuView::LoadScheduleList(bool ARead)
 {
     const TZXTantoRange* range = SelectedRange();
     const int chosen = cboSchedule->currentIndex() >= 0 ? cboSchedule->currentData().toInt() : -1;
@@ -77,9 +77,11 @@ void TfrmCareKirokuKomokuView::LoadScheduleList()
     cboSchedule->clear();
     if (range == nullptr)
         return;
-    FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
-    FStdSchedules->CUnyoProjectID()->Assign(range->UnyoProjectID());
-    FStdSchedules->LoadFromDB();
+    if (!ARead) {
+        FStdSchedules->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        FStdSchedules->CUnyoProjectID()->Assign(range->UnyoProjectID());
+        FStdSchedules->LoadFromDB();
+    }
     for (int index = 0; index < FStdSchedules->CKScheduleList()->Count(); ++index) {
         const TZBCKSchedule* schedule = FStdSchedules->CKSchedule(index);
         if (ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID()))

@@ -20,6 +20,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/reports/CareListRecords.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -208,19 +209,30 @@ int TfrmCareKirokuKomokuView::UsageKindCount() const
     return type != nullptr ? type->RiyoKbnList()->Count() : 0;
 }
 
-void TfrmCareKirokuKomokuView::LoadPatterns()
+bool TfrmCareKirokuKomokuView::AddPatternsTo(TZXReadTogether& AReads)
 {
     const TZXTantoRange* range = SelectedRange();
-    const int selected = FSelPattern != nullptr ? valueOf(FSelPattern->PTNID()) : 0;
+    FSelectedPatternID = FSelPattern != nullptr ? valueOf(FSelPattern->PTNID()) : 0;
     FSelPattern = nullptr;
-    const QSignalBlocker blocker(sdgCareKirokuPTNList);
-    sdgCareKirokuPTNList->clear();
+    {
+        const QSignalBlocker blocker(sdgCareKirokuPTNList);
+        sdgCareKirokuPTNList->clear();
+    }
     if (range == nullptr)
-        return;
+        return false;
     FPatterns->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
     FPatterns->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FPatterns->CRoleID()->Assign(FKomokuMaster->CRoleID());
-    FPatterns->LoadFromDB();
+    FPatterns->AddLoadTo(AReads);
+    return true;
+}
+
+void TfrmCareKirokuKomokuView::FillPatternList()
+{
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    const QSignalBlocker blocker(sdgCareKirokuPTNList);
     const carerecords::RangeProject project = rangeProjectOf(range);
     for (int index = 0; index < FPatterns->CareKirokuPTNList()->Count(); ++index) {
         TZBCareKirokuPTN* pattern = FPatterns->CareKirokuPTN(index);
@@ -228,7 +240,7 @@ void TfrmCareKirokuKomokuView::LoadPatterns()
             continue;
         auto* entry = new QListWidgetItem(pattern->PTNName()->Text(), sdgCareKirokuPTNList);
         entry->setData(Qt::UserRole, QVariant::fromValue<void*>(pattern));
-        if (valueOf(pattern->PTNID()) == selected) {
+        if (valueOf(pattern->PTNID()) == FSelectedPatternID) {
             sdgCareKirokuPTNList->setCurrentItem(entry);
             FSelPattern = pattern;
         }

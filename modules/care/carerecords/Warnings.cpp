@@ -7,6 +7,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
@@ -112,26 +113,32 @@ TZBWarningLevel* TZBWarningLevelView::FindLevel(int AWarningLevelID) const
 
 bool TZBWarningLevelView::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZBWarningLevelView::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
     FWarningLevelList->Clear();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kLevelTable);
-    addProject(sql, *ZXOpenKey());
-    sql.AddOrderBy(QStringLiteral("順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* level = zx::zx_cast<TZBWarningLevel>(FWarningLevelList->ZXAdd());
-        level->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("警告レベルID"), level->WarningLevelID());
-        sql.LoadClass(QStringLiteral("名称"), level->WarningLevelName());
-        const QString colour = sql.LoadString(QStringLiteral("色"));
-        level->DispColor()->SetColor(colour.isEmpty() ? kWhite : sql.LoadInteger(QStringLiteral("色")));
-    }
-    sql.Fin();
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddTable(kLevelTable);
+            addProject(sql, *ZXOpenKey());
+            sql.AddOrderBy(QStringLiteral("順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* level = zx::zx_cast<TZBWarningLevel>(FWarningLevelList->ZXAdd());
+                level->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("警告レベルID"), level->WarningLevelID());
+                sql.LoadClass(QStringLiteral("名称"), level->WarningLevelName());
+                const QString colour = sql.LoadString(QStringLiteral("色"));
+                level->DispColor()->SetColor(colour.isEmpty() ? kWhite : sql.LoadInteger(QStringLiteral("色")));
+            }
+            return true;
+        });
     return true;
 }
 
@@ -420,72 +427,77 @@ TZBWarningManage* TZBWarningManageCtrl::FindWarning(int AWarningID) const
 
 bool TZBWarningManageCtrl::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZBWarningManageCtrl::AddLoadTo(TZXReadTogether& AReads)
+{
     if (!TZXBasic::LoadFromDB())
         return false;
     FWarningManageList->Clear();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.*, b.順位 as レベル順位"));
-    sql.AddTable(kRuleTable, QStringLiteral("a"));
-    sql.AddTable(kLevelTable, QStringLiteral("b"));
-    addProject(sql, *ZXOpenKey(), QStringLiteral("a"));
-    sql.AddWhereString(QStringLiteral("a.運用グループID = b.運用グループID(+)"));
-    sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID(+)"));
-    sql.AddWhereString(QStringLiteral("a.警告レベルID = b.警告レベルID(+)"));
-    sql.AddOrderBy(QStringLiteral("a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* rule = zx::zx_cast<TZBWarningManage>(FWarningManageList->ZXAdd());
-        rule->OpenKeyAssign(ZXOpenKey());
-        rule->ReadRow();
-        sql.LoadClass(QStringLiteral("レベル順位"), rule->V_LevelJuni());
-    }
-    sql.Fin();
-    if (!FCIsLoadDetail->Value())
-        return true;
-
-    return LoadDetails();
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddField(QStringLiteral("a.*, b.順位 as レベル順位"));
+            sql.AddTable(kRuleTable, QStringLiteral("a"));
+            sql.AddTable(kLevelTable, QStringLiteral("b"));
+            addProject(sql, *ZXOpenKey(), QStringLiteral("a"));
+            sql.AddWhereString(QStringLiteral("a.運用グループID = b.運用グループID(+)"));
+            sql.AddWhereString(QStringLiteral("a.運用事業ID = b.運用事業ID(+)"));
+            sql.AddWhereString(QStringLiteral("a.警告レベルID = b.警告レベルID(+)"));
+            sql.AddOrderBy(QStringLiteral("a.順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* rule = zx::zx_cast<TZBWarningManage>(FWarningManageList->ZXAdd());
+                rule->OpenKeyAssign(ZXOpenKey());
+                rule->ReadRow();
+                sql.LoadClass(QStringLiteral("レベル順位"), rule->V_LevelJuni());
+            }
+            return true;
+        });
+    if (FCIsLoadDetail->Value())
+        AddDetailsTo(AReads);
+    return true;
 }
 
-bool TZBWarningManageCtrl::LoadDetails()
+void TZBWarningManageCtrl::AddDetailsTo(TZXReadTogether& AReads)
 {
     // The rules' conditions (detail kind 1, by rule and condition) and residents (kind 2,
     // by rule and name reading) in one read.
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("u.*"));
-    sql.AddTable(QStringLiteral(
-                     "(select 1 as 明細区分, c.運用グループID, c.運用事業ID, c.警告ID, c.条件ID, c.記録値枝番, c.記録値1, "
-                     "c.記録値2, c.判定区分, null as 利用者ID, null as 氏名姓, null as 氏名名, null as 氏名カナ "
-                     "from GROUPWARE.UG警告管理条件 c "
-                     "union all "
-                     "select 2, a.運用グループID, a.運用事業ID, a.警告ID, null, null, null, null, null, a.利用者ID, b.氏名姓, "
-                     "b.氏名名, b.氏名姓カナ || b.氏名名カナ "
-                     "from GROUPWARE.UG警告管理利用者 a, BASIC.要介護者マスタ b where a.利用者ID = b.ＩＤ番号)"),
-                 QStringLiteral("u"));
-    addProject(sql, *ZXOpenKey(), QStringLiteral("u"));
-    sql.AddOrderBy(QStringLiteral("u.明細区分, u.警告ID, u.条件ID, u.氏名カナ, u.利用者ID"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZBWarningManage* rule = FindWarning(sql.LoadInteger(QStringLiteral("警告ID")));
-        if (rule == nullptr)
-            continue;
-        if (sql.LoadInteger(QStringLiteral("明細区分")) == 1) {
-            auto* condition = zx::zx_cast<TZBWarningManageJyoken>(rule->JyokenList()->ZXAdd());
-            condition->OpenKeyAssign(ZXOpenKey());
-            TZBWarningManage::ReadJyoken(*condition);
-        } else {
-            auto* resident = zx::zx_cast<TZBWarningManageRiyosya>(rule->RiyosyaList()->ZXAdd());
-            resident->OpenKeyAssign(ZXOpenKey());
-            TZBWarningManage::ReadRiyosya(*resident);
-        }
-    }
-    sql.Fin();
-    return true;
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddField(QStringLiteral("u.*"));
+            sql.AddTable(
+                QStringLiteral(
+                    "(select 1 as 明細区分, c.運用グループID, c.運用事業ID, c.警告ID, c.条件ID, c.記録値枝番, c.記録値1, "
+                    "c.記録値2, c.判定区分, null as 利用者ID, null as 氏名姓, null as 氏名名, null as 氏名カナ "
+                    "from GROUPWARE.UG警告管理条件 c "
+                    "union all "
+                    "select 2, a.運用グループID, a.運用事業ID, a.警告ID, null, null, null, null, null, a.利用者ID, b.氏名姓, "
+                    "b.氏名名, b.氏名姓カナ || b.氏名名カナ "
+                    "from GROUPWARE.UG警告管理利用者 a, BASIC.要介護者マスタ b where a.利用者ID = b.ＩＤ番号)"),
+                QStringLiteral("u"));
+            addProject(sql, *ZXOpenKey(), QStringLiteral("u"));
+            sql.AddOrderBy(QStringLiteral("u.明細区分, u.警告ID, u.条件ID, u.氏名カナ, u.利用者ID"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                TZBWarningManage* rule = FindWarning(sql.LoadInteger(QStringLiteral("警告ID")));
+                if (rule == nullptr)
+                    continue;
+                if (sql.LoadInteger(QStringLiteral("明細区分")) == 1) {
+                    auto* condition = zx::zx_cast<TZBWarningManageJyoken>(rule->JyokenList()->ZXAdd());
+                    condition->OpenKeyAssign(ZXOpenKey());
+                    TZBWarningManage::ReadJyoken(*condition);
+                } else {
+                    auto* resident = zx::zx_cast<TZBWarningManageRiyosya>(rule->RiyosyaList()->ZXAdd());
+                    resident->OpenKeyAssign(ZXOpenKey());
+                    TZBWarningManage::ReadRiyosya(*resident);
+                }
+            }
+            return true;
+        });
 }
 
 void TZBWarningManageCtrl::GetWarningLevel(const TZBCKKomoku& AItem, const TZXKirokuKomokuValue& AValue,

@@ -12,6 +12,7 @@
 #include "framework/core/ZXIdentifiers.h"
 
 class TZBCKKomoku;
+class TZXReadTogether;
 class TZXKirokuKomokuValue;
 
 class TZBWarningLevel : public TZXBasic {
@@ -42,6 +43,9 @@ public:
     TZBWarningLevel* FindLevel(int AWarningLevelID) const;
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the levels read when
+    // the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites the project's levels, ordered 1, 2, 3 … in list order.
     bool SaveToDB() override;
     bool DeleteDB() override;
@@ -146,6 +150,9 @@ public:
     TZXBoolean* CIsLoadDetail() const { return FCIsLoadDetail; }
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the rules (and their
+    // details when asked for) read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     TZBWarningManage* FindWarning(int AWarningID) const;
     // The level the rules give the value of the item for the resident (padded ID), as
     // decimal text, empty when none matches; AApplicable tells whether any rule in force
@@ -154,7 +161,7 @@ public:
                          bool& AApplicable, QString& ALevel) const;
 
 private:
-    bool LoadDetails();
+    void AddDetailsTo(TZXReadTogether& AReads);
 
     TZXList* FWarningManageList;
     TZXBoolean* FCIsLoadDetail;

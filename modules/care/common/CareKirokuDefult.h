@@ -8,6 +8,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
+class TZXReadTogether;
+
 // One standard value of one resident (its open key) and item (KomokuID).
 class TZVKaigoKihonJyoho : public TZXKirokuKomokuValue {
     ZX_CLASS(TZVKaigoKihonJyoho)
@@ -35,6 +37,9 @@ public:
     TZVKaigoKihonJyoho* Defult(int AIndex) const;
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the values read when
+    // the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // The first value of the resident (padded ID) and item, or none.
     TZVKaigoKihonJyoho* FindDefult(const QString& ARiyosyaID, int AKomokuID) const;
 

@@ -70,21 +70,17 @@ bool loadUnitChildren(TZXSQL& ASql, const TZXList& AHeaders, const QString& AHea
     return true;
 }
 
-// Runs the select ASql holds of header rows outer-joined to their child rows, the rows of a
-// header together and its children in their order, and appends a header per header key
-// (the row's group, unit and header ID in column AHeaderColumn) to AHeaders, as
+// Reads the rows ASql stands on of header rows outer-joined to their child rows, the rows
+// of a header together and its children in their order, and appends a header per header
+// key (the row's group, unit and header ID in column AHeaderColumn) to AHeaders, as
 // loadUnitHeaders does, and each child row under it, as loadUnitChildren does. A row whose
-// child column AChildColumn is null is a header without children. False after a failed
-// statement.
+// child column AChildColumn is null is a header without children.
 template <class Header, class Child, class ReadHeader, class ReadChild>
-bool loadUnitHeadersWithChildren(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenKey* AKey,
+void readUnitHeadersWithChildren(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenKey* AKey,
                                  const QString& AHeaderColumn, const QString& AChildColumn,
                                  TZXList* (Header::*AChildren)() const, ReadHeader&& AReadHeader,
                                  ReadChild&& AReadChild)
 {
-    ASql.Run();
-    if (ASql.Error())
-        return false;
     Header* header = nullptr;
     QString headerKey;
     for (; !ASql.GetEOF(); ASql.Next()) {
@@ -105,6 +101,22 @@ bool loadUnitHeadersWithChildren(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenK
         child->OpenKeyAssign(header->ZXOpenKey());
         AReadChild(*child);
     }
+}
+
+// Runs the select ASql holds of header rows outer-joined to their child rows and reads them
+// as readUnitHeadersWithChildren does. False after a failed statement.
+template <class Header, class Child, class ReadHeader, class ReadChild>
+bool loadUnitHeadersWithChildren(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenKey* AKey,
+                                 const QString& AHeaderColumn, const QString& AChildColumn,
+                                 TZXList* (Header::*AChildren)() const, ReadHeader&& AReadHeader,
+                                 ReadChild&& AReadChild)
+{
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    readUnitHeadersWithChildren<Header, Child>(ASql, AHeaders, AKey, AHeaderColumn, AChildColumn, AChildren,
+                                               std::forward<ReadHeader>(AReadHeader),
+                                               std::forward<ReadChild>(AReadChild));
     ASql.Fin();
     return true;
 }

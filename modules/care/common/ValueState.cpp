@@ -6,6 +6,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -57,45 +58,51 @@ TZBKirokuValueState* TZXKirokuValueStateView::ValueState(int AIndex) const
 
 bool TZXKirokuValueStateView::LoadFromDB()
 {
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
+}
+
+bool TZXKirokuValueStateView::AddLoadTo(TZXReadTogether& AReads)
+{
     SetRecordGuard(carerows::unitGuard({kRuleTable}, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
                                        FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID));
     if (!TZXBasic::LoadFromDB())
         return false;
     FKirokuValueStateList->Clear();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.*, c.コンポーネントID, b.非表示フラグ"));
-    sql.AddTable(kRuleTable, QStringLiteral("a"));
-    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("b"));
-    sql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("c"));
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCUnyoProjectID->IsNull())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         FCUnyoProjectID);
-    }
-    for (const char* join : {"a.運用ID = b.運用ID", "a.運用事業ID = b.運用事業ID", "a.ケア記録項目ID = b.ケア記録項目ID",
-                             "b.汎用項目ID = c.汎用項目ID"})
-        sql.AddWhereString(QString::fromUtf8(join));
-    sql.AddOrderBy(ZXNumberOf(FCSort) == 1 ? QStringLiteral("b.非表示フラグ, a.順位") : QStringLiteral("a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* rule = zx::zx_cast<TZBKirokuValueState>(FKirokuValueStateList->ZXAdd());
-        rule->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用ID"), rule->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), rule->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("SEQ"), rule->SEQ());
-        sql.LoadClass(QStringLiteral("ケア記録項目ID"), rule->CKKomokuID());
-        rule->KomokuID()->Assign(rule->CKKomokuID());
-        rule->SetClassTypeName(sql.LoadInteger(QStringLiteral("コンポーネントID")));
-        sql.LoadClass(QStringLiteral("記録値TEXT"), rule->ValueDBText());
-        sql.LoadClass(QStringLiteral("記録値NUM"), rule->ValueDBNum());
-        rule->DBValueToValue();
-        sql.LoadClass(QStringLiteral("状態IDS"), rule->StateIDS());
-    }
-    sql.Fin();
+    AReads.Add(
+        [this](TZXSQL& sql) {
+            sql.AddField(QStringLiteral("a.*, c.コンポーネントID, b.非表示フラグ"));
+            sql.AddTable(kRuleTable, QStringLiteral("a"));
+            sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("b"));
+            sql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("c"));
+            if (!FCIsAllUnyoGroup->Value()) {
+                sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
+                if (!FCUnyoProjectID->IsNull())
+                    sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
+                                 FCUnyoProjectID);
+            }
+            for (const char* join : {"a.運用ID = b.運用ID", "a.運用事業ID = b.運用事業ID",
+                                     "a.ケア記録項目ID = b.ケア記録項目ID", "b.汎用項目ID = c.汎用項目ID"})
+                sql.AddWhereString(QString::fromUtf8(join));
+            sql.AddOrderBy(ZXNumberOf(FCSort) == 1 ? QStringLiteral("b.非表示フラグ, a.順位") : QStringLiteral("a.順位"));
+        },
+        [this](TZXSQL& sql) {
+            for (; !sql.GetEOF(); sql.Next()) {
+                auto* rule = zx::zx_cast<TZBKirokuValueState>(FKirokuValueStateList->ZXAdd());
+                rule->OpenKeyAssign(ZXOpenKey());
+                sql.LoadClass(QStringLiteral("運用ID"), rule->ZXOpenKey()->ZXUnyoGroupID());
+                sql.LoadClass(QStringLiteral("運用事業ID"), rule->ZXOpenKey()->ZXUnyoProjectID());
+                sql.LoadClass(QStringLiteral("SEQ"), rule->SEQ());
+                sql.LoadClass(QStringLiteral("ケア記録項目ID"), rule->CKKomokuID());
+                rule->KomokuID()->Assign(rule->CKKomokuID());
+                rule->SetClassTypeName(sql.LoadInteger(QStringLiteral("コンポーネントID")));
+                sql.LoadClass(QStringLiteral("記録値TEXT"), rule->ValueDBText());
+                sql.LoadClass(QStringLiteral("記録値NUM"), rule->ValueDBNum());
+                rule->DBValueToValue();
+                sql.LoadClass(QStringLiteral("状態IDS"), rule->StateIDS());
+            }
+            return true;
+        });
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class TZXReadTogether;
+
 class TZBCareKiroku;
 class TZXFrTransInfo;
 class TZXRelationGyomu;
@@ -56,6 +58,9 @@ public:
     TZXBoolean* UpdateFlg() const { return FUpdateFlg; }
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the rules read when
+    // the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites the scope with the rules in list order.
     bool SaveToDB() override;
     bool DeleteDB() override;

@@ -5,6 +5,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -424,15 +425,45 @@ bool TZBCareKirokuM::LoadFromDB()
     return LoadItems();
 }
 
-bool TZBCareKirokuM::LoadItems()
+bool TZBCareKirokuM::AddLoadTo(TZXReadTogether& AReads)
+{
+    SetRecordGuard(carerows::unitGuard({kItemTable, kSanteiTable},
+                                       FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                       FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID()));
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    StartItems();
+    AReads.Add([this](TZXSQL& sql) { BuildItems(sql); },
+               [this](TZXSQL& sql) {
+                   ReadItems(sql);
+                   return true;
+               });
+    AReads.Add(&TZBCareKirokuM::BuildListContents, [this](TZXSQL& sql) {
+        ReadListContents(sql);
+        if (ReadOnlyCopy())
+            FIsLoaded->SetValue(true);
+        return true;
+    });
+    if (!ReadOnlyCopy())
+        AReads.Add([this](TZXSQL& sql) { BuildSanteiKomoku(sql); },
+                   [this](TZXSQL& sql) {
+                       ReadSanteiKomoku(sql);
+                       FIsLoaded->SetValue(true);
+                       return true;
+                   });
+    return true;
+}
+
+void TZBCareKirokuM::StartItems()
 {
     FCKKomokuList->Clear();
     FV_NotDispCKKomokuList->Clear();
-    const QStringList words = searchWords(FCSearchKeyWord->Text());
-    FLoadedNarrowed = !words.isEmpty() || !FCCKBunruiID->IsNull() || !FCRoleID->IsNull();
+    FLoadedNarrowed = !searchWords(FCSearchKeyWord->Text()).isEmpty() || !FCCKBunruiID->IsNull() || !FCRoleID->IsNull();
+}
 
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
+void TZBCareKirokuM::BuildItems(TZXSQL& ASql)
+{
+    TZXSQL& sql = ASql;
     sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.ケア記録項目ID, a.汎用項目ID as 項目汎用項目ID, a.名称, "
                                 "a.ケア記録分類ID, a.主体ID, a.介護基本設定区分, a.順位 as 項目順位, a.モバイル端末使用区分, "
                                 "a.非表示フラグ, c.*"));
@@ -452,12 +483,13 @@ bool TZBCareKirokuM::LoadItems()
     }
     // Every word must occur in the item name and classification name, letter case
     // ignored; the words are bound, never written into the statement.
-    std::vector<std::unique_ptr<TZXText>> boundWords;
+    const QStringList words = searchWords(FCSearchKeyWord->Text());
+    FBoundWords.clear();
     for (int index = 0; index < words.size(); ++index) {
-        boundWords.push_back(std::make_unique<TZXText>());
-        boundWords.back()->SetText(words.at(index).toUpper());
+        FBoundWords.push_back(std::make_unique<TZXText>());
+        FBoundWords.back()->SetText(words.at(index).toUpper());
         const QString param = QStringLiteral("KeyWord%1").arg(index);
-        sql.AddWhereParam(param, boundWords.back().get());
+        sql.AddWhereParam(param, FBoundWords.back().get());
         sql.AddWhereString(QStringLiteral("INSTR(UPPER(a.名称 || ' ' || NVL(b.ケア記録分類名, ' ')), :%1) > 0").arg(param));
     }
     if (!FCCKBunruiID->IsNull())
@@ -470,10 +502,11 @@ bool TZBCareKirokuM::LoadItems()
     }
     sql.AddOrderBy(ZXNumberOf(FCSort) == 1 ? QStringLiteral("a.運用事業ID, a.非表示フラグ, b.順位, a.順位")
                                          : QStringLiteral("a.運用事業ID, b.順位, a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
+}
+
+void TZBCareKirokuM::ReadItems(TZXSQL& ASql)
+{
+    for (; !ASql.GetEOF(); ASql.Next()) {
         auto* item = zx::zx_cast<TZBCKKomoku>(FCKKomokuList->ZXAdd());
         item->OpenKeyAssign(ZXOpenKey());
         item->ReadRow();
@@ -482,6 +515,18 @@ bool TZBCareKirokuM::LoadItems()
             copy->Assign(item);
         }
     }
+}
+
+bool TZBCareKirokuM::LoadItems()
+{
+    StartItems();
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    BuildItems(sql);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    ReadItems(sql);
     sql.Fin();
     if (!LoadListContents() || (!ReadOnlyCopy() && !LoadSanteiKomoku()))
         return false;
@@ -489,17 +534,14 @@ bool TZBCareKirokuM::LoadItems()
     return true;
 }
 
-bool TZBCareKirokuM::LoadListContents()
+void TZBCareKirokuM::BuildListContents(TZXSQL& ASql)
 {
-    if (FCKKomokuList->Count() == 0)
-        return true;
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目リスト内容"));
-    sql.AddOrderBy(QStringLiteral("汎用項目ID, 順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
+    ASql.AddTable(QStringLiteral("GROUPWARE.MK汎用項目リスト内容"));
+    ASql.AddOrderBy(QStringLiteral("汎用項目ID, 順位"));
+}
+
+void TZBCareKirokuM::ReadListContents(TZXSQL& ASql)
+{
     const auto addTo = [this](TZXList* list, int hanyoID) {
         for (int index = 0; index < list->Count(); ++index) {
             auto* item = zx::zx_cast<TZBCKKomoku>(list->Items(index));
@@ -508,21 +550,31 @@ bool TZBCareKirokuM::LoadListContents()
                     ->ReadRow(true);
         }
     };
-    for (; !sql.GetEOF(); sql.Next()) {
-        const int hanyoID = sql.LoadInteger(QStringLiteral("汎用項目ID"));
+    for (; !ASql.GetEOF(); ASql.Next()) {
+        const int hanyoID = ASql.LoadInteger(QStringLiteral("汎用項目ID"));
         addTo(FCKKomokuList, hanyoID);
         addTo(FV_NotDispCKKomokuList, hanyoID);
     }
-    sql.Fin();
-    return true;
 }
 
-bool TZBCareKirokuM::LoadSanteiKomoku()
+bool TZBCareKirokuM::LoadListContents()
 {
     if (FCKKomokuList->Count() == 0)
         return true;
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
+    BuildListContents(sql);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    ReadListContents(sql);
+    sql.Fin();
+    return true;
+}
+
+void TZBCareKirokuM::BuildSanteiKomoku(TZXSQL& ASql) const
+{
+    TZXSQL& sql = ASql;
     sql.AddField(QStringLiteral("a.*, k.社会資源ＣＤ"));
     sql.AddTable(kSanteiTable, QStringLiteral("a"));
     sql.AddTable(QStringLiteral("BASIC.サービス機関"), QStringLiteral("k"));
@@ -535,9 +587,11 @@ bool TZBCareKirokuM::LoadSanteiKomoku()
                          ZXOpenKey()->ZXUnyoProjectID());
     }
     sql.AddOrderBy(QStringLiteral("a.ケア記録項目ID, a.算定ID"));
-    sql.Run();
-    if (sql.Error())
-        return false;
+}
+
+void TZBCareKirokuM::ReadSanteiKomoku(TZXSQL& ASql)
+{
+    TZXSQL& sql = ASql;
     for (; !sql.GetEOF(); sql.Next()) {
         TZBCKKomoku* item = FindCKKomoku(sql.LoadInteger(QStringLiteral("運用ID")),
                                          sql.LoadInteger(QStringLiteral("運用事業ID")),
@@ -552,6 +606,19 @@ bool TZBCareKirokuM::LoadSanteiKomoku()
         sql.LoadClass(QStringLiteral("算定有無"), santei->SanteiUmu());
         sql.LoadClass(QStringLiteral("社会資源ＣＤ"), santei->SigenID());
     }
+}
+
+bool TZBCareKirokuM::LoadSanteiKomoku()
+{
+    if (FCKKomokuList->Count() == 0)
+        return true;
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    BuildSanteiKomoku(sql);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    ReadSanteiKomoku(sql);
     sql.Fin();
     return true;
 }

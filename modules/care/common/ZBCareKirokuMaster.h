@@ -12,7 +12,12 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/system/ZXSyubetuEnv.h"
 
+#include <memory>
+#include <vector>
+
 class TZXKirokuKomokuValue;
+class TZXReadTogether;
+class TZXSQL;
 
 // One calculation item attached to a care-record item.
 class TZBSanteiKomoku : public TZXBasic {
@@ -131,6 +136,10 @@ public:
     // A copy held only for reading (SetReadOnlyCopy) leaves the items' calculation items
     // out: they are kept with the items on their own screen and serve nothing shown.
     bool LoadFromDB() override;
+    // The same load among other reads made in one statement (the items, their list
+    // contents and, unless held only for reading, their calculation items): emptied now,
+    // read when the reads run. False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites every item of the scope from the list. A master loaded narrowed would
     // drop the items it left out: such a save is refused with a message and writes
     // nothing.
@@ -143,6 +152,15 @@ protected:
     bool LoadItems();
 
 private:
+    // Empties the lists and notes whether the load is narrowed.
+    void StartItems();
+    // The reads of the load, each put on a statement and read from its rows.
+    void BuildItems(TZXSQL& ASql);
+    void ReadItems(TZXSQL& ASql);
+    static void BuildListContents(TZXSQL& ASql);
+    void ReadListContents(TZXSQL& ASql);
+    void BuildSanteiKomoku(TZXSQL& ASql) const;
+    void ReadSanteiKomoku(TZXSQL& ASql);
     bool LoadListContents();
     bool LoadSanteiKomoku();
     bool StampUpdateTime() const;
@@ -158,6 +176,8 @@ private:
     TZXList* FV_NotDispCKKomokuList;
     TZXNumber* FCSort;
     bool FLoadedNarrowed = false;
+    // The search words as bound by the items' read, kept until it has run.
+    std::vector<std::unique_ptr<TZXText>> FBoundWords;
 };
 
 // One classification with copies of its items.

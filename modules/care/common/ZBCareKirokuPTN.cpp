@@ -8,6 +8,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -274,6 +275,38 @@ QString TZBCareKirokuPTNView::NarrowedSaveMessage()
 
 bool TZBCareKirokuPTNView::LoadFromDB()
 {
+    if (!StartLoad())
+        return false;
+    // A role narrows the patterns and their items apart: that load keeps its two reads.
+    if (FLoadedForRole)
+        return LoadPatterns() && LoadItems();
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    BuildPatternsWithItems(sql);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    ReadPatternsWithItems(sql);
+    sql.Fin();
+    return true;
+}
+
+bool TZBCareKirokuPTNView::AddLoadTo(TZXReadTogether& AReads)
+{
+    if (!StartLoad())
+        return false;
+    if (FLoadedForRole)
+        return LoadPatterns() && LoadItems();
+    AReads.Add([this](TZXSQL& sql) { BuildPatternsWithItems(sql); },
+               [this](TZXSQL& sql) {
+                   ReadPatternsWithItems(sql);
+                   return true;
+               });
+    return true;
+}
+
+bool TZBCareKirokuPTNView::StartLoad()
+{
     SetRecordGuard(carerows::unitGuard({kPatternTable, kPatternItemTable},
                                        FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
                                        FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID()));
@@ -281,16 +314,12 @@ bool TZBCareKirokuPTNView::LoadFromDB()
         return false;
     FCareKirokuPTNList->Clear();
     FLoadedForRole = !FCRoleID->IsNull();
-    // A role narrows the patterns and their items apart: that load keeps its two reads.
-    if (FLoadedForRole)
-        return LoadPatterns() && LoadItems();
-    return LoadPatternsWithItems();
+    return true;
 }
 
-bool TZBCareKirokuPTNView::LoadPatternsWithItems()
+void TZBCareKirokuPTNView::BuildPatternsWithItems(TZXSQL& ASql) const
 {
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    TZXSQL& sql = ASql;
     // An item row counts only with its item master and general item, as the items'
     // own read joins them.
     sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.記録パターンID, a.記録パターン名, a.順位, a.使用区分, "
@@ -312,11 +341,15 @@ bool TZBCareKirokuPTNView::LoadPatternsWithItems()
     // The patterns in rank order, each with its items in theirs; the pattern's key keeps
     // its rows together where ranks tie.
     sql.AddOrderBy(QStringLiteral("a.順位, a.運用ID, a.運用事業ID, a.記録パターンID, i.順位, i.ケア記録項目ID"));
-    return carerows::loadUnitHeadersWithChildren<TZBCareKirokuPTN, TZBCKKomoku>(
-        sql, *FCareKirokuPTNList, ZXOpenKey(), QStringLiteral("記録パターンID"), QStringLiteral("汎用項目有無"),
+}
+
+void TZBCareKirokuPTNView::ReadPatternsWithItems(TZXSQL& ASql)
+{
+    carerows::readUnitHeadersWithChildren<TZBCareKirokuPTN, TZBCKKomoku>(
+        ASql, *FCareKirokuPTNList, ZXOpenKey(), QStringLiteral("記録パターンID"), QStringLiteral("汎用項目有無"),
         &TZBCareKirokuPTN::CKPTNKomokuList,
-        [&sql](TZBCareKirokuPTN& pattern) { readPattern(sql, pattern); },
-        [&sql](TZBCKKomoku& item) { readItem(sql, item, true); });
+        [&ASql](TZBCareKirokuPTN& pattern) { readPattern(ASql, pattern); },
+        [&ASql](TZBCKKomoku& item) { readItem(ASql, item, true); });
 }
 
 bool TZBCareKirokuPTNView::LoadPatterns()

@@ -9,6 +9,9 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 
+class TZXReadTogether;
+class TZXSQL;
+
 class TZBCKKomoku;
 
 // One pattern; its open key holds its group and project.
@@ -65,6 +68,10 @@ public:
     TZXBoolean* UpdateFlg() const { return FUpdateFlg; }
 
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the patterns with
+    // their items read when the reads run (a load narrowed by a role is made now, by its
+    // two reads of its own). False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites the whole scope: the list order becomes the patterns' positions from 1,
     // each pattern's items are stored with positions from 1. A view loaded for a role
     // would drop what the role does not see: such a save is refused with a message and
@@ -78,7 +85,12 @@ public:
 private:
     bool LoadPatterns();
     bool LoadItems();
-    bool LoadPatternsWithItems();
+    // Empties the list for a load and notes whether a role narrows it; false when it
+    // cannot be loaded.
+    bool StartLoad();
+    // The patterns with their items in one read, put on a statement and read from its rows.
+    void BuildPatternsWithItems(TZXSQL& ASql) const;
+    void ReadPatternsWithItems(TZXSQL& ASql);
 
     TZXBoolean* FCIsAllUnyoGroup;
     TZXBoolean* FCIsAllUnyoProject;

@@ -6,6 +6,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -153,6 +154,38 @@ QString TZBCKScheduleView::NarrowedSaveMessage()
 
 bool TZBCKScheduleView::LoadFromDB()
 {
+    if (!StartLoad())
+        return false;
+    // A role narrows the entries only, never the schedules: that load keeps its two reads.
+    if (FLoadedForRole)
+        return LoadSchedules() && LoadEntries();
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    BuildSchedulesWithEntries(sql);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    ReadSchedulesWithEntries(sql);
+    sql.Fin();
+    return true;
+}
+
+bool TZBCKScheduleView::AddLoadTo(TZXReadTogether& AReads)
+{
+    if (!StartLoad())
+        return false;
+    if (FLoadedForRole)
+        return LoadSchedules() && LoadEntries();
+    AReads.Add([this](TZXSQL& sql) { BuildSchedulesWithEntries(sql); },
+               [this](TZXSQL& sql) {
+                   ReadSchedulesWithEntries(sql);
+                   return true;
+               });
+    return true;
+}
+
+bool TZBCKScheduleView::StartLoad()
+{
     SetRecordGuard(carerows::unitGuard({kScheduleTable, kEntryTable},
                                        FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
                                        FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID));
@@ -160,16 +193,12 @@ bool TZBCKScheduleView::LoadFromDB()
         return false;
     FCKScheduleList->Clear();
     FLoadedForRole = !FCRoleID->IsNull();
-    // A role narrows the entries only, never the schedules: that load keeps its two reads.
-    if (FLoadedForRole)
-        return LoadSchedules() && LoadEntries();
-    return LoadSchedulesWithEntries();
+    return true;
 }
 
-bool TZBCKScheduleView::LoadSchedulesWithEntries()
+void TZBCKScheduleView::BuildSchedulesWithEntries(TZXSQL& ASql) const
 {
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    TZXSQL& sql = ASql;
     sql.AddField(QStringLiteral("a.運用ID, a.運用事業ID, a.スケジュールID, a.スケジュール名, "
                                 "b.SEQ, b.時間ID, b.ケア記録項目ID"));
     sql.AddTable(kScheduleTable, QStringLiteral("a"));
@@ -182,11 +211,15 @@ bool TZBCKScheduleView::LoadSchedulesWithEntries()
     // The schedules in unit and rank order, each with its entries by slot and rank; the
     // schedule's key keeps its rows together where ranks tie.
     sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.順位, a.運用ID, a.スケジュールID, b.時間ID, b.順位, b.SEQ"));
-    return carerows::loadUnitHeadersWithChildren<TZBCKSchedule, TZBCKScheduleKiroku>(
-        sql, *FCKScheduleList, ZXOpenKey(), QStringLiteral("スケジュールID"), QStringLiteral("SEQ"),
+}
+
+void TZBCKScheduleView::ReadSchedulesWithEntries(TZXSQL& ASql)
+{
+    carerows::readUnitHeadersWithChildren<TZBCKSchedule, TZBCKScheduleKiroku>(
+        ASql, *FCKScheduleList, ZXOpenKey(), QStringLiteral("スケジュールID"), QStringLiteral("SEQ"),
         &TZBCKSchedule::CKScheduleKirokuList,
-        [&sql](TZBCKSchedule& schedule) { readSchedule(sql, schedule); },
-        [&sql](TZBCKScheduleKiroku& entry) { readScheduleEntry(sql, entry); });
+        [&ASql](TZBCKSchedule& schedule) { readSchedule(ASql, schedule); },
+        [&ASql](TZBCKScheduleKiroku& entry) { readScheduleEntry(ASql, entry); });
 }
 
 bool TZBCKScheduleView::LoadSchedules()

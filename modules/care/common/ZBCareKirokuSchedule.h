@@ -10,6 +10,9 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+class TZXReadTogether;
+class TZXSQL;
+
 // One entry of a schedule: an item to record in an hour slot.
 class TZBCKScheduleKiroku : public TZXBasic {
     ZX_CLASS(TZBCKScheduleKiroku)
@@ -65,6 +68,10 @@ public:
     // Loads the schedules in project and position order, then their entries by hour
     // slot and position; a schedule whose items the role does not have stays, empty.
     bool LoadFromDB() override;
+    // The load among other reads made in one statement: emptied now, the schedules with
+    // their entries read when the reads run (a load narrowed by a role is made now, by its
+    // two reads of its own). False when it cannot be loaded.
+    bool AddLoadTo(TZXReadTogether& AReads);
     // Rewrites the whole scope, positions from 1. A view loaded for a role holds only
     // that role's entries and would drop the others: such a save is refused with a
     // message and writes nothing.
@@ -77,7 +84,12 @@ public:
 private:
     bool LoadSchedules();
     bool LoadEntries();
-    bool LoadSchedulesWithEntries();
+    // Empties the list for a load and notes whether a role narrows it; false when it
+    // cannot be loaded.
+    bool StartLoad();
+    // The schedules with their entries in one read, put on a statement and read from its rows.
+    void BuildSchedulesWithEntries(TZXSQL& ASql) const;
+    void ReadSchedulesWithEntries(TZXSQL& ASql);
 
     TZXBoolean* FCIsAllUnyoGroup;
     TZXNumber* FCUnyoProjectID;

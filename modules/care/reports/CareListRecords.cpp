@@ -81,6 +81,12 @@ bool ItemUnits::Load()
     return FNames->LoadFromDB();
 }
 
+bool ItemUnits::AddLoadTo(TZXReadTogether& AReads)
+{
+    FNames->_CKubun->SetText(kUnitKind);
+    return FNames->AddLoadTo(AReads);
+}
+
 QString ItemUnits::Of(const TZBCKKomoku& AItem) const
 {
     const TZXHanyoKomoku* general = AItem.HanyoKomoku();

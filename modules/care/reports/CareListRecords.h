@@ -13,6 +13,7 @@ class TZBCareKiroku;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBKakusyuMeisyoM;
+class TZXReadTogether;
 class TZXOpenKey;
 
 namespace carerecords {
@@ -55,6 +56,8 @@ public:
     ItemUnits& operator=(const ItemUnits&) = delete;
 
     bool Load();
+    // The same load among other reads made in one statement (read when they run).
+    bool AddLoadTo(TZXReadTogether& AReads);
     // The unit of the item's general item; none when the item records two values
     // joined into one text, or has no general item or unit.
     QString Of(const TZBCKKomoku& AItem) const;

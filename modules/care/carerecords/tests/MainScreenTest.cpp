@@ -20,18 +20,26 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuSchedule.h"
+#include "modules/care/common/ZBCareKirokuPTN.h"
+#include "modules/care/common/ValueState.h"
+#include "modules/care/common/CareKirokuDefult.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 #include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CaseKirokuList.h"
 
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/ZXReadTogether.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -43,6 +51,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
@@ -563,15 +572,23 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
 }
 
 // The statements of the screen opened on the standard view with an item picked, counted by
-// the table each reads from first.
+// the table each reads from first; a statement that makes several reads at once (each
+// beside the others behind its own number) counts each of them by its own first table.
 QMap<QString, int> readsByTable(const QStringList& AStatements)
 {
     static const QRegularExpression first(QStringLiteral("\\bfrom\\s+([A-Z]+\\.[^\\s,()]+)"),
                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression part(QStringLiteral("\\(select \\d+ as zm\\d+\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     QMap<QString, int> reads;
-    for (const QString& sql : AStatements)
-        if (const QRegularExpressionMatch match = first.match(sql); match.hasMatch())
-            ++reads[match.captured(1)];
+    for (const QString& sql : AStatements) {
+        QStringList reading = sql.split(part);
+        if (reading.size() > 1)
+            reading.removeFirst();
+        for (const QString& read : reading)
+            if (const QRegularExpressionMatch match = first.match(read); match.hasMatch())
+                ++reads[match.captured(1)];
+    }
     return reads;
 }
 
@@ -603,6 +620,135 @@ TEST_P(CareScreenTest, TheStandardViewOpensReadingEachMasterOnceWithoutItsStored
         {"GROUPWARE.RCケア記録", 1}};
     for (const auto& [table, times] : expected)
         EXPECT_EQ(reads.value(QString::fromUtf8(table)), times) << table;
+}
+
+// The opening reads its masters in few statements: the open key's masters in one, the
+// range's roles, rules, warnings, standard values and schedules in another, the items with
+// the patterns in a third; the residents and the day's records follow.
+TEST_P(CareScreenTest, TheStandardViewOpensReadingItsMastersTogether)
+{
+    QStringList statements;
+    host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+    withScreen([&](TfrmCareKirokuKomokuView& form) { chooseItem(form, QStringLiteral("水分")); });
+    host.database().setStatementHook({});
+    const struct {
+        const char* first;
+        std::vector<const char*> with;
+    } together[] = {
+        {"GROUPWARE.RC状態", {"GROUPWARE.MK汎用項目リスト内容", "BASIC.各種名称マスタ", "GROUPWARE.RCM転送基本条件",
+                              "GROUPWARE.RCM転送業務", "GROUPWARE.RCケア記録自動転送"}},
+        {"GROUPWARE.UG役割 ", {"GROUPWARE.UG役割ケア記録項目", "GROUPWARE.UG警告レベル", "GROUPWARE.UG警告管理条件",
+                               "BASIC.RK介護基本", "GROUPWARE.RCケア記録SCH"}},
+        {"GROUPWARE.RCケア記録PTN", {"GROUPWARE.RCケア記録分類", "GROUPWARE.MK汎用項目リスト内容"}},
+    };
+    for (const auto& read : together) {
+        SCOPED_TRACE(read.first);
+        const auto found = std::find_if(statements.begin(), statements.end(), [&](const QString& sql) {
+            return sql.contains(QString::fromUtf8(read.first));
+        });
+        ASSERT_NE(found, statements.end());
+        for (const char* table : read.with)
+            EXPECT_TRUE(found->contains(QString::fromUtf8(table))) << table;
+    }
+    // Three statements of masters, the residents' and the day's records.
+    EXPECT_LE(statements.size(), 10) << statements.join(QLatin1Char('\n')).toStdString();
+}
+
+// The masters the screen reads together are what each reads alone, column for column: the
+// same objects with the same values, nulls, dates and numbers.
+TEST_P(CareScreenTest, TheMastersReadTogetherAreWhatEachReadsAlone)
+{
+    for (const char* sql : {
+             "insert into GROUPWARE.RC状態 values (1, '発熱', 2)", "insert into GROUPWARE.RC状態 values (2, '受診', 1)",
+             "insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) values (100, 2, '粥', 2)",
+             "insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) values (100, 1, null, 1)",
+             "insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称, 開始値) values ('単位', 'ML', 'ml', 1.5)",
+             "insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', 'G', null)",
+             "insert into GROUPWARE.RCM転送基本条件 values (1, 10, '1,2', 1, '1')",
+             "insert into GROUPWARE.RCケア記録自動転送 (運用ID, 運用事業ID, SEQ, ケア記録項目ID, 記録値TEXT, 状態IDS, 順位) "
+             "values (1, 10, 1, 1, '済', '1', 1)",
+             "insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')",
+             "insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 4, null)",
+             "insert into GROUPWARE.UG役割ケア記録項目 values (1, 10, 3, 2)",
+             "insert into GROUPWARE.UG警告レベル values (1, 10, 1, '注意', 255, 1)",
+             "insert into GROUPWARE.UG警告レベル values (1, 10, 2, '警告', null, 2)",
+             "insert into GROUPWARE.UG警告管理 values (1, 10, 1, '多め', '1', 1, 1, '1', '2', 1)",
+             "insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, 'バイタル', 1, '1')",
+             "insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 2, 1)",
+             "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '朝', 1)",
+             "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 9, 2, 1)",
+             "insert into BASIC.RK介護基本履歴 values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), 101)",
+             "insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, 適用終了日, "
+             "記録数区分, 記録値NUM, 記録値TEXT) values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), 101, 1, 100, "
+             "TO_DATE('2024/01/01', 'YYYY/MM/DD'), null, 1, 36.5, null)"})
+        run(sql);
+    // Each master twice, keyed as the screen keys it.
+    struct Masters {
+        TZXHanyoKomokuView items;
+        TZBKakusyuMeisyoM names;
+        TZXStateView states;
+        TZXStateRelationView conditions;
+        TZXKirokuValueStateView valueStates;
+        TZXUnyoRoleView roles;
+        TZBWarningLevelView levels;
+        TZBWarningManageCtrl warnings;
+        TZBCareKirokuM master;
+        TZBCareKirokuPTNView patterns;
+        TZBCKScheduleView schedules;
+        TZBCareKirokuDefultView values;
+        Masters()
+        {
+            names._CKubun->SetText(QStringLiteral("単位"));
+            for (TZXBasic* keyed : std::initializer_list<TZXBasic*>{&items, &states, &conditions, &valueStates, &roles,
+                                                                     &levels, &warnings, &master, &patterns, &schedules,
+                                                                     &values}) {
+                keyed->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+                keyed->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+            }
+            master.SetReadOnlyCopy();
+            master.CIsAllUnyoProject()->SetValue(true);
+            warnings.CIsLoadDetail()->SetValue(true);
+            schedules.CUnyoProjectID()->SetNumber(10);
+            values.CKijunDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        }
+        std::vector<TZXData*> all()
+        {
+            return {&items, &names, &states, &conditions, &valueStates, &roles, &levels,
+                    &warnings, &master, &patterns, &schedules, &values};
+        }
+    };
+    Masters alone;
+    for (TZXData* master : alone.all())
+        ASSERT_TRUE(static_cast<TZXBasic*>(master)->LoadFromDB());
+    Masters together;
+    TZXReadTogether reads(host.context().clQuery1);
+    ASSERT_TRUE(together.items.AddLoadTo(reads) && together.names.AddLoadTo(reads) && together.states.AddLoadTo(reads) &&
+                together.conditions.AddLoadTo(reads) && together.valueStates.AddLoadTo(reads) &&
+                together.roles.AddLoadTo(reads) && together.levels.AddLoadTo(reads) &&
+                together.warnings.AddLoadTo(reads) && together.master.AddLoadTo(reads) &&
+                together.patterns.AddLoadTo(reads) && together.schedules.AddLoadTo(reads) &&
+                together.values.AddLoadTo(reads));
+    const qint64 before = host.database().executedStatements();
+    ASSERT_TRUE(reads.Run());
+    EXPECT_EQ(host.database().executedStatements() - before, 1);
+    const std::vector<TZXData*> read = together.all();
+    const std::vector<TZXData*> expected = alone.all();
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(read[index]->SaveToXMLText(), expected[index]->SaveToXMLText());
+    }
+    // What the fixture holds came in: the states in rank order, a name without its name,
+    // the level without colour, the standard value with its number.
+    ASSERT_EQ(together.states.StateList()->Count(), 2);
+    EXPECT_EQ(together.states.State(0)->StateName()->Text(), QStringLiteral("受診"));
+    EXPECT_TRUE(together.states.SaveToXMLText().contains(QStringLiteral("受診")));
+    EXPECT_EQ(together.names.CodeList()->Count(), 2);
+    EXPECT_EQ(together.levels.WarningLevelList()->Count(), 2);
+    EXPECT_EQ(together.roles.RoleList()->Count(), 2);
+    EXPECT_EQ(together.patterns.CareKirokuPTNList()->Count(), 1);
+    EXPECT_EQ(together.schedules.CKScheduleList()->Count(), 1);
+    ASSERT_EQ(together.values.CareKirokuDefultList()->Count(), 1);
+    EXPECT_TRUE(together.master.CKKomokuList()->Count() > 0);
 }
 
 void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow);
