@@ -424,6 +424,14 @@ TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
     SeikyuNo->OnGetNewNumber = [this] {
         const int number = GetNewSeikyuNo();
         FNumberingFailed = number == 0;
+        // Drawn as one past the largest stored under the numbering row's lock, which the
+        // save's transaction holds: no other claim is stored under the key before it
+        // ends, as every save of a claim not stored takes that lock (SaveToDB), so the
+        // guard need not claim the key. A claim without a month or office has no key to
+        // draw for.
+        if (number != 0 && !ZXOpenKey()->ZXMonthDate()->IsNull() && !JigyosyoID->IsNull())
+            if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr)
+                guard->KeyDrawnUnderNumberingLock();
         return number == 0 ? -1 : number;
     };
     AutoNumberInsert(SeikyuNo, atSaving);
@@ -563,6 +571,18 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
     // month, office and recipient: no claim row has its key, and the guard has just read
     // so under its claim of the key, so the save's delete leaves the claim row alone.
     FNumberedBySave = SeikyuNo->IsNull() || SeikyuNo->Number() == 0;
+    // A claim not stored saved under a number it was given (a copy of a listed claim
+    // whose stored one is gone) holds the numbering row's lock, as a claim numbered by
+    // its save does: a month's run that has drawn that number for a claim of its own
+    // saves it without claiming the key, so this save waits for the run to end and is
+    // then refused, or the run waits and draws past it.
+    if (!FNumberedBySave) {
+        const TZXRecordGuard* guard = RecordGuard();
+        const TZXSystemConnection on = connection();
+        if (guard != nullptr && !guard->LoadedAsStored() && on.Database != nullptr && on.Database->inTransaction() &&
+            !TZXLockingSQL::LockNumbering(on))
+            return false;
+    }
     const bool deleted = TZXBasic::SaveToDB();
     FNumberedBySave = false;
     if (!deleted || FNumberingFailed)
