@@ -379,9 +379,23 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
 
 bool TZXRecordGuard::Loaded()
 {
-    FKeyDrawn = false;
+    FKeyDrawn = TKeyDrawn::No;
     FState->Noted = Read(false, nullptr, FRowSeen ? &FRowSeen : nullptr);
     return FState->Noted.has_value();
+}
+
+TZXRecordGuard::Version TZXRecordGuard::NoRowsVersion() const
+{
+    Version version;
+    version.Key = KeyText();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& table : Tables()) {
+        digest.addData(table.toUtf8());
+        digest.addData(QByteArrayView("\x1e", 1));
+        digest.addData(QByteArrayView("\x1e", 1));
+    }
+    version.Digest = digest.result();
+    return version;
 }
 
 bool TZXRecordGuard::LoadedAsStored() const
@@ -498,13 +512,16 @@ bool TZXRecordGuard::CheckBeforeSave()
     const bool loadedUnderThisKey = LoadedAsStored();
     // A key drawn under the numbering row's lock is this save's alone until its
     // transaction ends (KeyDrawnUnderNumberingLock): nothing to claim, no row to lock.
-    const bool drawn = std::exchange(FKeyDrawn, false) && !loadedUnderThisKey;
+    const TKeyDrawn keyDrawn = loadedUnderThisKey ? TKeyDrawn::No : std::exchange(FKeyDrawn, TKeyDrawn::No);
+    FKeyDrawn = TKeyDrawn::No;
+    const bool drawn = keyDrawn != TKeyDrawn::No;
     // A record not stored when it was loaded has no row to lock: its key is claimed
     // before the read that tells whether another workstation stored it meanwhile.
     if (!loadedUnderThisKey && !drawn && !ClaimKey())
         return false;
     QStringList found;
-    const std::optional<Version> stored = Read(!drawn, &found, nullptr, drawn);
+    const std::optional<Version> stored =
+        keyDrawn == TKeyDrawn::NoRowsStored ? std::optional<Version>(NoRowsVersion()) : Read(!drawn, &found, nullptr, drawn);
     if (!stored)
         return false;
     if (loadedUnderThisKey) {
@@ -528,7 +545,7 @@ bool TZXRecordGuard::CheckBeforeSave()
 
 bool TZXRecordGuard::CheckBeforeDelete()
 {
-    FKeyDrawn = false;
+    FKeyDrawn = TKeyDrawn::No;
     FFoundAtCheck.reset();
     QStringList found;
     const std::optional<Version> stored = Read(true, &found);

@@ -156,7 +156,13 @@ public:
     // check claims no key and locks no row: it reads the rows under the key (in one
     // statement where the guard reads its further tables together), to refuse, as ever, a
     // key a record is stored under and to tell the save which tables hold its rows.
-    void KeyDrawnUnderNumberingLock() { FKeyDrawn = true; }
+    // ANoRowsStored: the read that drew the key, under the same lock, found that no table
+    // of the record holds rows under it; the check then reads nothing, and tells the save
+    // that no table holds its rows.
+    void KeyDrawnUnderNumberingLock(bool ANoRowsStored = false)
+    {
+        FKeyDrawn = ANoRowsStored ? TKeyDrawn::NoRowsStored : TKeyDrawn::RowsToRead;
+    }
 
     // Whether the check that has just let a save or a delete go on found rows of the
     // table (the main one or a further one) under the record's key, read under the
@@ -187,6 +193,8 @@ private:
     std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr, const RowSeen* ASeen = nullptr,
                                 bool AInOne = false) const;
     QString KeyText() const;
+    // The version of the record's key with no rows in any of its tables, as a read gives it.
+    Version NoRowsVersion() const;
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
     bool ClaimKey() const;
@@ -202,8 +210,9 @@ private:
     bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
     RowSeen FRowSeen;
-    // The key of the next save's check was drawn under the numbering row's lock.
-    bool FKeyDrawn = false;
+    // Whether the key of the next save's check was drawn under the numbering row's lock.
+    enum class TKeyDrawn { No, RowsToRead, NoRowsStored };
+    TKeyDrawn FKeyDrawn = TKeyDrawn::No;
     // The tables the last check found rows in; none before a check or after a failed one.
     std::optional<QStringList> FFoundAtCheck;
     // Shared with the commit of a save, which may come after the guard is gone.

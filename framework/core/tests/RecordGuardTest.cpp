@@ -567,7 +567,8 @@ TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
 
 // A key drawn under the numbering row's lock is the save's own until its transaction ends:
 // its check claims no key and locks no row, yet still reads the key's rows, so a key a
-// record is stored under is refused as ever. The word holds for the next check alone.
+// record is stored under is refused as ever; told that the draw saw no rows under the key,
+// it reads nothing. The word holds for the next check alone.
 TEST_P(RecordGuardTest, ASaveUnderAKeyDrawnUnderTheNumberingLockClaimsAndLocksNothing)
 {
     QStringList statements;
@@ -578,14 +579,14 @@ TEST_P(RecordGuardTest, ASaveUnderAKeyDrawnUnderTheNumberingLockClaimsAndLocksNo
         });
     };
     // Drawn as a numbering save draws, then saved in the same transaction.
-    const auto saveDrawn = [&](TTestNote& note, std::optional<int> given) {
+    const auto saveDrawn = [&](TTestNote& note, std::optional<int> given, bool noRowsStored = false) {
         host.database().startTransaction();
         bool saved = false;
         try {
             TZXLockingSQL numbering;
             const int drawn = numbering.NextNumber({}, QStringLiteral("TEST.覚書"), QStringLiteral("ID"));
             note.FID->SetNumber(given.value_or(drawn));
-            note.RecordGuard()->KeyDrawnUnderNumberingLock();
+            note.RecordGuard()->KeyDrawnUnderNumberingLock(noRowsStored);
             statements.clear();
             saved = drawn == 2 && note.SaveToDB();
             if (saved)
@@ -621,6 +622,21 @@ TEST_P(RecordGuardTest, ASaveUnderAKeyDrawnUnderTheNumberingLockClaimsAndLocksNo
     stale.FID->SetNumber(7);
     EXPECT_TRUE(save(stale));
     EXPECT_TRUE(claimedOrLocked());
+
+    // Where the draw saw no rows under the key in any of the record's tables, the check
+    // reads nothing: the save's first statement is its own, and no table holds its rows.
+    host.run(QStringLiteral("delete from TEST.覚書 where ID <> 1"));
+    host.run(QStringLiteral("delete from TEST.覚書行 where ID <> 1"));
+    TTestNote clear(version());
+    clear.FTitle->SetText(QStringLiteral("読まず"));
+    ASSERT_TRUE(saveDrawn(clear, std::nullopt, true));
+    ASSERT_FALSE(statements.isEmpty());
+    EXPECT_TRUE(statements.front().startsWith(QStringLiteral("delete"))) << statements.front().toStdString();
+    EXPECT_FALSE(claimedOrLocked());
+    EXPECT_EQ(clear.RecordGuard()->FoundAtCheck(QStringLiteral("TEST.覚書")), std::optional<bool>(false));
+    clear.FTitle->SetText(QStringLiteral("読まず二回目"));
+    EXPECT_TRUE(save(clear)) << "the version its save stored is noted";
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 from TEST.覚書 where ID = 2")), QStringLiteral("読まず二回目"));
     host.database().setStatementHook({});
 }
 

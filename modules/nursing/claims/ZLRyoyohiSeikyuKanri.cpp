@@ -427,11 +427,15 @@ TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
         // Drawn as one past the largest stored under the numbering row's lock, which the
         // save's transaction holds: no other claim is stored under the key before it
         // ends, as every save of a claim not stored takes that lock (SaveToDB), so the
-        // guard need not claim the key. A claim without a month or office has no key to
-        // draw for.
+        // guard need not claim the key; nor read its rows where the month's draw saw
+        // none of them. A claim without a month or office has no key to draw for.
         if (number != 0 && !ZXOpenKey()->ZXMonthDate()->IsNull() && !JigyosyoID->IsNull())
             if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr)
-                guard->KeyDrawnUnderNumberingLock();
+                guard->KeyDrawnUnderNumberingLock(
+                    FStationRecords != nullptr &&
+                    FStationRecords->DrawnWithoutRows(monthOf(*ZXOpenKey()->ZXMonthDate()),
+                                                      static_cast<int>(JigyosyoID->Number()),
+                                                      ZXOpenKey()->ZXRiyosyaID()->Text(), number));
         return number == 0 ? -1 : number;
     };
     AutoNumberInsert(SeikyuNo, atSaving);

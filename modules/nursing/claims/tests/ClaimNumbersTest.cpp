@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -110,26 +111,35 @@ protected:
         rows.sort();
         return rows;
     }
+
+    // The month built in one transaction after the claims stored before it (and the rows
+    // AStore adds), its numbers drawn together or each claim numbering itself: the rows
+    // stored and the statements the build ran.
+    std::pair<QStringList, qint64> buildMonth(const QStringList &ARecipients, const QString &AEarlier, bool ADraw,
+                                              const std::function<void()> &AStore = {})
+    {
+        clearClaims(AEarlier);
+        if (AStore)
+            AStore();
+        TClaimStationRecords station;
+        EXPECT_TRUE(station.ReadAhead(1, 2, ARecipients, dayOf(kMonth, 1)));
+        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
+        const qint64 before = host.database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] {
+            for (const QString &recipient : ARecipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            return true;
+        }));
+        return std::make_pair(storedRows(), host.database().executedStatements() - before);
+    }
 };
 
 TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaimsNumberingThemselvesStore)
 {
     const QStringList recipients = storeRecipients();
     const QString earlier = recipients[2];
-    const auto buildMonth = [&](bool ADraw) {
-        clearClaims(earlier);
-        TClaimStationRecords station;
-        EXPECT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
-        const qint64 before = host.database().executedStatements();
-        EXPECT_TRUE(inTransaction([&] {
-            for (const QString &recipient : recipients)
-                if (!buildRecipient(recipient, &station))
-                    return false;
-            return true;
-        }));
-        return std::make_pair(storedRows(), host.database().executedStatements() - before);
-    };
+    const auto buildMonth = [&](bool ADraw) { return this->buildMonth(recipients, earlier, ADraw); };
     const auto [own, ownStatements] = buildMonth(false);
     // The priced recipient's two claims (1 and 2), one claim of each other, the earlier
     // claim of the third recipient and its new one (2).
@@ -140,8 +150,43 @@ TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaims
     const auto [drawn, drawnStatements] = buildMonth(true);
     EXPECT_EQ(drawn, own);
     // Five claims: each numbering itself locks the numbering row and reads its largest
-    // number (ten statements); drawn, the lock and one read serve them all.
-    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2);
+    // number (ten statements); drawn, the lock and one read serve them all, and that read
+    // finds no visit days or lines under the numbers drawn, so no claim's check reads
+    // its rows (five statements).
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2 + 5);
+}
+
+// Visit days and detail lines stored without their claim row under numbers a month draws
+// (or above them) are read by the claims' checks and deleted by their saves, as when each
+// claim numbers itself: the month stores the same rows either way, and none of those.
+TEST_P(ClaimNumbersTest, RowsOfTheFurtherTablesUnderTheNumbersDrawnAreDeletedAsWhenClaimsNumberThemselves)
+{
+    const QStringList recipients = storeRecipients();
+    const QString earlier = recipients[2];
+    const auto storeStray = [&] {
+        // The second recipient's first claim and the earlier recipient's second.
+        host.run(QStringLiteral("insert into %1 (請求年月, 事業所ID, 利用者ID, 請求NO, 訪問日, 訪問記号ID1) values "
+                                "(%2, %3, '%4', 1, to_date('2024/04/09', 'yyyy/mm/dd'), 7)")
+                     .arg(kDayTable)
+                     .arg(kMonth + 1)
+                     .arg(kOffice)
+                     .arg(recipients[1]));
+        host.run(QStringLiteral("insert into %1 (請求年月, 事業所ID, 利用者ID, 請求NO, 明細NO, サービス名, 単価) values "
+                                "(%2, %3, '%4', 2, 9, '残り', 99999)")
+                     .arg(kLineTable)
+                     .arg(kMonth + 1)
+                     .arg(kOffice)
+                     .arg(earlier));
+    };
+    const auto [own, ownStatements] = buildMonth(recipients, earlier, false, storeStray);
+    ASSERT_EQ(rows(kDayTable, QStringLiteral("利用者ID = '%1' and 訪問日 = to_date('2024/04/09', 'yyyy/mm/dd')")
+                                  .arg(recipients[1])),
+              0);
+    ASSERT_EQ(rows(kLineTable, QStringLiteral("単価 = 99999")), 0);
+    const auto [drawn, drawnStatements] = buildMonth(recipients, earlier, true, storeStray);
+    EXPECT_EQ(drawn, own);
+    // The two claims over stray rows read their rows; the other three read none.
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2 + 3);
 }
 
 TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
