@@ -15,7 +15,8 @@
 // read their recipients' insurance records, certificates, high-cost records, ceiling
 // managements and care-insurance certifications ahead, a statement a table, as the
 // claim desk does for the month it adds; that read counts in the run, and so does the
-// read of the month's unit prices, which the run holds for all its claims.
+// read of the month's unit prices, which the run holds for all its claims. As the add run,
+// the month's transaction holds its claims' inserts back, written together.
 //
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
@@ -40,6 +41,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/WriteBehind.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -249,8 +251,14 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
         // The month is one transaction, its claims drawing their numbers together.
         stationRecords.DrawNumbers(TClaimStationRecords::kNumbersARead);
         database.startTransaction();
-        for (int index = 1; index <= kRecipients && !failed; ++index)
-            failed = !(import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords));
+        // As the screen's add run, the transaction holds the claims' inserts back.
+        {
+            db::WriteBehind held(database);
+            for (int index = 1; index <= kRecipients && !failed; ++index)
+                failed = !(import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords));
+            if (!failed)
+                held.write();
+        }
         if (failed)
             database.rollback();
         else

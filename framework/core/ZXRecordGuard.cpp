@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 const QString TZXRecordGuard::ChangedMessage =
@@ -167,7 +168,8 @@ QString TZXRecordGuard::KeyText() const
     return values.join(QLatin1Char('\x1f'));
 }
 
-std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound, const RowSeen* ASeen) const
+std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringList* AFound, const RowSeen* ASeen,
+                                                            bool AInOne) const
 {
     db::Database* database = Database();
     if (database == nullptr)
@@ -327,7 +329,15 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
                 (*ASeen)(AParts[std::size_t(part)]->Table, query, markers[std::size_t(part)] + 1, end);
         }
         sql.Fin();
-        for (std::size_t index = 0; index < AParts.size(); ++index) {
+        // The main rows' table first, as the reads of a table each give the version,
+        // wherever the statement put them.
+        std::vector<std::size_t> order;
+        for (std::size_t index = 0; index < AParts.size(); ++index)
+            if (AParts[index] == &FMain)
+                order.insert(order.begin(), index);
+            else
+                order.push_back(index);
+        for (const std::size_t index : order) {
             if (AParts[index] == &FMain)
                 version.Exists = !tableRows[index].isEmpty();
             if (AFound != nullptr && !tableRows[index].isEmpty())
@@ -339,7 +349,8 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
     std::vector<const TZXGuardedRows*> others;
     for (const TZXGuardedRows& rows : FOtherRows)
         others.push_back(&rows);
-    if (FAllTogether) {
+    const bool mainInOne = FMain.Conditions.empty() && FMain.Prefixes.empty() && !FMain.NamedTable;
+    if (FAllTogether || (AInOne && FOthersTogether && mainInOne)) {
         // The main rows are locked by a statement of their own (a lock does not go with
         // the joins); their version is read with the rest.
         if (ALock && !readRows(FMain, true, true))
@@ -368,8 +379,29 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock, QStringL
 
 bool TZXRecordGuard::Loaded()
 {
+    FKeyDrawn = TKeyDrawn::No;
     FState->Noted = Read(false, nullptr, FRowSeen ? &FRowSeen : nullptr);
     return FState->Noted.has_value();
+}
+
+TZXRecordGuard::Version TZXRecordGuard::NoRowsVersion() const
+{
+    Version version;
+    version.Key = KeyText();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& table : Tables()) {
+        digest.addData(table.toUtf8());
+        digest.addData(QByteArrayView("\x1e", 1));
+        digest.addData(QByteArrayView("\x1e", 1));
+    }
+    version.Digest = digest.result();
+    return version;
+}
+
+bool TZXRecordGuard::LoadedAsStored() const
+{
+    const std::optional<Version>& noted = FState->Noted;
+    return noted && noted->Exists && noted->Key == KeyText();
 }
 
 QStringList TZXRecordGuard::Tables() const
@@ -477,13 +509,19 @@ bool TZXRecordGuard::CheckBeforeSave()
 {
     FFoundAtCheck.reset();
     const std::optional<Version>& noted = FState->Noted;
-    const bool loadedUnderThisKey = noted && noted->Key == KeyText() && noted->Exists;
+    const bool loadedUnderThisKey = LoadedAsStored();
+    // A key drawn under the numbering row's lock is this save's alone until its
+    // transaction ends (KeyDrawnUnderNumberingLock): nothing to claim, no row to lock.
+    const TKeyDrawn keyDrawn = loadedUnderThisKey ? TKeyDrawn::No : std::exchange(FKeyDrawn, TKeyDrawn::No);
+    FKeyDrawn = TKeyDrawn::No;
+    const bool drawn = keyDrawn != TKeyDrawn::No;
     // A record not stored when it was loaded has no row to lock: its key is claimed
     // before the read that tells whether another workstation stored it meanwhile.
-    if (!loadedUnderThisKey && !ClaimKey())
+    if (!loadedUnderThisKey && !drawn && !ClaimKey())
         return false;
     QStringList found;
-    const std::optional<Version> stored = Read(true, &found);
+    const std::optional<Version> stored =
+        keyDrawn == TKeyDrawn::NoRowsStored ? std::optional<Version>(NoRowsVersion()) : Read(!drawn, &found, nullptr, drawn);
     if (!stored)
         return false;
     if (loadedUnderThisKey) {
@@ -507,6 +545,7 @@ bool TZXRecordGuard::CheckBeforeSave()
 
 bool TZXRecordGuard::CheckBeforeDelete()
 {
+    FKeyDrawn = TKeyDrawn::No;
     FFoundAtCheck.reset();
     QStringList found;
     const std::optional<Version> stored = Read(true, &found);

@@ -16,7 +16,9 @@
 // BASIC.ＺＸ汎用排他制御 numbered from the table and the key, 10000 to 99999, made
 // and removed again within the transaction), so that two first saves of one key at
 // once wait for each other too and the second is refused with the message rather
-// than meeting the first one's rows. A delete is held in the same way: a copy
+// than meeting the first one's rows; a key just drawn from the numbering row under its
+// lock is the save's own and is not claimed (KeyDrawnUnderNumberingLock). A delete is
+// held in the same way: a copy
 // changed or deleted by another workstation after its load deletes nothing.
 //
 // The version is the main row as stored where the table has update stamps (every save
@@ -141,6 +143,27 @@ public:
     // loaded); a copy never loaded under its key deletes by its key alone.
     bool CheckBeforeDelete();
 
+    // Whether the copy was loaded as a stored record under the key it has now: its save
+    // follows that version; any other save is one of a record not stored.
+    bool LoadedAsStored() const;
+
+    // Tells the next check of a save alone that the record's key has just been drawn from
+    // the numbering row (one past the largest stored) under that row's lock, which the
+    // save's transaction holds until it ends. No stored record has such a key, and no
+    // other save can store one under it meanwhile where every save of a record not stored
+    // holds the same lock: one that numbers waits for it and then draws past this key, and
+    // the record's own save under a key given takes it first (its caller's part). So the
+    // check claims no key and locks no row: it reads the rows under the key (in one
+    // statement where the guard reads its further tables together), to refuse, as ever, a
+    // key a record is stored under and to tell the save which tables hold its rows.
+    // ANoRowsStored: the read that drew the key, under the same lock, found that no table
+    // of the record holds rows under it; the check then reads nothing, and tells the save
+    // that no table holds its rows.
+    void KeyDrawnUnderNumberingLock(bool ANoRowsStored = false)
+    {
+        FKeyDrawn = ANoRowsStored ? TKeyDrawn::NoRowsStored : TKeyDrawn::RowsToRead;
+    }
+
     // Whether the check that has just let a save or a delete go on found rows of the
     // table (the main one or a further one) under the record's key, read under the
     // check's lock; none before a check, after a failed one, or for a table the guard
@@ -165,8 +188,13 @@ private:
     // The stored version now; none when it cannot be read (the failure is shown).
     // AFound, when given, gets the tables among the record's that hold rows of it; the
     // rows read are shown to ASeen when one is given.
-    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr, const RowSeen* ASeen = nullptr) const;
+    // AInOne: the main rows read with the further ones in one statement, where the guard
+    // reads those together and the main rows are told by key columns and periods.
+    std::optional<Version> Read(bool ALock, QStringList* AFound = nullptr, const RowSeen* ASeen = nullptr,
+                                bool AInOne = false) const;
     QString KeyText() const;
+    // The version of the record's key with no rows in any of its tables, as a read gives it.
+    Version NoRowsVersion() const;
     // Waits for and holds, until the transaction ends, the claim of the main key for
     // a record not yet stored; false (the failure shown) when it cannot be taken.
     bool ClaimKey() const;
@@ -182,6 +210,9 @@ private:
     bool FAllTogether = false;
     db::Database* FDatabase = nullptr;
     RowSeen FRowSeen;
+    // Whether the key of the next save's check was drawn under the numbering row's lock.
+    enum class TKeyDrawn { No, RowsToRead, NoRowsStored };
+    TKeyDrawn FKeyDrawn = TKeyDrawn::No;
     // The tables the last check found rows in; none before a check or after a failed one.
     std::optional<QStringList> FFoundAtCheck;
     // Shared with the commit of a save, which may come after the guard is gone.

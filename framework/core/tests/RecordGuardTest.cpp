@@ -14,6 +14,8 @@
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/core/ZXStringList.h"
 
 #include "platform/rtl/DateTime.h"
@@ -561,6 +563,81 @@ TEST_P(RecordGuardTest, ALoadShowsTheRowsOfItsVersionAndASaveShowsNone)
     ASSERT_TRUE(save(*note));
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(), QStringLiteral("引き継ぎ/佐藤|2"));
+}
+
+// A key drawn under the numbering row's lock is the save's own until its transaction ends:
+// its check claims no key and locks no row, yet still reads the key's rows, so a key a
+// record is stored under is refused as ever; told that the draw saw no rows under the key,
+// it reads nothing. The word holds for the next check alone.
+TEST_P(RecordGuardTest, ASaveUnderAKeyDrawnUnderTheNumberingLockClaimsAndLocksNothing)
+{
+    QStringList statements;
+    host.database().setStatementHook([&statements](const QString& sql) { statements << sql; });
+    const auto claimedOrLocked = [&statements] {
+        return std::any_of(statements.begin(), statements.end(), [](const QString& sql) {
+            return sql.contains(QStringLiteral("ＺＸ汎用排他制御")) || sql.contains(QStringLiteral("for update"));
+        });
+    };
+    // Drawn as a numbering save draws, then saved in the same transaction.
+    const auto saveDrawn = [&](TTestNote& note, std::optional<int> given, bool noRowsStored = false) {
+        host.database().startTransaction();
+        bool saved = false;
+        try {
+            TZXLockingSQL numbering;
+            const int drawn = numbering.NextNumber({}, QStringLiteral("TEST.覚書"), QStringLiteral("ID"));
+            note.FID->SetNumber(given.value_or(drawn));
+            note.RecordGuard()->KeyDrawnUnderNumberingLock(noRowsStored);
+            statements.clear();
+            saved = drawn == 2 && note.SaveToDB();
+            if (saved)
+                host.database().commit();
+        } catch (...) {
+            saved = false;
+        }
+        host.database().rollback();
+        return saved;
+    };
+    TTestNote fresh(version());
+    fresh.FTitle->SetText(QStringLiteral("新規"));
+    fresh.FLines->SetStrings({QStringLiteral("一行目")});
+    ASSERT_TRUE(saveDrawn(fresh, std::nullopt));
+    EXPECT_FALSE(claimedOrLocked()) << statements.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 || '/' || (select count(*) from TEST.覚書行 where ID = 2) "
+                                         "from TEST.覚書 where ID = 2")),
+              QStringLiteral("新規/1"));
+    // The version its save stored is noted: the copy saves again as a stored record.
+    fresh.FTitle->SetText(QStringLiteral("二回目"));
+    EXPECT_TRUE(save(fresh));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 from TEST.覚書 where ID = 2")), QStringLiteral("二回目"));
+
+    // Told so wrongly for a key a record is stored under, the check refuses the save.
+    TTestNote stale(version());
+    stale.FTitle->SetText(QStringLiteral("上書き"));
+    host.run(QStringLiteral("delete from TEST.覚書 where ID = 2"));
+    EXPECT_FALSE(saveDrawn(stale, 1));
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ExistsMessage));
+    EXPECT_EQ(stored(), QStringLiteral("申し送り/佐藤|2"));
+    // The next save of a new key claims it again.
+    statements.clear();
+    stale.FID->SetNumber(7);
+    EXPECT_TRUE(save(stale));
+    EXPECT_TRUE(claimedOrLocked());
+
+    // Where the draw saw no rows under the key in any of the record's tables, the check
+    // reads nothing: the save's first statement is its own, and no table holds its rows.
+    host.run(QStringLiteral("delete from TEST.覚書 where ID <> 1"));
+    host.run(QStringLiteral("delete from TEST.覚書行 where ID <> 1"));
+    TTestNote clear(version());
+    clear.FTitle->SetText(QStringLiteral("読まず"));
+    ASSERT_TRUE(saveDrawn(clear, std::nullopt, true));
+    ASSERT_FALSE(statements.isEmpty());
+    EXPECT_TRUE(statements.front().startsWith(QStringLiteral("delete"))) << statements.front().toStdString();
+    EXPECT_FALSE(claimedOrLocked());
+    EXPECT_EQ(clear.RecordGuard()->FoundAtCheck(QStringLiteral("TEST.覚書")), std::optional<bool>(false));
+    clear.FTitle->SetText(QStringLiteral("読まず二回目"));
+    EXPECT_TRUE(save(clear)) << "the version its save stored is noted";
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 from TEST.覚書 where ID = 2")), QStringLiteral("読まず二回目"));
+    host.database().setStatementHook({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,

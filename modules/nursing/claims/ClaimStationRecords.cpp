@@ -37,6 +37,9 @@ const QString kKogakuTable = QStringLiteral("BASIC.RI高額療養費");
 const QString kKanriTable = QStringLiteral("BASIC.RI公費負担上限管理");
 const QString kKanriLineTable = QStringLiteral("BASIC.RI公費負担上限明細");
 const QString kClaimTable = QStringLiteral("KANGO.療養費明細基本情報");
+// A claim's further tables: its visit days and its detail lines.
+const QString kClaimDayTable = QStringLiteral("KANGO.療養費明細訪問日");
+const QString kClaimLineTable = QStringLiteral("KANGO.療養費明細詳細");
 
 // A recipient as stored, without the blanks a fixed-width column may add.
 QString recipientText(const QString& AText)
@@ -759,9 +762,11 @@ std::optional<int> TClaimStationRecords::NextClaimNumber(const TZXSystemConnecti
                 recipients << order[index];
         if (!TZXLockingSQL::LockNumbering(AConnection))
             return 0;
-        std::map<QString, int> next;
+        // The next number, and the first one at and above which the claims' further
+        // tables hold no rows (1 where they hold none).
+        std::map<QString, std::pair<int, int>> next;
         for (const QString& recipient : recipients)
-            next[recipient] = 1;
+            next[recipient] = {1, 1};
         TZXNumber month;
         month.SetNumber(AClaimMonth);
         TZXNumber office;
@@ -769,11 +774,8 @@ std::optional<int> TClaimStationRecords::NextClaimNumber(const TZXSystemConnecti
         std::deque<TZXRiyosyaID> ids;  // in place while the statement runs
         TZXLockingSQL sql;
         sql.IniOn(AConnection, rmSelect);
-        sql.AddTable(kClaimTable);
-        sql.AddField(QStringLiteral("利用者ID"));
-        sql.AddField(QStringLiteral("nvl(max(請求NO), 0) + 1 NEXTNO"));
-        sql.AddWhere(QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &month);
-        sql.AddWhere(QStringLiteral("事業所ID = :事業所ID"), QStringLiteral("事業所ID"), &office);
+        sql.AddWhereParam(QStringLiteral("請求年月"), &month);
+        sql.AddWhereParam(QStringLiteral("事業所ID"), &office);
         QStringList names;
         for (const QString& recipient : recipients) {
             ids.emplace_back().SetText(recipient);
@@ -781,7 +783,19 @@ std::optional<int> TClaimStationRecords::NextClaimNumber(const TZXSystemConnecti
             sql.AddWhereParam(name, &ids.back());
             names << QLatin1Char(':') + name;
         }
-        sql.AddWhereString(QStringLiteral("利用者ID in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        // The numbers come from the claim rows alone; the further tables' rows are read with
+        // them, so that a claim drawn a number above all of theirs knows it has none.
+        const QString condition = QStringLiteral(" where 請求年月 = :請求年月 and 事業所ID = :事業所ID and 利用者ID in (") +
+                                  names.join(QStringLiteral(", ")) + QLatin1Char(')');
+        QStringList parts;
+        for (const auto& [table, claimRows] : {std::pair{kClaimTable, 1}, std::pair{kClaimDayTable, 0}, std::pair{kClaimLineTable, 0}})
+            parts << QStringLiteral("select %1 ZCLAIM, 利用者ID, 請求NO from %2").arg(claimRows).arg(table) + condition;
+        sql.AddTable(QLatin1Char('(') + parts.join(QStringLiteral(" union all ")) + QStringLiteral(") A"));
+        // The values bound go with a condition that holds for every row.
+        sql.AddWhereString(QStringLiteral("A.ZCLAIM >= 0"));
+        sql.AddField(QStringLiteral("利用者ID"));
+        sql.AddField(QStringLiteral("nvl(max(case when ZCLAIM = 1 then 請求NO end), 0) + 1 NEXTNO"));
+        sql.AddField(QStringLiteral("nvl(max(case when ZCLAIM = 0 then 請求NO end), 0) + 1 FREENO"));
         sql.AddGroupBy(QStringLiteral("利用者ID"));
         sql.Run();
         if (sql.Error())
@@ -795,12 +809,23 @@ std::optional<int> TClaimStationRecords::NextClaimNumber(const TZXSystemConnecti
                 ZXR().MError(QStringLiteral("データベースエラーです。\n") + kClaimTable);
                 return 0;
             }
-            found->second = sql.LoadInteger(QStringLiteral("NEXTNO"));
+            found->second = {sql.LoadInteger(QStringLiteral("NEXTNO")), sql.LoadInteger(QStringLiteral("FREENO"))};
         }
         sql.Fin();
-        for (const auto& [recipient, number] : next)
-            FNumbers[keyOf(recipient)] = number;
+        for (const auto& [recipient, numbers] : next) {
+            FNumbers[keyOf(recipient)] = numbers.first;
+            FRowsFreeFrom[keyOf(recipient)] = numbers.second;
+        }
         known = FNumbers.find(keyOf(ARecipient));
     }
     return known->second++;
+}
+
+bool TClaimStationRecords::DrawnWithoutRows(int AClaimMonth, const std::optional<int>& AOffice,
+                                            const QString& ARecipient, int ANumber) const
+{
+    if (!AOffice)
+        return false;
+    const auto free = FRowsFreeFrom.find(std::make_tuple(AClaimMonth, *AOffice, ARecipient));
+    return free != FRowsFreeFrom.end() && ANumber >= free->second;
 }

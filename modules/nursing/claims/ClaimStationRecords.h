@@ -122,11 +122,21 @@ public:
     void DrawNumbers(int ARecipientsARead)
     {
         FNumbersARead = ARecipientsARead;
-        FNumbers.clear();
+        ForgetNumbers();
     }
-    void ForgetNumbers() { FNumbers.clear(); }
+    void ForgetNumbers()
+    {
+        FNumbers.clear();
+        FRowsFreeFrom.clear();
+    }
     std::optional<int> NextClaimNumber(const TZXSystemConnection& AConnection, int AClaimMonth,
                                        const std::optional<int>& AOffice, const QString& ARecipient);
+    // Whether the read that drew the recipient's numbers, under the numbering row's lock,
+    // found no visit days or detail lines under the number nor under any above it (rows of
+    // the claims' further tables are written and deleted only with their claim row, so
+    // none is expected where no claim row is). False for a number not drawn so.
+    bool DrawnWithoutRows(int AClaimMonth, const std::optional<int>& AOffice, const QString& ARecipient,
+                          int ANumber) const;
 
 private:
     // A row of the read-ahead lists: the object as its view lists it and the recipient
@@ -151,4 +161,6 @@ private:
     int FNumbersARead = 0;
     // The next claim number by claim month, office and recipient.
     std::map<std::tuple<int, int, QString>, int> FNumbers;
+    // The first number at and above which the further tables held no rows at the read.
+    std::map<std::tuple<int, int, QString>, int> FRowsFreeFrom;
 };

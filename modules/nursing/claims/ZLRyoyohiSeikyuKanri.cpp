@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
+#include "platform/db/WriteBehind.h"
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
@@ -331,6 +332,113 @@ bool saveRowsTogether(const TZLRyoyohiSeikyuKanri& AClaim, const ClaimKey& AKey,
     return insertTogether(lines);
 }
 
+// The value a column's save binds (saveColumn), for a row held for later.
+db::Value columnValue(const Column& AColumn)
+{
+    db::Value value;
+    switch (AColumn.kind) {
+    case Kind::YesNo:
+        db::Binding(value).setText(static_cast<const TZXBoolean*>(AColumn.field)->Value() ? kYes : kNo);
+        break;
+    case Kind::Month:
+        if (const int month = monthOf(*static_cast<const TZXDate*>(AColumn.field)); month == 0) {
+            static const TZXNumber noMonth;
+            zx::bindFieldValue(&noMonth, db::Binding(value));
+        } else
+            db::Binding(value).setInteger(month);
+        break;
+    case Kind::Value:
+        zx::bindFieldValue(AColumn.field, db::Binding(value));
+        break;
+    }
+    return value;
+}
+
+// A row of the claim to hold: its key's columns and values first.
+struct HeldRow {
+    QStringList Columns;
+    std::vector<db::Value> Values;
+
+    explicit HeldRow(const ClaimKey& AKey)
+    {
+        for (const auto& [column, field] : {std::pair<QString, const TObject*>{QStringLiteral("請求年月"), &AKey.SeikyuNentuki},
+                                            {QStringLiteral("事業所ID"), AKey.JigyosyoID},
+                                            {QStringLiteral("利用者ID"), AKey.RiyosyaID},
+                                            {QStringLiteral("請求NO"), AKey.SeikyuNo}})
+            Add(column, field);
+    }
+    void Add(const QString& AColumn, const TObject* AField)
+    {
+        Columns << AColumn;
+        zx::bindFieldValue(AField, db::Binding(Values.emplace_back()));
+    }
+    void Add(const QString& AColumn, db::Value AValue)
+    {
+        Columns << AColumn;
+        Values.push_back(std::move(AValue));
+    }
+};
+
+// The claim's rows held by the transaction's write-behind, each as its own insert would
+// write it: the claim row, its visit days (when kept as rows) and its detail lines
+// (numbered first, as one by one). False, the failure shown, when the rows held before
+// them could not be written.
+bool holdRows(db::WriteBehind& AHeld, const TZLRyoyohiSeikyuKanri& AClaim, const ClaimKey& AKey, bool ADayRows)
+{
+    std::vector<std::pair<const QString*, HeldRow>> rows;
+    HeldRow& claim = rows.emplace_back(&kKihonTable, HeldRow(AKey)).second;
+    for (const Column& column : claimColumns(AClaim))
+        claim.Add(column.name, columnValue(column));
+    const TZXText noText;
+    claim.Add(QStringLiteral("訪問住所"), AClaim.HomonAdressKbn->Value() ? static_cast<const TObject*>(AClaim.HomonAddress) : &noText);
+    if (ADayRows) {
+        claim.Add(QStringLiteral("訪問日"), &noText);
+    } else {
+        db::Value days;
+        db::Binding(days).setText(AClaim.GetHoumonDateText());
+        claim.Add(QStringLiteral("訪問日"), std::move(days));
+    }
+    if (ADayRows) {
+        for (int index = 0; index < AClaim.HoumonDateInfoList->Count(); ++index) {
+            const TZLHoumonDateInfo& day = *AClaim.HoumonDate(index);
+            HeldRow& row = rows.emplace_back(&kHoumonTable, HeldRow(AKey)).second;
+            db::Value date;
+            db::Binding(date).setDateTime(day.HoumonDate());
+            row.Add(QStringLiteral("訪問日"), std::move(date));
+            const std::vector<int> marks = storedMarks(day);
+            for (int mark = 0; mark < kStoredMarks; ++mark) {
+                db::Value value;
+                if (std::size_t(mark) < marks.size())
+                    db::Binding(value).setInteger(marks[std::size_t(mark)]);
+                else
+                    db::Binding(value).setNull();
+                row.Add(markColumn(mark), std::move(value));
+            }
+        }
+    }
+    std::deque<TZXNumber> months;
+    for (int index = 0; index < AClaim.RyoyohiMeisaiList->Count(); ++index) {
+        TZLRyoyohiMeisai& meisai = *AClaim.Meisai(index);
+        meisai.MeisaiNum->ZXGetAndSetNewNumber();
+        setStoredMonth(meisai, months.emplace_back());
+    }
+    for (int index = 0; index < AClaim.RyoyohiMeisaiList->Count(); ++index) {
+        HeldRow& row = rows.emplace_back(&kMeisaiTable, HeldRow(AKey)).second;
+        const std::vector<const TObject*> values = meisaiValues(*AClaim.Meisai(index), months[std::size_t(index)]);
+        for (std::size_t column = 0; column < values.size(); ++column)
+            row.Add(meisaiColumns()[qsizetype(column)], values[column]);
+    }
+    try {
+        for (auto& [table, row] : rows)
+            AHeld.hold(*table, row.Columns, std::move(row.Values));
+    } catch (const db::DatabaseError& error) {
+        // Holding one row too many wrote those held before, and the engine refused one.
+        ZXR().MError(QStringLiteral("データベースエラーです。\n") + error.message());
+        return false;
+    }
+    return true;
+}
+
 void saveColumn(TZXSQL& ASql, const Column& AColumn)
 {
     switch (AColumn.kind) {
@@ -424,6 +532,18 @@ TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
     SeikyuNo->OnGetNewNumber = [this] {
         const int number = GetNewSeikyuNo();
         FNumberingFailed = number == 0;
+        // Drawn as one past the largest stored under the numbering row's lock, which the
+        // save's transaction holds: no other claim is stored under the key before it
+        // ends, as every save of a claim not stored takes that lock (SaveToDB), so the
+        // guard need not claim the key; nor read its rows where the month's draw saw
+        // none of them. A claim without a month or office has no key to draw for.
+        if (number != 0 && !ZXOpenKey()->ZXMonthDate()->IsNull() && !JigyosyoID->IsNull())
+            if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr)
+                guard->KeyDrawnUnderNumberingLock(
+                    FStationRecords != nullptr &&
+                    FStationRecords->DrawnWithoutRows(monthOf(*ZXOpenKey()->ZXMonthDate()),
+                                                      static_cast<int>(JigyosyoID->Number()),
+                                                      ZXOpenKey()->ZXRiyosyaID()->Text(), number));
         return number == 0 ? -1 : number;
     };
     AutoNumberInsert(SeikyuNo, atSaving);
@@ -563,6 +683,18 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
     // month, office and recipient: no claim row has its key, and the guard has just read
     // so under its claim of the key, so the save's delete leaves the claim row alone.
     FNumberedBySave = SeikyuNo->IsNull() || SeikyuNo->Number() == 0;
+    // A claim not stored saved under a number it was given (a copy of a listed claim
+    // whose stored one is gone) holds the numbering row's lock, as a claim numbered by
+    // its save does: a month's run that has drawn that number for a claim of its own
+    // saves it without claiming the key, so this save waits for the run to end and is
+    // then refused, or the run waits and draws past it.
+    if (!FNumberedBySave) {
+        const TZXRecordGuard* guard = RecordGuard();
+        const TZXSystemConnection on = connection();
+        if (guard != nullptr && !guard->LoadedAsStored() && on.Database != nullptr && on.Database->inTransaction() &&
+            !TZXLockingSQL::LockNumbering(on))
+            return false;
+    }
     const bool deleted = TZXBasic::SaveToDB();
     FNumberedBySave = false;
     if (!deleted || FNumberingFailed)
@@ -575,6 +707,11 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
     }
     const ClaimKey key(*this);
     const bool rows = HomonDateSetKbn->Text() == QStringLiteral("2");
+    // A run that holds its transaction's inserts back (a month's add run) writes the
+    // rows of its claims together.
+    if (db::Database* database = connection().Database; database != nullptr)
+        if (db::WriteBehind* held = db::WriteBehind::of(*database))
+            return holdRows(*held, *this, key, rows);
     {
         // One statement for the whole claim row: the columns are many, but a claim
         // month of many recipients should not cost four round trips per claim.

@@ -11,8 +11,12 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/WriteBehind.h"
 
 #include <algorithm>
 #include <functional>
@@ -270,17 +274,36 @@ QString TClaimDesk::LeftOutText(const QStringList& ANames)
     return text;
 }
 
+bool TClaimDesk::WithInsertsHeld(const std::function<bool()>& AWork)
+{
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    if (database == nullptr || !database->inTransaction() || db::WriteBehind::of(*database) != nullptr)
+        return AWork();
+    db::WriteBehind held(*database);
+    if (!AWork())
+        return false;
+    try {
+        held.write();
+    } catch (const db::DatabaseError& error) {
+        ZXR().MError(QStringLiteral("データベースエラーです。\n") + error.message());
+        return false;
+    }
+    return true;
+}
+
 bool TClaimDesk::AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel)
 {
     if (!LoadAddTargets(AList))
         return false;
-    for (const TZLRyoyohiSeikyuKanri* target : DistinctTargets(AList)) {
-        if (ALabel)
-            ALabel(WorkText(*target));
-        if (!AddTarget(AList, *target))
-            return false;
-    }
-    return true;
+    return WithInsertsHeld([&] {
+        for (const TZLRyoyohiSeikyuKanri* target : DistinctTargets(AList)) {
+            if (ALabel)
+                ALabel(WorkText(*target));
+            if (!AddTarget(AList, *target))
+                return false;
+        }
+        return true;
+    });
 }
 
 RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AListed, const TAsk& AAsk)

@@ -78,6 +78,11 @@ public:
     // visited; the claims go by insurance record, so each recipient is built once (its
     // first entry), else billed twice.
     static std::vector<TZLRyoyohiSeikyuKanri*> DistinctTargets(const TZLRyoyohiSeikyuKanriView& AList);
+    // Runs an add run's work (AWork) with the inserts of the host's open transaction held
+    // back: the claims' rows are written together, before the next statement and at the
+    // end. False when the work fails, or when the rows held cannot be written (shown);
+    // the caller rolls the transaction back then. Outside a transaction it runs the work.
+    static bool WithInsertsHeld(const std::function<bool()>& AWork);
     // The recipients the adds since LoadAddTargets left out: visited under medical
     // insurance in the service month with no medical-insurance record for it.
     const QStringList& LeftOut() const { return FLeftOut; }

@@ -547,7 +547,13 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
             AStatus = rsStop;
         }
     };
-    const bool ran = dlgSyukeiProgress.Execute();
+    // The month's claims are written together (the command's transaction holds them).
+    bool ran = false;
+    const bool written = TClaimDesk::WithInsertsHeld([&] {
+        ran = dlgSyukeiProgress.Execute();
+        return ran && !failed;
+    });
+    failed = failed || (ran && !written);
     // A build that stopped says why when it knows; the month's claims stay as they were.
     if (failed && !FDesk->LastError().isEmpty())
         ZXR().MWarning(FDesk->LastError());

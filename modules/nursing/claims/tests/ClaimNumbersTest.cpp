@@ -12,9 +12,11 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/WriteBehind.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/QtPrinters.h"
 
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -110,26 +113,48 @@ protected:
         rows.sort();
         return rows;
     }
+
+    // The month built in one transaction after the claims stored before it (and the rows
+    // AStore adds), its numbers drawn together or each claim numbering itself: the rows
+    // stored and the statements the build ran.
+    std::pair<QStringList, qint64> buildMonth(const QStringList &ARecipients, const QString &AEarlier, bool ADraw,
+                                              const std::function<void()> &AStore = {}, bool AHold = false)
+    {
+        clearClaims(AEarlier);
+        if (AStore)
+            AStore();
+        const qint64 before = host.database().executedStatements();
+        EXPECT_TRUE(runMonth(ARecipients, ADraw, AHold));
+        return std::make_pair(storedRows(), host.database().executedStatements() - before);
+    }
+
+    // The month's claims in one transaction, which holds its inserts back where AHold
+    // (as the screen's add run does) and writes them before its commit.
+    bool runMonth(const QStringList &ARecipients, bool ADraw, bool AHold)
+    {
+        TClaimStationRecords station;
+        if (!station.ReadAhead(1, 2, ARecipients, dayOf(kMonth, 1)))
+            return false;
+        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
+        return inTransaction([&] {
+            std::optional<db::WriteBehind> held;
+            if (AHold)
+                held.emplace(host.database());
+            for (const QString &recipient : ARecipients)
+                if (!buildRecipient(recipient, &station))
+                    return false;
+            if (held)
+                held->write();
+            return true;
+        });
+    }
 };
 
 TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaimsNumberingThemselvesStore)
 {
     const QStringList recipients = storeRecipients();
     const QString earlier = recipients[2];
-    const auto buildMonth = [&](bool ADraw) {
-        clearClaims(earlier);
-        TClaimStationRecords station;
-        EXPECT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
-        station.DrawNumbers(ADraw ? TClaimStationRecords::kNumbersARead : 0);
-        const qint64 before = host.database().executedStatements();
-        EXPECT_TRUE(inTransaction([&] {
-            for (const QString &recipient : recipients)
-                if (!buildRecipient(recipient, &station))
-                    return false;
-            return true;
-        }));
-        return std::make_pair(storedRows(), host.database().executedStatements() - before);
-    };
+    const auto buildMonth = [&](bool ADraw) { return this->buildMonth(recipients, earlier, ADraw); };
     const auto [own, ownStatements] = buildMonth(false);
     // The priced recipient's two claims (1 and 2), one claim of each other, the earlier
     // claim of the third recipient and its new one (2).
@@ -140,8 +165,113 @@ TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersInOneTransactionStoresWhatClaims
     const auto [drawn, drawnStatements] = buildMonth(true);
     EXPECT_EQ(drawn, own);
     // Five claims: each numbering itself locks the numbering row and reads its largest
-    // number (ten statements); drawn, the lock and one read serve them all.
-    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2);
+    // number (ten statements); drawn, the lock and one read serve them all, and that read
+    // finds no visit days or lines under the numbers drawn, so no claim's check reads
+    // its rows (five statements).
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2 + 5);
+}
+
+// A month whose transaction holds its inserts back (as the screen's add run does) stores
+// every column of every row as its claims writing each their own rows store, in a
+// statement a table for all of them, and leaves nothing when any statement fails.
+TEST_P(ClaimNumbersTest, AMonthHoldingItsInsertsBackStoresWhatItsClaimsWritingTheirOwnStore)
+{
+    const QStringList recipients = storeRecipients();
+    const QString earlier = recipients[2];
+    const auto [own, ownStatements] = buildMonth(recipients, earlier, true);
+    const auto [held, heldStatements] = buildMonth(recipients, earlier, true, {}, true);
+    ASSERT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("6"));
+    EXPECT_EQ(held, own);
+    // Each build reads the recipient's records, which writes the rows held before it.
+    EXPECT_EQ(heldStatements, ownStatements);
+
+    clearClaims(earlier);
+    const QStringList before = storedRows();
+    const int failures = db::testing::expectAtomic(host.database(), [&] { return runMonth(recipients, true, true); });
+    EXPECT_GT(failures, 5);
+    EXPECT_EQ(storedRows(), own) << "the run that did not fail stored its claims";
+    EXPECT_NE(before, own);
+}
+
+// Claims saved one after the other with nothing read between them (their numbers drawn
+// ahead) are written together: a statement a table for all of them.
+TEST_P(ClaimNumbersTest, ClaimsSavedOneAfterTheOtherWhileInsertsAreHeldAreWrittenTogether)
+{
+    const QStringList recipients = storeRecipients();
+    const auto saveAll = [&](bool AHold) {
+        for (const QString &table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        TClaimStationRecords station;
+        EXPECT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+        station.DrawNumbers(TClaimStationRecords::kNumbersARead);
+        const qint64 before = host.database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] {
+            std::optional<db::WriteBehind> held;
+            if (AHold)
+                held.emplace(host.database());
+            for (const QString &recipient : recipients) {
+                TZLRyoyohiSeikyuKanri claim;
+                keyOf(claim, kMonth + 1, kOffice, recipient, kMonth);
+                claim.SetStationRecords(&station);
+                claim.HokensyaNo->SetText(QStringLiteral("01130012"));
+                claim.Tokki5_KaigoUmu->SetValue(true);
+                claim.HoumonDateOf(dayOf(kMonth, 3))->HoumonKbnList->Add(QStringLiteral("1"));
+                auto &line = *zx::zx_cast<TZLRyoyohiMeisai>(claim.RyoyohiMeisaiList->ZXAdd());
+                line.TaisyoNentuki->Assign(claim.TaisyoNentuki);
+                line.ServiceKomokuCD->SetText(QStringLiteral("1010"));
+                line.Tanka->SetNumber(5550);
+                if (!claim.SaveToDB())
+                    return false;
+            }
+            if (held)
+                held->write();
+            return true;
+        }));
+        return std::make_pair(storedRows(), host.database().executedStatements() - before);
+    };
+    // The numbering row made by its first use, which either run could be.
+    ASSERT_TRUE(inTransaction([] { return TZXLockingSQL::LockNumbering({}); }));
+    const auto [own, ownStatements] = saveAll(false);
+    const auto [held, heldStatements] = saveAll(true);
+    ASSERT_EQ(own.size(), 4 * 3);
+    EXPECT_EQ(held, own);
+    // The numbers' lock and read, then four claims of three rows each: twelve inserts,
+    // or three held.
+    EXPECT_EQ(ownStatements, 2 + 12);
+    EXPECT_EQ(heldStatements, 2 + 3);
+}
+
+// Visit days and detail lines stored without their claim row under numbers a month draws
+// (or above them) are read by the claims' checks and deleted by their saves, as when each
+// claim numbers itself: the month stores the same rows either way, and none of those.
+TEST_P(ClaimNumbersTest, RowsOfTheFurtherTablesUnderTheNumbersDrawnAreDeletedAsWhenClaimsNumberThemselves)
+{
+    const QStringList recipients = storeRecipients();
+    const QString earlier = recipients[2];
+    const auto storeStray = [&] {
+        // The second recipient's first claim and the earlier recipient's second.
+        host.run(QStringLiteral("insert into %1 (請求年月, 事業所ID, 利用者ID, 請求NO, 訪問日, 訪問記号ID1) values "
+                                "(%2, %3, '%4', 1, to_date('2024/04/09', 'yyyy/mm/dd'), 7)")
+                     .arg(kDayTable)
+                     .arg(kMonth + 1)
+                     .arg(kOffice)
+                     .arg(recipients[1]));
+        host.run(QStringLiteral("insert into %1 (請求年月, 事業所ID, 利用者ID, 請求NO, 明細NO, サービス名, 単価) values "
+                                "(%2, %3, '%4', 2, 9, '残り', 99999)")
+                     .arg(kLineTable)
+                     .arg(kMonth + 1)
+                     .arg(kOffice)
+                     .arg(earlier));
+    };
+    const auto [own, ownStatements] = buildMonth(recipients, earlier, false, storeStray);
+    ASSERT_EQ(rows(kDayTable, QStringLiteral("利用者ID = '%1' and 訪問日 = to_date('2024/04/09', 'yyyy/mm/dd')")
+                                  .arg(recipients[1])),
+              0);
+    ASSERT_EQ(rows(kLineTable, QStringLiteral("単価 = 99999")), 0);
+    const auto [drawn, drawnStatements] = buildMonth(recipients, earlier, true, storeStray);
+    EXPECT_EQ(drawn, own);
+    // The two claims over stray rows read their rows; the other three read none.
+    EXPECT_EQ(ownStatements - drawnStatements, 10 - 2 + 3);
 }
 
 TEST_P(ClaimNumbersTest, AMonthDrawingItsNumbersThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)

@@ -423,16 +423,17 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // record (seven statements), certificates (three times a claim), high-cost records,
     // ceiling managements (four statements a certificate), programmes or care-insurance
     // certifications (the recipient's master, four) itself, nor its station's
-    // organisation and master. The guard of each claim reads its visit days and lines
-    // in one statement, at the save and at the commit; the month's lines, only read,
+    // organisation and master. The guard of each claim, its number drawn under the
+    // numbering row's lock, claims no key and locks no row: it reads the claim's rows in
+    // one statement at the save, and its visit days and lines in one at the commit; the month's lines, only read,
     // are read without noting their version for a save. A new claim's save deletes
     // nothing: its guard found none of its rows. Read ahead, the claims take their
     // visit-status records (five statements a claim) from the run, which reads them once,
     // a statement a kind, and their instruction documents and plans (a statement a claim
     // each), which the run reads once each. The calculation items of unplanned lines are
     // read only where such lines were read.
-    EXPECT_EQ(statements[false], 270);
-    EXPECT_EQ(statements[true], 158);
+    EXPECT_EQ(statements[false], 258);
+    EXPECT_EQ(statements[true], 146);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);

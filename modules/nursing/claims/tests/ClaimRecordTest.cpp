@@ -8,12 +8,19 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
 
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/Workstations.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -422,6 +429,64 @@ TEST_P(ClaimRecordTest, VisitMarksAndStatementTemplatesAreFixed)
         EXPECT_EQ(TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(t.month), QString::fromUtf8(t.name));
         EXPECT_EQ(TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(t.month), QString::fromUtf8(t.fukuoka));
     }
+}
+
+// A new claim numbered by its save takes its number under the numbering row's lock and
+// claims no key for it; the save of a claim not stored under a number it was given (the
+// copy of a listed claim whose stored one another workstation deleted) takes that lock
+// too. So, when such a save meets a run that has just drawn and saved the same number,
+// it waits for the run's transaction and is then refused with the message, never
+// meeting the run's rows in the claim table's key.
+TEST_P(ClaimRecordTest, AClaimNotStoredSavedUnderTheNumberAnotherSaveHasJustDrawnWaitsAndIsRefused)
+{
+    enum Outcome { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = host.parameters();
+    const bool server = GetParam() == db::EngineKind::PostgreSQL;
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        db::Database& database = workstation.database();
+        TZLRyoyohiSeikyuKanri claim;
+        keyOf(claim, 202405, 10, kA);
+        claim.HokensyaNo->SetText(station == 0 ? QStringLiteral("01130012") : QStringLiteral("02220022"));
+        if (station == 1) {
+            // The listed claim 1 is gone: its copy loads as a claim not stored.
+            claim.SeikyuNo->SetNumber(1);
+            if (!claim.LoadFromDB() || claim.RecordGuard()->LoadedAsStored())
+                return int(kOtherFailure);
+            meet();
+        }
+        database.startTransaction();
+        const bool saved = claim.SaveToDB();
+        if (station == 0) {
+            meet();
+            // The other save is under way before this one commits: on the server it waits
+            // on a lock this transaction holds.
+            if (server) {
+                db::Query waiting(database);
+                waiting.setSql(QStringLiteral("select count(*) from \"pg_locks\" where not \"granted\""));
+                for (int round = 0; round < 1000; ++round) {
+                    waiting.open();
+                    const bool seen = waiting.field(0).asInteger() > 0;
+                    waiting.close();
+                    if (seen)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+        }
+        if (saved)
+            database.commit();
+        else
+            database.rollback();
+        if (station == 0)
+            return saved && claim.SeikyuNo->Number() == 1 ? int(kSaved) : int(kOtherFailure);
+        const auto& shown = workstation.messages().messages();
+        return !saved && shown.size() == 1 && shown.back().text == TZXRecordGuard::ExistsMessage ? int(kRefused)
+                                                                                               : int(kOtherFailure);
+    });
+    EXPECT_EQ(outcomes, (std::vector<int>{kSaved, kRefused}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 請求NO || ':' || 保険者番号 from ") + kBasicTable),
+              QStringLiteral("1:01130012"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimRecordTest, db::testing::testEngines(), db::testing::engineTestName);

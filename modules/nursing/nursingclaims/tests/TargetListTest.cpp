@@ -29,6 +29,7 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/db/WriteBehind.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/FaultInjector.h"
@@ -47,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -559,6 +561,11 @@ TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAn
     hoken.HokensyaNum->SetNumber(1234);
     ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
     int builds = 0;
+    // The run's inserts are held back, and its new claim, numbered under the numbering
+    // row's lock, claims no key in the exclusive-control table.
+    bool held = false;
+    QStringList statements;
+    host.database().setStatementHook([&statements](const QString& sql) { statements << sql; });
     withScreen([&](TfrmSeikyuTaisyosyaList& form) {
         // The build stands in for the claim core's: the record's insurance, then a save.
         form.SetDesk(std::make_unique<nursingclaims::TClaimDesk>(
@@ -566,6 +573,7 @@ TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAn
                 ++builds;
                 claim.TakeIryoHoken(record, record.ZXOpenKey()->ZXEventID()->Number(),
                                     record.ZXOpenKey()->ZXEventDate()->Date());
+                held = db::WriteBehind::of(host.database()) != nullptr;
                 return claim.SaveToDB();
             }));
         host.messages().clear();
@@ -574,8 +582,13 @@ TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAn
         form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
         EXPECT_EQ(listed(form).size(), 1) << listed(form).join(u'\n').toStdString();
     });
+    host.database().setStatementHook({});
     EXPECT_EQ(builds, 1) << "a recipient listed twice is claimed once";
     EXPECT_EQ(rows(kBasicTable), 1);
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(std::any_of(statements.begin(), statements.end(), [](const QString& sql) {
+        return sql.startsWith(QStringLiteral("delete from BASIC.ＺＸ汎用排他制御"));
+    })) << statements.join(u'\n').toStdString();
     const auto& shown = host.messages().messages();
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown.back().text, QStringLiteral("次の利用者は提供年月の医療保険情報が登録されていない為、\r\n"
