@@ -439,6 +439,58 @@ TEST_P(SchemaChanges, AStatementPreparedAgainChoosesItsRowsFormAfresh)
 INSTANTIATE_TEST_SUITE_P(Server, SchemaChanges, ::testing::ValuesIn(schemaChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A statement whose parameters the server cannot type but by their values (the second one
+// here), run with a value of another kind: prepared again, its column of the parameter is of
+// another type, and the rows' form is chosen afresh.
+struct ParameterChange {
+    const char* name;
+    Value value;
+    bool binaryLater;
+};
+
+void PrintTo(const ParameterChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+const ParameterChange parameterChanges[] = {
+    {"AReal", Value::real(1.5), false},
+    {"AText", Value::text(QStringLiteral("介護")), true},
+    {"ADate", Value::dateTime(rtl::encodeDateTime(2024, 2, 29, 13, 14, 15, 678)), true},
+};
+
+class ParameterChanges : public PicturesTable<ParameterChange> {};
+
+TEST_P(ParameterChanges, AStatementPreparedAgainForItChoosesItsRowsFormAfresh)
+{
+    const QString sql = QStringLiteral("SELECT picture, $1 AS given FROM pictures WHERE $2 IS NULL ORDER BY id");
+    postgres::PostgresStatement statement(*m_connection, sql);
+    statement.bind(1, Value::integer(5));
+    statement.bind(2, Value());
+    readAll(statement);
+    readAll(statement);
+    ASSERT_TRUE(statement.readsBinaryRows());
+    statement.bind(1, GetParam().value);
+    postgres::PostgresStatement fresh(*m_connection, sql);
+    fresh.bind(1, GetParam().value);
+    fresh.bind(2, Value());
+    const std::vector<Value> expected = readAll(fresh);
+    ASSERT_EQ(expected.size(), 6u);
+    EXPECT_EQ(expected[1].kind(), GetParam().value.kind());
+    for (int run = 1; run <= 2; ++run) {
+        const std::vector<Value> values = readAll(statement);
+        ASSERT_EQ(values.size(), expected.size()) << "run " << run;
+        for (std::size_t index = 0; index < expected.size(); ++index)
+            EXPECT_TRUE(sameValue(values[index], expected[index]))
+                << "run " << run << ", value " << index << ": " << describe(values[index]) << ", fresh "
+                << describe(expected[index]);
+        EXPECT_EQ(statement.readsBinaryRows(), GetParam().binaryLater) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ParameterChanges, ::testing::ValuesIn(parameterChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------------ through the programs' own path
 
 // A record with its picture, read again and again as a screen reads it (the same statement
