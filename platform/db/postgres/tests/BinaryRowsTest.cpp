@@ -324,7 +324,9 @@ const FormatCase formatCases[] = {
     {"PicturesThroughACursor", "SELECT * FROM pictures ORDER BY id", true, false},
 };
 
-class ResultFormats : public ::testing::TestWithParam<FormatCase> {
+// A table of pictures beside columns of every other kind, on a fresh database.
+template <class Param>
+class PicturesTable : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override
     {
@@ -365,6 +367,8 @@ protected:
     std::unique_ptr<postgres::PostgresConnection> m_connection;
 };
 
+class ResultFormats : public PicturesTable<FormatCase> {};
+
 TEST_P(ResultFormats, ARunAfterTheFirstReadsTheSameValues)
 {
     const FormatCase& formatCase = GetParam();
@@ -385,6 +389,106 @@ TEST_P(ResultFormats, ARunAfterTheFirstReadsTheSameValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ResultFormats, ::testing::ValuesIn(formatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The table changed under a statement that reads binary rows: the server refuses its
+// prepared form, and the statement prepared again chooses the rows' form afresh from the
+// new columns, reading what a statement new to them reads.
+struct SchemaChange {
+    const char* name;
+    const char* alter;
+    bool binaryLater;
+};
+
+void PrintTo(const SchemaChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+const SchemaChange schemaChanges[] = {
+    {"AFloatColumnAdded", "ALTER TABLE pictures ADD rate float8 DEFAULT 0.1", false},
+    {"ATimeZoneColumnAdded", "ALTER TABLE pictures ADD seen timestamptz DEFAULT '2024-01-01 00:00:00+09'", false},
+    {"AnAmountTurnedFloat", "ALTER TABLE pictures ALTER amount TYPE float8", false},
+    {"AnIntegerColumnAdded", "ALTER TABLE pictures ADD rank int8 DEFAULT -9223372036854775808", true},
+};
+
+class SchemaChanges : public PicturesTable<SchemaChange> {};
+
+TEST_P(SchemaChanges, AStatementPreparedAgainChoosesItsRowsFormAfresh)
+{
+    const QString sql = QStringLiteral("SELECT * FROM pictures ORDER BY id");
+    postgres::PostgresStatement statement(*m_connection, sql);
+    readAll(statement);
+    readAll(statement);
+    ASSERT_TRUE(statement.readsBinaryRows());
+    postgres::executeSql(m_connection->handle(), QString::fromUtf8(GetParam().alter));
+    const std::vector<Value> changed = readAll(statement);
+    postgres::PostgresStatement fresh(*m_connection, sql);
+    const std::vector<Value> expected = readAll(fresh);
+    ASSERT_EQ(changed.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_TRUE(sameValue(changed[index], expected[index]))
+            << "value " << index << ": " << describe(changed[index]) << ", fresh " << describe(expected[index]);
+    EXPECT_EQ(statement.readsBinaryRows(), GetParam().binaryLater);
+    const std::vector<Value> again = readAll(statement);
+    ASSERT_EQ(again.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_TRUE(sameValue(again[index], expected[index])) << "value " << index << ": " << describe(again[index]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SchemaChanges, ::testing::ValuesIn(schemaChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A statement whose parameters the server cannot type but by their values (the second one
+// here), run with a value of another kind: prepared again, its column of the parameter is of
+// another type, and the rows' form is chosen afresh.
+struct ParameterChange {
+    const char* name;
+    Value value;
+    bool binaryLater;
+};
+
+void PrintTo(const ParameterChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+const ParameterChange parameterChanges[] = {
+    {"AReal", Value::real(1.5), false},
+    {"AText", Value::text(QStringLiteral("介護")), true},
+    {"ADate", Value::dateTime(rtl::encodeDateTime(2024, 2, 29, 13, 14, 15, 678)), true},
+};
+
+class ParameterChanges : public PicturesTable<ParameterChange> {};
+
+TEST_P(ParameterChanges, AStatementPreparedAgainForItChoosesItsRowsFormAfresh)
+{
+    const QString sql = QStringLiteral("SELECT picture, $1 AS given FROM pictures WHERE $2 IS NULL ORDER BY id");
+    postgres::PostgresStatement statement(*m_connection, sql);
+    statement.bind(1, Value::integer(5));
+    statement.bind(2, Value());
+    readAll(statement);
+    readAll(statement);
+    ASSERT_TRUE(statement.readsBinaryRows());
+    statement.bind(1, GetParam().value);
+    postgres::PostgresStatement fresh(*m_connection, sql);
+    fresh.bind(1, GetParam().value);
+    fresh.bind(2, Value());
+    const std::vector<Value> expected = readAll(fresh);
+    ASSERT_EQ(expected.size(), 6u);
+    EXPECT_EQ(expected[1].kind(), GetParam().value.kind());
+    for (int run = 1; run <= 2; ++run) {
+        const std::vector<Value> values = readAll(statement);
+        ASSERT_EQ(values.size(), expected.size()) << "run " << run;
+        for (std::size_t index = 0; index < expected.size(); ++index)
+            EXPECT_TRUE(sameValue(values[index], expected[index]))
+                << "run " << run << ", value " << index << ": " << describe(values[index]) << ", fresh "
+                << describe(expected[index]);
+        EXPECT_EQ(statement.readsBinaryRows(), GetParam().binaryLater) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ParameterChanges, ::testing::ValuesIn(parameterChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ through the programs' own path
