@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 
@@ -25,6 +26,9 @@ ZX_REGISTER_CLASS(TZHGekkanViewR, TZHGekkanView)
 namespace {
 
 const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
+const QString kPlanItemTable = QStringLiteral("HOMECARE.月間利用計画算定項目");
+const QString kUnplannedTable = QStringLiteral("HOMECARE.計画外実績");
+const QString kUnplannedItemTable = QStringLiteral("HOMECARE.計画外実績算定項目");
 
 int branchOf(const TCarecalcHknTime *line)
 {
@@ -122,7 +126,7 @@ bool TZHGekkanView::LoadFromDB()
     // A loaded view holds the rows it read against other workstations' saves; one built
     // without a load (a program's replacement of the period) replaces them as before.
     SetRecordGuard(ScopeGuard());
-    if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+    if (!LoadGuarded() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
         ZXOpenKey()->ZXKikanID()->SetSigenCD(FCSigenCD->Number());
@@ -158,14 +162,44 @@ bool TZHGekkanView::LoadFromDB()
     }
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
-    if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
-                                                                   FLoadedCharges.startLoad(Scope()))) {
-        FLoadedCharges.forget();
-        return false;
+    if (!FCIsNoRyokin->Value()) {
+        schedules::MonthCharges::Rows *read = FLoadedCharges.startLoad(Scope());
+        if (!NoneStored(kChargeTable) &&
+            !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList, read)) {
+            FLoadedCharges.forget();
+            return false;
+        }
     }
     CalcSyukei();
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
+    const std::vector<TZXGuardedRows> treatment = TZOTokuteiSinryoGekkan::GuardedRowsOf(*this);
+    if (std::all_of(treatment.begin(), treatment.end(),
+                    [this](const TZXGuardedRows &rows) { return NoneStored(rows.Table); }))
+        FTokuteiSinryoGekkan->SetNoneStored(ZXOpenKey()->ZXKikanID()->KikanID(),
+                                            ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                            rtl::toMonthKey(ZXOpenKey()->ZXMonthDate()->Date()));
     return FTokuteiSinryoGekkan->LoadFromDB();
+}
+
+bool TZHGekkanView::LoadGuarded()
+{
+    FNoneStored.clear();
+    TZXRecordGuard *guard = RecordGuard();
+    if (guard == nullptr)
+        return TZXBasic::LoadFromDB();
+    QSet<QString> seen;
+    guard->SetRowSeen([&seen](const QString &table, const db::Query &, int, int) { seen.insert(table); });
+    const auto unset = qScopeGuard([guard] { guard->SetRowSeen({}); });
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    // A read-only copy notes no version: its guard read nothing.
+    if (!ReadOnlyCopy()) {
+        for (const QString &table : guard->Tables()) {
+            if (!seen.contains(table))
+                FNoneStored << table;
+        }
+    }
+    return true;
 }
 
 bool TZHGekkanView::LoadPlanLines(db::Query &Query)
@@ -202,11 +236,13 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
+    if (NoneStored(kPlanItemTable))
+        return true;
     // Only the recipient's rows can match one of the lines.
     StatementText select;
-    select.add(QStringLiteral(
-        "select A.* from HOMECARE.月間利用計画算定項目 A where A.社会資源ＣＤ = :SigenCD "
-        "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
+    select.add(QStringLiteral("select A.* from ") + kPlanItemTable +
+               QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
+                              "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
     const auto scope = Scope();
     const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
     select.bind([scope, sigen](db::Query &q) {
@@ -264,10 +300,12 @@ void TZHGekkanView::SpreadPeriodLines()
 
 bool TZHGekkanView::LoadUnplanned(db::Query &Query)
 {
+    if (NoneStored(kUnplannedTable))
+        return true;
     const monthlyplans::PlanScope scope = Scope();
     StatementText select;
     select.add(
-        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from HOMECARE.計画外実績 A, BASIC.要介護者マスタ B") +
+        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + kUnplannedTable + QStringLiteral(" A, BASIC.要介護者マスタ B") +
         (scope.Filtered() ? QStringLiteral(", BASIC.サービス機関 C") : QString()) +
         QStringLiteral(" where A.ＩＤ番号 = B.ＩＤ番号 and A.保険給付区分 = :保険給付区分 "));
     const QString benefitKind = BenefitKind();
@@ -323,8 +361,11 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
+    if (NoneStored(kUnplannedItemTable))
+        return true;
     StatementText select;
-    select.add(QStringLiteral("select A.* from HOMECARE.計画外実績算定項目 A where A.社会資源ＣＤ = :SigenCD "
+    select.add(QStringLiteral("select A.* from ") + kUnplannedItemTable +
+               QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
                               "and A.ＩＤ番号 = :RiyosyaID and A.実施日付 between :FrDate and :ToDate "
                               "order by A.実施算定項目ＣＤ"));
     const auto scope = Scope();
@@ -469,9 +510,9 @@ std::unique_ptr<TZXRecordGuard> TZHGekkanViewR::ScopeGuard()
     const auto rows = [&](const QString &table, const QString &dateColumn) {
         return TZXGuardedRows{table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{dateColumn, period}}};
     };
-    std::vector<TZXGuardedRows> others{rows(QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("日付")),
-                                       rows(QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("実施日付")),
-                                       rows(QStringLiteral("HOMECARE.計画外実績算定項目"), QStringLiteral("実施日付")),
+    std::vector<TZXGuardedRows> others{rows(kPlanItemTable, QStringLiteral("日付")),
+                                       rows(kUnplannedTable, QStringLiteral("実施日付")),
+                                       rows(kUnplannedItemTable, QStringLiteral("実施日付")),
                                        rows(kChargeTable, QStringLiteral("日付"))};
     // Every save writes the month's special treatments as well.
     for (TZXGuardedRows& month : TZOTokuteiSinryoGekkan::GuardedRowsOf(*this))

@@ -84,6 +84,12 @@ protected:
     }
 
 private:
+    // The framework's load step, which notes the guard's version; the tables of the guard's
+    // read without a row of the record are kept as none stored.
+    bool LoadGuarded();
+    // The guard's read at this load found no row of the record in the table: a read of the
+    // table narrowed further (office, scheme, resource) finds none either and is left out.
+    bool NoneStored(const QString &Table) const { return FNoneStored.contains(Table); }
     bool LoadPlanLines(db::Query &Query);
     bool LoadPlanItems(db::Query &Query);
     void SpreadPeriodLines();
@@ -115,6 +121,7 @@ private:
     // The plan rows a load read (with the same scope, scheme and resource).
     std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
     bool FPlanUnchanged = false;
+    QStringList FNoneStored;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

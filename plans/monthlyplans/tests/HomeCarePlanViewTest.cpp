@@ -720,6 +720,46 @@ TEST_P(HomeCarePlanView, ALoadedMonthsSaveIsAtomicAtEveryStatement)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A month loaded and saved in one transaction that its caller rolls back whole on any failure
+// (each recipient's month of an office's run), its statements not undone alone: it fails whole
+// at any statement of the load or the save, changed or saved back as it was.
+TEST_P(HomeCarePlanView, AMonthLoadedAndSavedAllOrNothingIsAtomicAtEveryStatement)
+{
+    {
+        auto stored = view();
+        buildMonth(*stored);
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "a visit added" : "saved back as it was");
+        const auto loadAndSave = [&] {
+            auto month = view();
+            database().startTransaction();
+            const db::AllOrNothing allOrNothing(database());
+            try {
+                const bool loaded = month->LoadFromDB();
+                if (loaded && changed)
+                    addVisit(*month, 24, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+                if (loaded && month->SaveToDB()) {
+                    database().commit();
+                    return true;
+                }
+            } catch (...) {
+                database().rollback();
+                throw;
+            }
+            database().rollback();
+            return false;
+        };
+        // The guard's read, the plan's lines and items, the unplanned actuals and their items,
+        // the charges, the special treatment, the lock and the version at least.
+        EXPECT_GE(db::testing::expectAtomic(database(), loadAndSave), 1 + 6 + 2);
+        EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 日付 = to_date('2024-06-24', 'YYYY-MM-DD')")),
+                  1);
+        messages.clear();
+    }
+}
+
 // A save of another month of the recipient does not make a loaded copy stale.
 TEST_P(HomeCarePlanView, AnotherMonthsSaveLeavesALoadedMonthSaving)
 {
@@ -814,6 +854,80 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one stored, the other refused with the message";
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2) << "the stored visit and the saved copy's one";
+}
+
+// A load reads no table again that the guard's read of the month has just found empty of the
+// recipient's rows: the month loads as a copy that reads every table (no guard's read) loads
+// it, line by line and member by member, with one statement fewer for each table left out
+// (the special treatment's two tables are one statement).
+TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheTablesItsGuardFoundEmpty)
+{
+    struct Case {
+        const char *name;
+        bool planItem, unplanned, unplannedItem, charge, treatment;
+        int leftOut; // the reads the guarded load leaves out
+    };
+    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, 5},
+                          Case{"every table", true, true, true, true, true, 0},
+                          Case{"an item of a planned visit", true, false, false, false, false, 4},
+                          Case{"an unplanned actual without an item", false, true, false, false, false, 4},
+                          Case{"an unplanned actual with an item", false, true, true, false, false, 3},
+                          Case{"a charge", false, false, false, true, false, 4},
+                          Case{"a special treatment", false, false, false, false, true, 4}}) {
+        SCOPED_TRACE(c.name);
+        database().startTransaction();
+        {
+            auto stored = view();
+            addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"),
+                     c.planItem ? QStringList{QStringLiteral("10")} : QStringList{});
+            addVisit(*stored, 12, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+            if (c.unplanned)
+                addUnplanned(*stored, 14, QStringLiteral("1400"), QStringLiteral("1500"),
+                             c.unplannedItem ? QStringList{QStringLiteral("10")} : QStringList{});
+            if (c.charge)
+                addCharge(*stored, 20);
+            ASSERT_TRUE(stored->SaveToDB());
+        }
+        if (c.treatment) {
+            run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (101, '0000001********', 202406, '肺炎')"));
+            run(QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (101, '0000001********', 202406, '60', "
+                               "'0012', '01', to_date('2024-06-05', 'YYYY-MM-DD'), 2, null)"));
+        }
+        struct Loaded {
+            QStringList members;
+            qint64 statements = 0;
+        };
+        const auto load = [&](bool readEveryTable) {
+            Loaded loaded;
+            auto month = view();
+            if (readEveryTable)
+                month->SetReadOnlyCopy();
+            const qint64 before = database().executedStatements();
+            EXPECT_TRUE(month->LoadFromDB());
+            loaded.statements = database().executedStatements() - before;
+            for (int i = 0; i < month->GekkanTimeList()->Count(); ++i)
+                loaded.members << month->Line(i)->SaveToXMLText();
+            TZOTokuteiSinryoGekkan *treatment = month->TokuteiSinryoGekkan();
+            loaded.members << treatment->SaveToXMLText();
+            for (int i = 0; i < treatment->TokuteiSinryoGekkanMeisaiList()->Count(); ++i)
+                loaded.members << treatment->Meisai(i)->SaveToXMLText();
+            for (const TCarecalcHknTimeList *list :
+                 {month->YoteiList(), month->JissekiList(), month->KeikakugaiList(), month->RyokinList()})
+                loaded.members << QString::number(list->Count()) + QLatin1Char('|') +
+                                      QString::number(list->TanniTotal()->Number());
+            return loaded;
+        };
+        load(false); // the recipient's rows read once for the unit
+        const Loaded everyTable = load(true);
+        const Loaded guarded = load(false);
+        database().rollback();
+        ASSERT_GE(everyTable.members.size(), 7);
+        EXPECT_EQ(guarded.members, everyTable.members);
+        EXPECT_EQ(everyTable.members.size(), 2 + c.unplanned + c.charge + 1 + (c.treatment ? 1 : 0) + 4);
+        const int guardsRead = 1;
+        EXPECT_EQ(guarded.statements, everyTable.statements + guardsRead - c.leftOut);
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCarePlanView, db::testing::testEngines(), db::testing::engineTestName);
