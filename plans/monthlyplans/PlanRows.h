@@ -123,6 +123,8 @@ public:
     // out), and of the item table.
     void addStored(const db::Query &Row, const QStringList &Joined);
     void addStoredItem(const db::Query &Row);
+    // An item row as read elsewhere: its fields, each with its column's name.
+    void addStoredItem(std::vector<db::Field> Fields) { FItems.push_back(std::move(Fields)); }
     bool empty() const { return FRows.empty(); }
     // Whether every stored row is of the resource.
     bool allOfResource(int SigenCD) const;

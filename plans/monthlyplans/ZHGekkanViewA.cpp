@@ -11,6 +11,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 using monthlyplans::dateOf;
 using monthlyplans::hhmm;
@@ -49,6 +51,25 @@ void readMinutes(const db::Query &query, const QString &column, TZXTime *time)
     const db::Field field = query.field(column);
     if (!field.isNull())
         time->SetValueMin(static_cast<int>(field.asInteger()));
+}
+
+// A row's column as the statement helpers read a query's.
+QString textIn(const recipients::Row &row, const QString &column)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? QString() : field.asText();
+}
+
+QString numberIn(const recipients::Row &row, const QString &column)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? QString() : QString::number(field.asInteger());
+}
+
+int integerIn(const recipients::Row &row, const QString &column, int nullValue)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
 }
 
 std::unique_ptr<TCarecalcHknTimeList> lineList(TZXObject *owner)
@@ -184,22 +205,78 @@ bool TZHGekkanView::LoadFromDB()
 bool TZHGekkanView::LoadGuarded()
 {
     FNoneStored.clear();
+    FSeenRows.clear();
     TZXRecordGuard *guard = RecordGuard();
     if (guard == nullptr)
         return TZXBasic::LoadFromDB();
     QSet<QString> seen;
-    guard->SetRowSeen([&seen](const QString &table, const db::Query &, int, int) { seen.insert(table); });
+    std::map<QString, SeenRows> kept{{kPlanItemTable, {}}, {kUnplannedItemTable, {}}};
+    guard->SetRowSeen([&seen, &kept](const QString &table, const db::Query &query, int from, int to) {
+        seen.insert(table);
+        if (const auto found = kept.find(table); found != kept.end())
+            found->second.Keep(query, from, to);
+    });
     const auto unset = qScopeGuard([guard] { guard->SetRowSeen({}); });
     if (!TZXBasic::LoadFromDB())
         return false;
     // A read-only copy notes no version: its guard read nothing.
     if (!ReadOnlyCopy()) {
-        for (const QString &table : guard->Tables()) {
+        const QStringList tables = guard->Tables();
+        for (const QString &table : tables) {
             if (!seen.contains(table))
                 FNoneStored << table;
         }
+        for (auto &[table, rows] : kept) {
+            if (tables.contains(table))
+                FSeenRows.emplace(table, std::move(rows));
+        }
     }
     return true;
+}
+
+const TZHGekkanView::SeenRows *TZHGekkanView::Seen(const QString &Table) const
+{
+    const auto found = FSeenRows.find(Table);
+    return found == FSeenRows.end() ? nullptr : &found->second;
+}
+
+void TZHGekkanView::SeenRows::Keep(const db::Query &Query, int From, int To)
+{
+    if (columns.isEmpty()) {
+        const QStringList names = Query.fieldNames();
+        for (int column = To - 1; column >= From; --column)
+            columns.insert(recipients::Row::folded(names[column]), column - From); // the first of a name wins
+    }
+    std::vector<db::Field> fields;
+    fields.reserve(std::size_t(To - From));
+    for (int column = From; column < To; ++column)
+        fields.push_back(Query.field(column));
+    rows.push_back(std::move(fields));
+}
+
+std::vector<const std::vector<db::Field> *> TZHGekkanView::SeenRows::Of(const monthlyplans::PlanScope &Scope, int SigenCD,
+                                                                        const QString &DateColumn,
+                                                                        const QString &OrderColumn) const
+{
+    // What the select of the scope's rows of the resource would give, in its order.
+    std::vector<const std::vector<db::Field> *> chosen;
+    for (const std::vector<db::Field> &fields : rows) {
+        const recipients::Row row(fields, columns);
+        const db::Field sigen = row.field(QStringLiteral("社会資源ＣＤ"));
+        const db::Field recipient = row.field(QStringLiteral("ＩＤ番号"));
+        const db::Field day = row.field(DateColumn);
+        if (sigen.isNull() || sigen.asInteger() != SigenCD || recipient.isNull() || recipient.asText() != Scope.Recipient ||
+            day.isNull() || day.asDateTime() < Scope.From || day.asDateTime() > Scope.To)
+            continue;
+        chosen.push_back(&fields);
+    }
+    const auto code = [&](const std::vector<db::Field> *fields) {
+        const db::Field field = recipients::Row(*fields, columns).field(OrderColumn);
+        return field.isNull() ? std::numeric_limits<qint64>::max() : field.asInteger();
+    };
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](const std::vector<db::Field> *a, const std::vector<db::Field> *b) { return code(a) < code(b); });
+    return chosen;
 }
 
 bool TZHGekkanView::LoadPlanLines(db::Query &Query)
@@ -236,6 +313,31 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
+    const auto take = [&](const recipients::Row &row) {
+        const QString key = itemKey(textIn(row, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    row.field(QStringLiteral("日付")).asDateTime(),
+                                    integerIn(row, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberIn(row, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerIn(row, QStringLiteral("開始時間"), -2),
+                                    integerIn(row, QStringLiteral("開始時間枝番"), -2));
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            return;
+        const QString code = numberIn(row, QStringLiteral("算定項目ＣＤ"));
+        const bool plan = textIn(row, QStringLiteral("データ区分")) == QLatin1String("1");
+        TCarecalcHknTime::AddSelected(plan ? *line->SanteiKomokuSelList() : *line->SanteiKomokuSelListJ(), code);
+    };
+    const auto scope = Scope();
+    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (const SeenRows *seen = Seen(kPlanItemTable)) {
+        for (const std::vector<db::Field> *fields :
+             seen->Of(scope, sigen, QStringLiteral("日付"), QStringLiteral("算定項目ＣＤ"))) {
+            if (FLoadedPlan)
+                FLoadedPlan->addStoredItem(*fields);
+            take(recipients::Row(*fields, seen->columns));
+        }
+        return true;
+    }
     if (NoneStored(kPlanItemTable))
         return true;
     // Only the recipient's rows can match one of the lines.
@@ -243,8 +345,6 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     select.add(QStringLiteral("select A.* from ") + kPlanItemTable +
                QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
                               "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
-    const auto scope = Scope();
-    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
     select.bind([scope, sigen](db::Query &q) {
         q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
         q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
@@ -256,19 +356,7 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     for (; !Query.eof(); Query.next()) {
         if (FLoadedPlan)
             FLoadedPlan->addStoredItem(Query);
-        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                    Query.field(QStringLiteral("日付")).asDateTime(),
-                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                    integerOf(Query, QStringLiteral("開始時間"), -2),
-                                    integerOf(Query, QStringLiteral("開始時間枝番"), -2));
-        TZHGekkanTime *line = lines.value(key, nullptr);
-        if (line == nullptr)
-            continue;
-        const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
-        const bool plan = textOf(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-        TCarecalcHknTime::AddSelected(plan ? *line->SanteiKomokuSelList() : *line->SanteiKomokuSelListJ(),
-                                      code);
+        take(Query);
     }
     Query.close();
     return true;
@@ -361,6 +449,29 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
+    const auto take = [&](const recipients::Row &row) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStoredItem(row);
+        const QString key = itemKey(textIn(row, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    row.field(QStringLiteral("実施日付")).asDateTime(),
+                                    integerIn(row, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberIn(row, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerIn(row, QStringLiteral("実施開始時間"), -1), 0);
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            return;
+        const QString code = numberIn(row, QStringLiteral("実施算定項目ＣＤ"));
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), code);
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelListJ(), code);
+    };
+    const auto scope = Scope();
+    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (const SeenRows *seen = Seen(kUnplannedItemTable)) {
+        for (const std::vector<db::Field> *fields :
+             seen->Of(scope, sigen, QStringLiteral("実施日付"), QStringLiteral("実施算定項目ＣＤ")))
+            take(recipients::Row(*fields, seen->columns));
+        return true;
+    }
     if (NoneStored(kUnplannedItemTable))
         return true;
     StatementText select;
@@ -368,8 +479,6 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
                QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
                               "and A.ＩＤ番号 = :RiyosyaID and A.実施日付 between :FrDate and :ToDate "
                               "order by A.実施算定項目ＣＤ"));
-    const auto scope = Scope();
-    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
     select.bind([scope, sigen](db::Query &q) {
         q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
         q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
@@ -378,21 +487,8 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
     });
     if (!monthlyplans::open(Query, select))
         return false;
-    for (; !Query.eof(); Query.next()) {
-        if (FLoadedUnplanned)
-            FLoadedUnplanned->rows.AddStoredItem(Query);
-        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                    Query.field(QStringLiteral("実施日付")).asDateTime(),
-                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                    integerOf(Query, QStringLiteral("実施開始時間"), -1), 0);
-        TZHGekkanTime *line = lines.value(key, nullptr);
-        if (line == nullptr)
-            continue;
-        const QString code = numberText(Query, QStringLiteral("実施算定項目ＣＤ"));
-        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), code);
-        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelListJ(), code);
-    }
+    for (; !Query.eof(); Query.next())
+        take(Query);
     Query.close();
     return true;
 }

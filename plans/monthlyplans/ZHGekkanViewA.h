@@ -14,6 +14,7 @@
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/monthlyplans/ZHGekkanTimeA.h"
 
+#include <map>
 #include <memory>
 
 class TZOTokuteiSinryoGekkan;
@@ -90,6 +91,20 @@ private:
     // The guard's read at this load found no row of the record in the table: a read of the
     // table narrowed further (office, scheme, resource) finds none either and is left out.
     bool NoneStored(const QString &Table) const { return FNoneStored.contains(Table); }
+    // The rows of an item table the guard's read at this load saw, each with the columns of
+    // the table: the rows the item select would read, taken from there rather than read again.
+    struct SeenRows {
+        recipients::Row::Columns columns;
+        std::vector<std::vector<db::Field>> rows;
+        // The row on the query, its columns [From, To).
+        void Keep(const db::Query &Query, int From, int To);
+        // The rows of the scope's recipient and period of the resource, in the order of the
+        // (non-null) code column.
+        std::vector<const std::vector<db::Field> *> Of(const monthlyplans::PlanScope &Scope, int SigenCD,
+                                                        const QString &DateColumn, const QString &OrderColumn) const;
+    };
+    // None when the load's guard did not read the table.
+    const SeenRows *Seen(const QString &Table) const;
     bool LoadPlanLines(db::Query &Query);
     bool LoadPlanItems(db::Query &Query);
     void SpreadPeriodLines();
@@ -122,6 +137,7 @@ private:
     std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
     bool FPlanUnchanged = false;
     QStringList FNoneStored;
+    std::map<QString, SeenRows> FSeenRows;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

@@ -856,24 +856,26 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2) << "the stored visit and the saved copy's one";
 }
 
-// A load reads no table again that the guard's read of the month has just found empty of the
-// recipient's rows: the month loads as a copy that reads every table (no guard's read) loads
-// it, line by line and member by member, with one statement fewer for each table left out
-// (the special treatment's two tables are one statement).
-TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheTablesItsGuardFoundEmpty)
+// A load reads no table again whose rows the guard's read of the month has just read: the
+// item rows of the plan and of the unplanned actuals are taken from that read, and a table it
+// found empty of the recipient's rows is not read at all. The month loads as a copy that reads
+// every table (no guard's read) loads it, line by line and member by member, with one
+// statement fewer for each read left out (the special treatment's two tables are one).
+TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
 {
     struct Case {
         const char *name;
         bool planItem, unplanned, unplannedItem, charge, treatment;
         int leftOut; // the reads the guarded load leaves out
     };
-    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, 5},
-                          Case{"every table", true, true, true, true, true, 0},
-                          Case{"an item of a planned visit", true, false, false, false, false, 4},
-                          Case{"an unplanned actual without an item", false, true, false, false, false, 4},
-                          Case{"an unplanned actual with an item", false, true, true, false, false, 3},
-                          Case{"a charge", false, false, false, true, false, 4},
-                          Case{"a special treatment", false, false, false, false, true, 4}}) {
+    const int itemReads = 2;
+    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, itemReads + 3},
+                          Case{"every table", true, true, true, true, true, itemReads},
+                          Case{"an item of a planned visit", true, false, false, false, false, itemReads + 3},
+                          Case{"an unplanned actual without an item", false, true, false, false, false, itemReads + 2},
+                          Case{"an unplanned actual with an item", false, true, true, false, false, itemReads + 2},
+                          Case{"a charge", false, false, false, true, false, itemReads + 2},
+                          Case{"a special treatment", false, false, false, false, true, itemReads + 2}}) {
         SCOPED_TRACE(c.name);
         database().startTransaction();
         {
