@@ -72,6 +72,29 @@ int integerIn(const recipients::Row &row, const QString &column, int nullValue)
     return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
 }
 
+// A row of the resource.
+auto ofResource(int sigen)
+{
+    return [sigen](const recipients::Row &row) {
+        const db::Field field = row.field(QStringLiteral("社会資源ＣＤ"));
+        return !field.isNull() && field.asInteger() == sigen;
+    };
+}
+
+// Rows in the order of the integer columns (none of them null), as "order by" puts them.
+auto byIntegers(QStringList columns)
+{
+    return [columns = std::move(columns)](const recipients::Row &a, const recipients::Row &b) {
+        for (const QString &column : columns) {
+            const qint64 left = a.field(column).asInteger();
+            const qint64 right = b.field(column).asInteger();
+            if (left != right)
+                return left < right;
+        }
+        return false;
+    };
+}
+
 std::unique_ptr<TCarecalcHknTimeList> lineList(TZXObject *owner)
 {
     return std::make_unique<TCarecalcHknTimeList>(owner, TZXDataClass::Of<TZHGekkanTime>());
@@ -184,9 +207,28 @@ bool TZHGekkanView::LoadFromDB()
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
     if (!FCIsNoRyokin->Value()) {
-        schedules::MonthCharges::Rows *read = FLoadedCharges.startLoad(Scope());
-        if (!NoneStored(kChargeTable) &&
-            !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList, read)) {
+        const monthlyplans::PlanScope scope = Scope();
+        schedules::MonthCharges::Rows *read = FLoadedCharges.startLoad(scope);
+        // Without an office or resource condition the organisation's rows are the key's.
+        const SeenRows *seen = scope.Filtered() ? nullptr : Seen(kChargeTable);
+        if (seen != nullptr) {
+            const auto ofOrganisation = [kikan = scope.KikanCD](const recipients::Row &row) {
+                const db::Field field = row.field(QStringLiteral("サービス機関ＣＤ"));
+                return !field.isNull() && field.asInteger() == kikan;
+            };
+            const auto byDayAndItem = [](const recipients::Row &a, const recipients::Row &b) {
+                const double left = a.field(QStringLiteral("日付")).asDateTime();
+                const double right = b.field(QStringLiteral("日付")).asDateTime();
+                if (left != right)
+                    return left < right;
+                return a.field(QStringLiteral("算定項目ＣＤ")).asInteger() < b.field(QStringLiteral("算定項目ＣＤ")).asInteger();
+            };
+            std::vector<recipients::Row> rows;
+            for (const std::vector<db::Field> *fields : seen->Of(scope, QStringLiteral("日付"), ofOrganisation, byDayAndItem))
+                rows.push_back(seen->RowOf(*fields));
+            monthlyplans::takeChargeLines(rows, *this, *FGekkanTimeList, read);
+        } else if (!NoneStored(kChargeTable) &&
+                   !monthlyplans::loadChargeLines(query, kChargeTable, scope, *this, *FGekkanTimeList, read)) {
             FLoadedCharges.forget();
             return false;
         }
@@ -210,7 +252,7 @@ bool TZHGekkanView::LoadGuarded()
     if (guard == nullptr)
         return TZXBasic::LoadFromDB();
     QSet<QString> seen;
-    std::map<QString, SeenRows> kept{{kPlanItemTable, {}}, {kUnplannedItemTable, {}}};
+    std::map<QString, SeenRows> kept{{kPlanItemTable, {}}, {kUnplannedItemTable, {}}, {kChargeTable, {}}};
     guard->SetRowSeen([&seen, &kept](const QString &table, const db::Query &query, int from, int to) {
         seen.insert(table);
         if (const auto found = kept.find(table); found != kept.end())
@@ -254,28 +296,24 @@ void TZHGekkanView::SeenRows::Keep(const db::Query &Query, int From, int To)
     rows.push_back(std::move(fields));
 }
 
-std::vector<const std::vector<db::Field> *> TZHGekkanView::SeenRows::Of(const monthlyplans::PlanScope &Scope, int SigenCD,
-                                                                        const QString &DateColumn,
-                                                                        const QString &OrderColumn) const
+std::vector<const std::vector<db::Field> *> TZHGekkanView::SeenRows::Of(const monthlyplans::PlanScope &Scope,
+                                                                        const QString &DateColumn, const RowTest &Also,
+                                                                        const RowOrder &Before) const
 {
-    // What the select of the scope's rows of the resource would give, in its order.
+    // What the select of the scope's rows would give, in its order.
     std::vector<const std::vector<db::Field> *> chosen;
     for (const std::vector<db::Field> &fields : rows) {
         const recipients::Row row(fields, columns);
-        const db::Field sigen = row.field(QStringLiteral("社会資源ＣＤ"));
         const db::Field recipient = row.field(QStringLiteral("ＩＤ番号"));
         const db::Field day = row.field(DateColumn);
-        if (sigen.isNull() || sigen.asInteger() != SigenCD || recipient.isNull() || recipient.asText() != Scope.Recipient ||
-            day.isNull() || day.asDateTime() < Scope.From || day.asDateTime() > Scope.To)
+        if (recipient.isNull() || recipient.asText() != Scope.Recipient || day.isNull() ||
+            day.asDateTime() < Scope.From || day.asDateTime() > Scope.To || !Also(row))
             continue;
         chosen.push_back(&fields);
     }
-    const auto code = [&](const std::vector<db::Field> *fields) {
-        const db::Field field = recipients::Row(*fields, columns).field(OrderColumn);
-        return field.isNull() ? std::numeric_limits<qint64>::max() : field.asInteger();
-    };
-    std::stable_sort(chosen.begin(), chosen.end(),
-                     [&](const std::vector<db::Field> *a, const std::vector<db::Field> *b) { return code(a) < code(b); });
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const std::vector<db::Field> *a, const std::vector<db::Field> *b) {
+        return Before(RowOf(*a), RowOf(*b));
+    });
     return chosen;
 }
 
@@ -331,10 +369,10 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
     if (const SeenRows *seen = Seen(kPlanItemTable)) {
         for (const std::vector<db::Field> *fields :
-             seen->Of(scope, sigen, QStringLiteral("日付"), QStringLiteral("算定項目ＣＤ"))) {
+             seen->Of(scope, QStringLiteral("日付"), ofResource(sigen), byIntegers({QStringLiteral("算定項目ＣＤ")}))) {
             if (FLoadedPlan)
                 FLoadedPlan->addStoredItem(*fields);
-            take(recipients::Row(*fields, seen->columns));
+            take(seen->RowOf(*fields));
         }
         return true;
     }
@@ -467,9 +505,9 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
     const auto scope = Scope();
     const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
     if (const SeenRows *seen = Seen(kUnplannedItemTable)) {
-        for (const std::vector<db::Field> *fields :
-             seen->Of(scope, sigen, QStringLiteral("実施日付"), QStringLiteral("実施算定項目ＣＤ")))
-            take(recipients::Row(*fields, seen->columns));
+        for (const std::vector<db::Field> *fields : seen->Of(scope, QStringLiteral("実施日付"), ofResource(sigen),
+                                                             byIntegers({QStringLiteral("実施算定項目ＣＤ")})))
+            take(seen->RowOf(*fields));
         return true;
     }
     if (NoneStored(kUnplannedItemTable))

@@ -14,6 +14,7 @@
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/monthlyplans/ZHGekkanTimeA.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -98,10 +99,13 @@ private:
         std::vector<std::vector<db::Field>> rows;
         // The row on the query, its columns [From, To).
         void Keep(const db::Query &Query, int From, int To);
-        // The rows of the scope's recipient and period of the resource, in the order of the
-        // (non-null) code column.
-        std::vector<const std::vector<db::Field> *> Of(const monthlyplans::PlanScope &Scope, int SigenCD,
-                                                        const QString &DateColumn, const QString &OrderColumn) const;
+        using RowTest = std::function<bool(const recipients::Row &)>;
+        using RowOrder = std::function<bool(const recipients::Row &, const recipients::Row &)>;
+        // The rows of the scope's recipient and period that pass the test, in the order
+        // (rows in no order kept as the read gave them).
+        std::vector<const std::vector<db::Field> *> Of(const monthlyplans::PlanScope &Scope, const QString &DateColumn,
+                                                        const RowTest &Also, const RowOrder &Before) const;
+        recipients::Row RowOf(const std::vector<db::Field> &Fields) const { return recipients::Row(Fields, columns); }
     };
     // None when the load's guard did not read the table.
     const SeenRows *Seen(const QString &Table) const;

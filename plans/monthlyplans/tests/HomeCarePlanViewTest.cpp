@@ -857,10 +857,11 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
 }
 
 // A load reads no table again whose rows the guard's read of the month has just read: the
-// item rows of the plan and of the unplanned actuals are taken from that read, and a table it
-// found empty of the recipient's rows is not read at all. The month loads as a copy that reads
-// every table (no guard's read) loads it, line by line and member by member, with one
-// statement fewer for each read left out (the special treatment's two tables are one).
+// item rows of the plan and of the unplanned actuals and the charge rows are taken from that
+// read, and a table it found empty of the recipient's rows is not read at all. The month loads
+// as a copy that reads every table (no guard's read) loads it, line by line and member by
+// member, with one statement fewer for each read left out (the special treatment's two tables
+// are one).
 TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
 {
     struct Case {
@@ -868,14 +869,14 @@ TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
         bool planItem, unplanned, unplannedItem, charge, treatment;
         int leftOut; // the reads the guarded load leaves out
     };
-    const int itemReads = 2;
-    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, itemReads + 3},
-                          Case{"every table", true, true, true, true, true, itemReads},
-                          Case{"an item of a planned visit", true, false, false, false, false, itemReads + 3},
-                          Case{"an unplanned actual without an item", false, true, false, false, false, itemReads + 2},
-                          Case{"an unplanned actual with an item", false, true, true, false, false, itemReads + 2},
-                          Case{"a charge", false, false, false, true, false, itemReads + 2},
-                          Case{"a special treatment", false, false, false, false, true, itemReads + 2}}) {
+    const int taken = 3; // the two item tables and the charges
+    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, taken + 2},
+                          Case{"every table", true, true, true, true, true, taken},
+                          Case{"an item of a planned visit", true, false, false, false, false, taken + 2},
+                          Case{"an unplanned actual without an item", false, true, false, false, false, taken + 1},
+                          Case{"an unplanned actual with an item", false, true, true, false, false, taken + 1},
+                          Case{"a charge", false, false, false, true, false, taken + 2},
+                          Case{"a special treatment", false, false, false, false, true, taken + 1}}) {
         SCOPED_TRACE(c.name);
         database().startTransaction();
         {
@@ -886,8 +887,11 @@ TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
             if (c.unplanned)
                 addUnplanned(*stored, 14, QStringLiteral("1400"), QStringLiteral("1500"),
                              c.unplannedItem ? QStringList{QStringLiteral("10")} : QStringList{});
-            if (c.charge)
+            if (c.charge) {
+                // Stored out of the order of their days, which the load puts them in.
                 addCharge(*stored, 20);
+                addCharge(*stored, 8);
+            }
             ASSERT_TRUE(stored->SaveToDB());
         }
         if (c.treatment) {
@@ -925,7 +929,7 @@ TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
         database().rollback();
         ASSERT_GE(everyTable.members.size(), 7);
         EXPECT_EQ(guarded.members, everyTable.members);
-        EXPECT_EQ(everyTable.members.size(), 2 + c.unplanned + c.charge + 1 + (c.treatment ? 1 : 0) + 4);
+        EXPECT_EQ(everyTable.members.size(), 2 + c.unplanned + 2 * c.charge + 1 + (c.treatment ? 1 : 0) + 4);
         const int guardsRead = 1;
         EXPECT_EQ(guarded.statements, everyTable.statements + guardsRead - c.leftOut);
     }
