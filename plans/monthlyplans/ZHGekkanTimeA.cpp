@@ -230,10 +230,11 @@ std::optional<qint64> storedNumber(const recipients::Row &row, const QString &co
 
 } // namespace
 
-void TZHUnplannedRows::AddStored(const db::Query &Row)
+void TZHUnplannedRows::AddStored(const recipients::Row &Row)
 {
     const db::Field benefit = Row.field(QStringLiteral("保険給付区分"));
-    FRows.emplace_back(schedules::textOf(Row, QStringLiteral("ＩＤ番号")), storedNumber(Row, QStringLiteral("サービス機関ＣＤ")),
+    const db::Field recipient = Row.field(QStringLiteral("ＩＤ番号"));
+    FRows.emplace_back(recipient.isNull() ? QString() : recipient.asText(), storedNumber(Row, QStringLiteral("サービス機関ＣＤ")),
                        Row.field(QStringLiteral("実施日付")).asDateTime(), storedNumber(Row, QStringLiteral("社会資源ＣＤ")),
                        storedNumber(Row, QStringLiteral("社会資源種類ＣＤ")), storedNumber(Row, QStringLiteral("実施開始時間")),
                        storedNumber(Row, QStringLiteral("実施終了時間")), storedNumber(Row, QStringLiteral("実施開始時間枝番")),

@@ -69,8 +69,8 @@ private:
 class TZHUnplannedRows
 {
 public:
-    // The current row of a select of 計画外実績 (A.*), and a row of 計画外実績算定項目 (A.*).
-    void AddStored(const db::Query &Row);
+    // A row of 計画外実績 (A.*), and a row of 計画外実績算定項目 (A.*).
+    void AddStored(const recipients::Row &Row);
     void AddStoredItem(const recipients::Row &Row);
     // The rows the writer writes for the line, in the scheme given.
     void AddLine(const TZHGekkanTime &Line, const QString &BenefitKind);

@@ -46,9 +46,9 @@ QString itemKey(const QString &recipient, TDateTime day, int sigen, const QStrin
         .join(QLatin1Char('|'));
 }
 
-void readMinutes(const db::Query &query, const QString &column, TZXTime *time)
+void readMinutes(const recipients::Row &row, const QString &column, TZXTime *time)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     if (!field.isNull())
         time->SetValueMin(static_cast<int>(field.asInteger()));
 }
@@ -93,6 +93,24 @@ auto byIntegers(QStringList columns)
         }
         return false;
     };
+}
+
+// A time column as its hhmm; a null leaves the time as it is.
+void readTimeIn(const recipients::Row &row, const QString &column, TZXTime &time)
+{
+    const db::Field field = row.field(column);
+    if (!field.isNull())
+        time.SetTime(QString::number(field.asInteger()));
+}
+
+// A null clears the number.
+void readNumberIn(const recipients::Row &row, const QString &column, TZXNumber &number)
+{
+    const db::Field field = row.field(column);
+    if (field.isNull())
+        number.Clear();
+    else
+        number.SetNumber(static_cast<qint32>(field.asInteger()));
 }
 
 std::unique_ptr<TCarecalcHknTimeList> lineList(TZXObject *owner)
@@ -183,12 +201,16 @@ bool TZHGekkanView::LoadFromDB()
         FLoadedPlan.reset();
         return false;
     }
+    // The recipient's name as the plan lines' read joined it, when it read a line.
+    const std::optional<QString> recipientName =
+        FGekkanTimeList->Count() > 0 ? std::optional<QString>(Line(0)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName())
+                                     : std::nullopt;
     SpreadPeriodLines();
     FLoadedUnplanned.emplace();
     FLoadedUnplanned->scope = Scope();
     FLoadedUnplanned->benefitKind = BenefitKind();
     FLoadedUnplanned->sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
-    if (!LoadUnplanned(query) || !LoadUnplannedItems(query)) {
+    if (!LoadUnplanned(query, recipientName) || !LoadUnplannedItems(query)) {
         FLoadedUnplanned.reset();
         return false;
     }
@@ -252,7 +274,8 @@ bool TZHGekkanView::LoadGuarded()
     if (guard == nullptr)
         return TZXBasic::LoadFromDB();
     QSet<QString> seen;
-    std::map<QString, SeenRows> kept{{kPlanItemTable, {}}, {kUnplannedItemTable, {}}, {kChargeTable, {}}};
+    std::map<QString, SeenRows> kept{
+        {kPlanItemTable, {}}, {kUnplannedTable, {}}, {kUnplannedItemTable, {}}, {kChargeTable, {}}};
     guard->SetRowSeen([&seen, &kept](const QString &table, const db::Query &query, int from, int to) {
         seen.insert(table);
         if (const auto found = kept.find(table); found != kept.end())
@@ -424,51 +447,84 @@ void TZHGekkanView::SpreadPeriodLines()
     }
 }
 
-bool TZHGekkanView::LoadUnplanned(db::Query &Query)
+bool TZHGekkanView::LoadUnplanned(db::Query &Query, const std::optional<QString> &RecipientName)
 {
     if (NoneStored(kUnplannedTable))
         return true;
     const monthlyplans::PlanScope scope = Scope();
+    const QString benefitKind = BenefitKind();
+    const bool asDone = FCKeikakugaiToJisseki->Value();
+    const auto take = [&](const recipients::Row &row, const QString &name) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStored(row);
+        TZHGekkanTime *line = NewLine();
+        line->OpenKeyAssign(ZXOpenKey());
+        TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
+        kikan->SetKikanID(integerIn(row, QStringLiteral("サービス機関ＣＤ"), 0));
+        kikan->SetSigenCD(integerIn(row, QStringLiteral("社会資源ＣＤ"), 0));
+        TZXRiyosyaID *recipient = line->ZXOpenKey()->ZXRiyosyaID();
+        recipient->SetRiyosyaID(textIn(row, QStringLiteral("ＩＤ番号")).trimmed());
+        recipient->SetRiyosyaName(name);
+        line->RiyosyaID()->Assign(recipient);
+        line->KaigoNaiyoKbnJ()->SetText(numberIn(row, QStringLiteral("社会資源種類ＣＤ")));
+        line->ZXTimePatternJ()->PatternKbn = 2;
+        line->ZXTimePatternJ()->BaseDate()->SetDate(row.field(QStringLiteral("実施日付")).asDateTime());
+        readTimeIn(row, QStringLiteral("実施開始時間"), *line->ZXTimeRangeJ()->FrTime());
+        readTimeIn(row, QStringLiteral("実施終了時間"), *line->ZXTimeRangeJ()->ToTime());
+        // Kept so that a save writes the row back as it was.
+        readMinutes(row, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
+        readNumberIn(row, QStringLiteral("実施開始時間枝番"), *line->StartTimeEdaNO());
+        line->ServiceStatus()->SetText(QStringLiteral("4"));
+        if (asDone) {
+            line->ServiceStatus()->SetText(QStringLiteral("2"));
+            line->JissekiToYotei();
+        }
+    };
+    // The select joins the recipients' table for the name: the plan lines' read, which joins
+    // it too, told it (a row of the recipient was read there).
+    const SeenRows *seen = scope.Filtered() || !RecipientName ? nullptr : Seen(kUnplannedTable);
+    if (seen != nullptr) {
+        const auto ofSchemeAndOrganisation = [&](const recipients::Row &row) {
+            const db::Field benefit = row.field(QStringLiteral("保険給付区分"));
+            const db::Field kikan = row.field(QStringLiteral("サービス機関ＣＤ"));
+            return !benefit.isNull() && benefit.asText() == benefitKind && !kikan.isNull() &&
+                   kikan.asInteger() == scope.KikanCD;
+        };
+        // Day, start and end, nulls last as the select puts them.
+        const auto byDayAndTimes = [](const recipients::Row &a, const recipients::Row &b) {
+            const double leftDay = a.field(QStringLiteral("実施日付")).asDateTime();
+            const double rightDay = b.field(QStringLiteral("実施日付")).asDateTime();
+            if (leftDay != rightDay)
+                return leftDay < rightDay;
+            for (const QString &column : {QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間")}) {
+                const db::Field left = a.field(column);
+                const db::Field right = b.field(column);
+                if (left.isNull() != right.isNull())
+                    return right.isNull();
+                if (!left.isNull() && left.asInteger() != right.asInteger())
+                    return left.asInteger() < right.asInteger();
+            }
+            return false;
+        };
+        for (const std::vector<db::Field> *fields :
+             seen->Of(scope, QStringLiteral("実施日付"), ofSchemeAndOrganisation, byDayAndTimes))
+            take(seen->RowOf(*fields), *RecipientName);
+        return true;
+    }
     StatementText select;
     select.add(
         QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + kUnplannedTable + QStringLiteral(" A, BASIC.要介護者マスタ B") +
         (scope.Filtered() ? QStringLiteral(", BASIC.サービス機関 C") : QString()) +
         QStringLiteral(" where A.ＩＤ番号 = B.ＩＤ番号 and A.保険給付区分 = :保険給付区分 "));
-    const QString benefitKind = BenefitKind();
     select.bind(
         [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
     monthlyplans::addScope(select, scope, QStringLiteral("実施日付"), true);
     select.add(QStringLiteral(" order by A.実施日付, A.実施開始時間, A.実施終了時間"));
     if (!monthlyplans::open(Query, select))
         return false;
-    const bool asDone = FCKeikakugaiToJisseki->Value();
-    for (; !Query.eof(); Query.next()) {
-        if (FLoadedUnplanned)
-            FLoadedUnplanned->rows.AddStored(Query);
-        TZHGekkanTime *line = NewLine();
-        line->OpenKeyAssign(ZXOpenKey());
-        TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
-        kikan->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
-        kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
-        TZXRiyosyaID *recipient = line->ZXOpenKey()->ZXRiyosyaID();
-        recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
-        recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
-                                  textOf(Query, QStringLiteral("氏名名")).trimmed());
-        line->RiyosyaID()->Assign(recipient);
-        line->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-        line->ZXTimePatternJ()->PatternKbn = 2;
-        line->ZXTimePatternJ()->BaseDate()->SetDate(Query.field(QStringLiteral("実施日付")).asDateTime());
-        schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
-                             *line->ZXTimeRangeJ());
-        // Kept so that a save writes the row back as it was.
-        readMinutes(Query, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
-        schedules::readNumber(Query, QStringLiteral("実施開始時間枝番"), line->StartTimeEdaNO());
-        line->ServiceStatus()->SetText(QStringLiteral("4"));
-        if (asDone) {
-            line->ServiceStatus()->SetText(QStringLiteral("2"));
-            line->JissekiToYotei();
-        }
-    }
+    for (; !Query.eof(); Query.next())
+        take(Query, textIn(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
+                        textIn(Query, QStringLiteral("氏名名")).trimmed());
     Query.close();
     return true;
 }

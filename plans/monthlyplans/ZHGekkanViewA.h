@@ -112,7 +112,8 @@ private:
     bool LoadPlanLines(db::Query &Query);
     bool LoadPlanItems(db::Query &Query);
     void SpreadPeriodLines();
-    bool LoadUnplanned(db::Query &Query);
+    // RecipientName: the name the plan lines' read joined, when it read one.
+    bool LoadUnplanned(db::Query &Query, const std::optional<QString> &RecipientName);
     bool LoadUnplannedItems(db::Query &Query);
     TZHGekkanTime *NewLine();
 

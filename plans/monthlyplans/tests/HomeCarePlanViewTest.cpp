@@ -858,35 +858,44 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
 
 // A load reads no table again whose rows the guard's read of the month has just read: the
 // item rows of the plan and of the unplanned actuals and the charge rows are taken from that
-// read, and a table it found empty of the recipient's rows is not read at all. The month loads
-// as a copy that reads every table (no guard's read) loads it, line by line and member by
-// member, with one statement fewer for each read left out (the special treatment's two tables
-// are one).
+// read, and so are the unplanned actuals where the plan lines' read told the recipient's name;
+// a table it found empty of the recipient's rows is not read at all. The month loads as a copy
+// that reads every table (no guard's read) loads it, line by line and member by member, with
+// one statement fewer for each read left out (the special treatment's two tables are one).
 TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
 {
     struct Case {
         const char *name;
-        bool planItem, unplanned, unplannedItem, charge, treatment;
+        bool planLines, planItem, unplanned, unplannedItem, charge, treatment;
         int leftOut; // the reads the guarded load leaves out
     };
-    const int taken = 3; // the two item tables and the charges
-    for (const Case &c : {Case{"plan lines alone", false, false, false, false, false, taken + 2},
-                          Case{"every table", true, true, true, true, true, taken},
-                          Case{"an item of a planned visit", true, false, false, false, false, taken + 2},
-                          Case{"an unplanned actual without an item", false, true, false, false, false, taken + 1},
-                          Case{"an unplanned actual with an item", false, true, true, false, false, taken + 1},
-                          Case{"a charge", false, false, false, true, false, taken + 2},
-                          Case{"a special treatment", false, false, false, false, true, taken + 1}}) {
+    const int taken = 4; // the two item tables, the charges and the unplanned actuals
+    for (const Case &c :
+         {Case{"plan lines alone", true, false, false, false, false, false, taken + 1},
+          Case{"every table", true, true, true, true, true, true, taken},
+          Case{"an item of a planned visit", true, true, false, false, false, false, taken + 1},
+          Case{"an unplanned actual without an item", true, false, true, false, false, false, taken + 1},
+          Case{"an unplanned actual with an item", true, false, true, true, false, false, taken + 1},
+          Case{"unplanned actuals alone, read for the recipient's name", false, false, true, true, false, false,
+               taken - 1 + 1},
+          Case{"a charge", true, false, false, false, true, false, taken + 1},
+          Case{"a special treatment", true, false, false, false, false, true, taken}}) {
         SCOPED_TRACE(c.name);
         database().startTransaction();
         {
             auto stored = view();
-            addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"),
-                     c.planItem ? QStringList{QStringLiteral("10")} : QStringList{});
-            addVisit(*stored, 12, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
-            if (c.unplanned)
+            if (c.planLines) {
+                addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"),
+                         c.planItem ? QStringList{QStringLiteral("10")} : QStringList{});
+                addVisit(*stored, 12, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+            }
+            if (c.unplanned) {
+                // Stored out of the order of their days and times, which the load puts them in.
                 addUnplanned(*stored, 14, QStringLiteral("1400"), QStringLiteral("1500"),
                              c.unplannedItem ? QStringList{QStringLiteral("10")} : QStringList{});
+                addUnplanned(*stored, 14, QStringLiteral("0900"), QStringLiteral("1000"));
+                addUnplanned(*stored, 2, QStringLiteral("1600"), QStringLiteral("1700"));
+            }
             if (c.charge) {
                 // Stored out of the order of their days, which the load puts them in.
                 addCharge(*stored, 20);
@@ -929,7 +938,7 @@ TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
         database().rollback();
         ASSERT_GE(everyTable.members.size(), 7);
         EXPECT_EQ(guarded.members, everyTable.members);
-        EXPECT_EQ(everyTable.members.size(), 2 + c.unplanned + 2 * c.charge + 1 + (c.treatment ? 1 : 0) + 4);
+        EXPECT_EQ(everyTable.members.size(), 2 * c.planLines + 3 * c.unplanned + 2 * c.charge + 1 + c.treatment + 4);
         const int guardsRead = 1;
         EXPECT_EQ(guarded.statements, everyTable.statements + guardsRead - c.leftOut);
     }
