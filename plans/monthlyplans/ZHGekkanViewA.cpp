@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "platform/db/Query.h"
 
@@ -284,8 +285,12 @@ bool TZHGekkanView::LoadGuarded()
     const auto unset = qScopeGuard([guard] { guard->SetRowSeen({}); });
     if (!TZXBasic::LoadFromDB())
         return false;
-    // A read-only copy notes no version: its guard read nothing.
-    if (!ReadOnlyCopy()) {
+    // A read-only copy notes no version: its guard read nothing. The guard reads on the
+    // host's connection: rows it saw are those the unit's query would read only when that is
+    // the query's too (another connection's transaction sees other rows).
+    const bool sameConnection = gFuncParam != nullptr && CalcUnit() != nullptr &&
+                                gFuncParam->clDatabase == CalcUnit()->Query().database();
+    if (!ReadOnlyCopy() && sameConnection) {
         const QStringList tables = guard->Tables();
         for (const QString &table : tables) {
             if (!seen.contains(table))

@@ -10,6 +10,8 @@
 #include "platform/testing/Workstations.h"
 #include "platform/testing/FaultInjector.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <vector>
 
@@ -942,6 +944,34 @@ TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
         const int guardsRead = 1;
         EXPECT_EQ(guarded.statements, everyTable.statements + guardsRead - c.leftOut);
     }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A guard reading on another connection than the unit's query (the host's session elsewhere)
+// tells nothing of the rows the query sees: the load reads every table itself, as a copy that
+// reads every table does.
+TEST_P(HomeCarePlanView, AGuardReadingOnAnotherConnectionLeavesTheLoadItsOwnReads)
+{
+    {
+        auto stored = view();
+        addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"));
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    const auto loadStatements = [&](bool readEveryTable) {
+        auto month = view();
+        if (readEveryTable)
+            month->SetReadOnlyCopy();
+        const qint64 before = database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] { return month->LoadFromDB(); }));
+        return database().executedStatements() - before;
+    };
+    loadStatements(true); // the recipient's rows read once for the unit
+    const qint64 everyTable = loadStatements(true);
+    db::Database other(QStringLiteral("TESSIVANE"), demo->parameters());
+    other.open();
+    session.clDatabase = &other;
+    const auto restore = qScopeGuard([this] { session.clDatabase = &database(); });
+    EXPECT_EQ(loadStatements(false), everyTable);
     EXPECT_TRUE(messages.messages().empty());
 }
 
