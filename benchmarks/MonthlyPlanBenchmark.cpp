@@ -34,9 +34,9 @@
 // the first with the first-visit addition), a planned visit, a cancelled one, an unplanned
 // actual with an item and a charge line. One iteration loads every month (the recipient
 // priced, the lines sorted into their sub-lists and totalled), then saves it back, each
-// recipient in a transaction of its own. As a run over the office's month works, the
-// recipients' rows and per-diem days are read ahead once for all of them (that read counted),
-// and the month's unit prices and shared master rows are read once.
+// recipient in a transaction of its own, rolled back whole when it fails. As a run over the
+// office's month works, the recipients' rows and per-diem days are read ahead once for all of
+// them (that read counted), and the month's unit prices and shared master rows are read once.
 //
 // Reported: the time per iteration and the statements run on the database (counter
 // "queries_per_month"). Made on the embedded engine, and on the PostgreSQL server named by
@@ -121,6 +121,8 @@ public:
             view.SetCalcUnit(m_unit.get());
             setKey(*view.ZXOpenKey(), index);
             database().startTransaction();
+            // A failed month is rolled back whole: no statement is undone alone.
+            const db::AllOrNothing allOrNothing(database());
             if (!view.LoadFromDB() || !view.SaveToDB()) {
                 database().rollback();
                 throw std::runtime_error("the month of recipient " + std::to_string(index) + " failed");

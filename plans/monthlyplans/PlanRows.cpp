@@ -284,6 +284,51 @@ bool isChargeLine(const TCarecalcHknTimeJ &Line)
     return Line.KaigoNaiyoKbn()->Text() == QLatin1String("999");
 }
 
+namespace {
+
+std::optional<qint64> integerIn(const recipients::Row &Row, const QString &Column)
+{
+    const db::Field field = Row.field(Column);
+    return field.isNull() ? std::nullopt : std::optional<qint64>(field.asInteger());
+}
+
+// The charge line of a charge row, appended to the list.
+void addChargeLine(const recipients::Row &Row, const TZXBasic &View, TCarecalcHknTimeList &List,
+                   schedules::MonthCharges::Rows *Read)
+{
+    const std::optional<qint64> code = integerIn(Row, QStringLiteral("算定項目ＣＤ"));
+    const std::optional<qint64> count = integerIn(Row, QStringLiteral("数量"));
+    const std::optional<qint64> amount = integerIn(Row, QStringLiteral("金額"));
+    auto *line = zx::zx_cast<TCarecalcHknTimeJ>(List.ZXAdd());
+    line->OpenKeyAssign(View.ZXOpenKey());
+    line->ZXOpenKey()->ZXKikanID()->SetKikanID(int(integerIn(Row, QStringLiteral("サービス機関ＣＤ")).value_or(0)));
+    line->ZXTimePattern()->PatternKbn = 2;
+    line->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+    line->ZXTimePattern()->BaseDate()->SetDate(Row.field(QStringLiteral("日付")).asDateTime());
+    line->SanteiKomokuSelList()->SetStrings({code ? QString::number(*code) : QString()});
+    if (count)
+        line->Suryo()->SetNumber(static_cast<qint32>(*count));
+    else
+        line->Suryo()->Clear();
+    line->ServiceStatus()->SetText(QStringLiteral("2"));
+    line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
+    line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
+    if (amount)
+        line->Kingaku()->SetNumber(static_cast<qint32>(*amount));
+    else
+        line->Kingaku()->Clear();
+    line->YoteiToJisseki();
+    if (Read != nullptr) {
+        const auto optional = [](const TZXNumber *number) {
+            return number->IsNull() ? std::nullopt : std::optional<int>(number->Number());
+        };
+        Read->push_back({line->GetKikanCD(), line->EntryDate(), int(code.value_or(0)), optional(line->Suryo()),
+                         optional(line->Kingaku())});
+    }
+}
+
+} // namespace
+
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
                      TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read)
 {
@@ -293,35 +338,21 @@ bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Sc
     select.add(QStringLiteral(" order by A.日付, A.算定項目ＣＤ"));
     if (!open(Query, select))
         return false;
-    for (; !Query.eof(); Query.next()) {
-        auto *line = zx::zx_cast<TCarecalcHknTimeJ>(List.ZXAdd());
-        line->OpenKeyAssign(View.ZXOpenKey());
-        line->ZXOpenKey()->ZXKikanID()->SetKikanID(
-            schedules::integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
-        line->ZXTimePattern()->PatternKbn = 2;
-        line->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
-        line->ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-        line->SanteiKomokuSelList()->SetStrings(
-            {schedules::numberText(Query, QStringLiteral("算定項目ＣＤ"))});
-        schedules::readNumber(Query, QStringLiteral("数量"), line->Suryo());
-        line->ServiceStatus()->SetText(QStringLiteral("2"));
-        line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
-        line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
-        schedules::readNumber(Query, QStringLiteral("金額"), line->Kingaku());
-        line->YoteiToJisseki();
-        if (Read != nullptr) {
-            const auto optional = [](const TZXNumber *number) {
-                return number->IsNull() ? std::nullopt : std::optional<int>(number->Number());
-            };
-            Read->push_back({line->GetKikanCD(), line->EntryDate(),
-                             schedules::integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0), optional(line->Suryo()),
-                             optional(line->Kingaku())});
-        }
-    }
+    for (; !Query.eof(); Query.next())
+        addChargeLine(Query, View, List, Read);
     Query.close();
     if (Read != nullptr)
         std::sort(Read->begin(), Read->end());
     return true;
+}
+
+void takeChargeLines(const std::vector<recipients::Row> &Rows, const TZXBasic &View, TCarecalcHknTimeList &List,
+                     schedules::MonthCharges::Rows *Read)
+{
+    for (const recipients::Row &row : Rows)
+        addChargeLine(row, View, List, Read);
+    if (Read != nullptr)
+        std::sort(Read->begin(), Read->end());
 }
 
 schedules::MonthCharges::Rows *LoadedCharges::startLoad(const PlanScope &Scope)

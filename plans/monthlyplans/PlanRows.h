@@ -12,6 +12,7 @@
 #include "plans/monthlyplans/RowBatch.h"
 #include "plans/schedules/MonthCharges.h"
 #include "plans/schedules/ScheduleStatements.h"
+#include "framework/business/recipients/RecipientRows.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Value.h"
@@ -123,6 +124,8 @@ public:
     // out), and of the item table.
     void addStored(const db::Query &Row, const QStringList &Joined);
     void addStoredItem(const db::Query &Row);
+    // An item row as read elsewhere: its fields, each with its column's name.
+    void addStoredItem(std::vector<db::Field> Fields) { FItems.push_back(std::move(Fields)); }
     bool empty() const { return FRows.empty(); }
     // Whether every stored row is of the resource.
     bool allOfResource(int SigenCD) const;
@@ -181,6 +184,9 @@ void addScope(schedules::StatementText &Statement, const PlanScope &Scope, const
 // appended to `Read` when given.
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
                      TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read = nullptr);
+// The same for the charge rows of the scope read elsewhere, given in the select's order.
+void takeChargeLines(const std::vector<recipients::Row> &Rows, const TZXBasic &View, TCarecalcHknTimeList &List,
+                     schedules::MonthCharges::Rows *Read = nullptr);
 
 // The charge rows a load read, kept for the save of the same scope: a save that would write
 // them again as they are leaves them alone (neither deleted nor written).

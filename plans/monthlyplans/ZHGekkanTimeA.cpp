@@ -222,7 +222,7 @@ bool TZHGekkanTime::DeleteDB()
 
 namespace {
 
-std::optional<qint64> storedNumber(const db::Query &row, const QString &column)
+std::optional<qint64> storedNumber(const recipients::Row &row, const QString &column)
 {
     const db::Field field = row.field(column);
     return field.isNull() ? std::nullopt : std::optional<qint64>(field.asInteger());
@@ -230,10 +230,11 @@ std::optional<qint64> storedNumber(const db::Query &row, const QString &column)
 
 } // namespace
 
-void TZHUnplannedRows::AddStored(const db::Query &Row)
+void TZHUnplannedRows::AddStored(const recipients::Row &Row)
 {
     const db::Field benefit = Row.field(QStringLiteral("保険給付区分"));
-    FRows.emplace_back(schedules::textOf(Row, QStringLiteral("ＩＤ番号")), storedNumber(Row, QStringLiteral("サービス機関ＣＤ")),
+    const db::Field recipient = Row.field(QStringLiteral("ＩＤ番号"));
+    FRows.emplace_back(recipient.isNull() ? QString() : recipient.asText(), storedNumber(Row, QStringLiteral("サービス機関ＣＤ")),
                        Row.field(QStringLiteral("実施日付")).asDateTime(), storedNumber(Row, QStringLiteral("社会資源ＣＤ")),
                        storedNumber(Row, QStringLiteral("社会資源種類ＣＤ")), storedNumber(Row, QStringLiteral("実施開始時間")),
                        storedNumber(Row, QStringLiteral("実施終了時間")), storedNumber(Row, QStringLiteral("実施開始時間枝番")),
@@ -243,10 +244,11 @@ void TZHUnplannedRows::AddStored(const db::Query &Row)
                        storedNumber(Row, QStringLiteral("計算順番")));
 }
 
-void TZHUnplannedRows::AddStoredItem(const db::Query &Row)
+void TZHUnplannedRows::AddStoredItem(const recipients::Row &Row)
 {
     const db::Field amount = Row.field(QStringLiteral("金額"));
-    FItems.emplace_back(schedules::textOf(Row, QStringLiteral("ＩＤ番号")), Row.field(QStringLiteral("実施日付")).asDateTime(),
+    const db::Field recipient = Row.field(QStringLiteral("ＩＤ番号"));
+    FItems.emplace_back(recipient.isNull() ? QString() : recipient.asText(), Row.field(QStringLiteral("実施日付")).asDateTime(),
                         storedNumber(Row, QStringLiteral("社会資源ＣＤ")), storedNumber(Row, QStringLiteral("社会資源種類ＣＤ")),
                         storedNumber(Row, QStringLiteral("実施開始時間枝番")), storedNumber(Row, QStringLiteral("実施開始時間")),
                         storedNumber(Row, QStringLiteral("実施算定項目ＣＤ")),

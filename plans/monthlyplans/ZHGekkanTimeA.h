@@ -12,6 +12,7 @@
 
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/schedules/CarecalcHknTime.h"
+#include "framework/business/recipients/RecipientRows.h"
 
 #include <optional>
 #include <tuple>
@@ -68,9 +69,9 @@ private:
 class TZHUnplannedRows
 {
 public:
-    // The current row of a select of 計画外実績 (A.*), and of 計画外実績算定項目 (A.*).
-    void AddStored(const db::Query &Row);
-    void AddStoredItem(const db::Query &Row);
+    // A row of 計画外実績 (A.*), and a row of 計画外実績算定項目 (A.*).
+    void AddStored(const recipients::Row &Row);
+    void AddStoredItem(const recipients::Row &Row);
     // The rows the writer writes for the line, in the scheme given.
     void AddLine(const TZHGekkanTime &Line, const QString &BenefitKind);
     // Drops the item rows of no row (by recipient, day, resource, kind and start, as the

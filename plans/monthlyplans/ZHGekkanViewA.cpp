@@ -3,13 +3,17 @@
 #include "framework/business/MasterInfo.h"
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 using monthlyplans::dateOf;
 using monthlyplans::hhmm;
@@ -25,6 +29,9 @@ ZX_REGISTER_CLASS(TZHGekkanViewR, TZHGekkanView)
 namespace {
 
 const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
+const QString kPlanItemTable = QStringLiteral("HOMECARE.月間利用計画算定項目");
+const QString kUnplannedTable = QStringLiteral("HOMECARE.計画外実績");
+const QString kUnplannedItemTable = QStringLiteral("HOMECARE.計画外実績算定項目");
 
 int branchOf(const TCarecalcHknTime *line)
 {
@@ -40,11 +47,71 @@ QString itemKey(const QString &recipient, TDateTime day, int sigen, const QStrin
         .join(QLatin1Char('|'));
 }
 
-void readMinutes(const db::Query &query, const QString &column, TZXTime *time)
+void readMinutes(const recipients::Row &row, const QString &column, TZXTime *time)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     if (!field.isNull())
         time->SetValueMin(static_cast<int>(field.asInteger()));
+}
+
+// A row's column as the statement helpers read a query's.
+QString textIn(const recipients::Row &row, const QString &column)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? QString() : field.asText();
+}
+
+QString numberIn(const recipients::Row &row, const QString &column)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? QString() : QString::number(field.asInteger());
+}
+
+int integerIn(const recipients::Row &row, const QString &column, int nullValue)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
+}
+
+// A row of the resource.
+auto ofResource(int sigen)
+{
+    return [sigen](const recipients::Row &row) {
+        const db::Field field = row.field(QStringLiteral("社会資源ＣＤ"));
+        return !field.isNull() && field.asInteger() == sigen;
+    };
+}
+
+// Rows in the order of the integer columns (none of them null), as "order by" puts them.
+auto byIntegers(QStringList columns)
+{
+    return [columns = std::move(columns)](const recipients::Row &a, const recipients::Row &b) {
+        for (const QString &column : columns) {
+            const qint64 left = a.field(column).asInteger();
+            const qint64 right = b.field(column).asInteger();
+            if (left != right)
+                return left < right;
+        }
+        return false;
+    };
+}
+
+// A time column as its hhmm; a null leaves the time as it is.
+void readTimeIn(const recipients::Row &row, const QString &column, TZXTime &time)
+{
+    const db::Field field = row.field(column);
+    if (!field.isNull())
+        time.SetTime(QString::number(field.asInteger()));
+}
+
+// A null clears the number.
+void readNumberIn(const recipients::Row &row, const QString &column, TZXNumber &number)
+{
+    const db::Field field = row.field(column);
+    if (field.isNull())
+        number.Clear();
+    else
+        number.SetNumber(static_cast<qint32>(field.asInteger()));
 }
 
 std::unique_ptr<TCarecalcHknTimeList> lineList(TZXObject *owner)
@@ -122,7 +189,7 @@ bool TZHGekkanView::LoadFromDB()
     // A loaded view holds the rows it read against other workstations' saves; one built
     // without a load (a program's replacement of the period) replaces them as before.
     SetRecordGuard(ScopeGuard());
-    if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+    if (!LoadGuarded() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
         ZXOpenKey()->ZXKikanID()->SetSigenCD(FCSigenCD->Number());
@@ -135,12 +202,16 @@ bool TZHGekkanView::LoadFromDB()
         FLoadedPlan.reset();
         return false;
     }
+    // The recipient's name as the plan lines' read joined it, when it read a line.
+    const std::optional<QString> recipientName =
+        FGekkanTimeList->Count() > 0 ? std::optional<QString>(Line(0)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName())
+                                     : std::nullopt;
     SpreadPeriodLines();
     FLoadedUnplanned.emplace();
     FLoadedUnplanned->scope = Scope();
     FLoadedUnplanned->benefitKind = BenefitKind();
     FLoadedUnplanned->sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
-    if (!LoadUnplanned(query) || !LoadUnplannedItems(query)) {
+    if (!LoadUnplanned(query, recipientName) || !LoadUnplannedItems(query)) {
         FLoadedUnplanned.reset();
         return false;
     }
@@ -158,14 +229,120 @@ bool TZHGekkanView::LoadFromDB()
     }
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
-    if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
-                                                                   FLoadedCharges.startLoad(Scope()))) {
-        FLoadedCharges.forget();
-        return false;
+    if (!FCIsNoRyokin->Value()) {
+        const monthlyplans::PlanScope scope = Scope();
+        schedules::MonthCharges::Rows *read = FLoadedCharges.startLoad(scope);
+        // Without an office or resource condition the organisation's rows are the key's.
+        const SeenRows *seen = scope.Filtered() ? nullptr : Seen(kChargeTable);
+        if (seen != nullptr) {
+            const auto ofOrganisation = [kikan = scope.KikanCD](const recipients::Row &row) {
+                const db::Field field = row.field(QStringLiteral("サービス機関ＣＤ"));
+                return !field.isNull() && field.asInteger() == kikan;
+            };
+            const auto byDayAndItem = [](const recipients::Row &a, const recipients::Row &b) {
+                const double left = a.field(QStringLiteral("日付")).asDateTime();
+                const double right = b.field(QStringLiteral("日付")).asDateTime();
+                if (left != right)
+                    return left < right;
+                return a.field(QStringLiteral("算定項目ＣＤ")).asInteger() < b.field(QStringLiteral("算定項目ＣＤ")).asInteger();
+            };
+            std::vector<recipients::Row> rows;
+            for (const std::vector<db::Field> *fields : seen->Of(scope, QStringLiteral("日付"), ofOrganisation, byDayAndItem))
+                rows.push_back(seen->RowOf(*fields));
+            monthlyplans::takeChargeLines(rows, *this, *FGekkanTimeList, read);
+        } else if (!NoneStored(kChargeTable) &&
+                   !monthlyplans::loadChargeLines(query, kChargeTable, scope, *this, *FGekkanTimeList, read)) {
+            FLoadedCharges.forget();
+            return false;
+        }
     }
     CalcSyukei();
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
+    const std::vector<TZXGuardedRows> treatment = TZOTokuteiSinryoGekkan::GuardedRowsOf(*this);
+    if (std::all_of(treatment.begin(), treatment.end(),
+                    [this](const TZXGuardedRows &rows) { return NoneStored(rows.Table); }))
+        FTokuteiSinryoGekkan->SetNoneStored(ZXOpenKey()->ZXKikanID()->KikanID(),
+                                            ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                            rtl::toMonthKey(ZXOpenKey()->ZXMonthDate()->Date()));
     return FTokuteiSinryoGekkan->LoadFromDB();
+}
+
+bool TZHGekkanView::LoadGuarded()
+{
+    FNoneStored.clear();
+    FSeenRows.clear();
+    TZXRecordGuard *guard = RecordGuard();
+    if (guard == nullptr)
+        return TZXBasic::LoadFromDB();
+    QSet<QString> seen;
+    std::map<QString, SeenRows> kept{
+        {kPlanItemTable, {}}, {kUnplannedTable, {}}, {kUnplannedItemTable, {}}, {kChargeTable, {}}};
+    guard->SetRowSeen([&seen, &kept](const QString &table, const db::Query &query, int from, int to) {
+        seen.insert(table);
+        if (const auto found = kept.find(table); found != kept.end())
+            found->second.Keep(query, from, to);
+    });
+    const auto unset = qScopeGuard([guard] { guard->SetRowSeen({}); });
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    // A read-only copy notes no version: its guard read nothing. The guard reads on the
+    // host's connection: rows it saw are those the unit's query would read only when that is
+    // the query's too (another connection's transaction sees other rows).
+    const bool sameConnection = gFuncParam != nullptr && CalcUnit() != nullptr &&
+                                gFuncParam->clDatabase == CalcUnit()->Query().database();
+    if (!ReadOnlyCopy() && sameConnection) {
+        const QStringList tables = guard->Tables();
+        for (const QString &table : tables) {
+            if (!seen.contains(table))
+                FNoneStored << table;
+        }
+        for (auto &[table, rows] : kept) {
+            if (tables.contains(table))
+                FSeenRows.emplace(table, std::move(rows));
+        }
+    }
+    return true;
+}
+
+const TZHGekkanView::SeenRows *TZHGekkanView::Seen(const QString &Table) const
+{
+    const auto found = FSeenRows.find(Table);
+    return found == FSeenRows.end() ? nullptr : &found->second;
+}
+
+void TZHGekkanView::SeenRows::Keep(const db::Query &Query, int From, int To)
+{
+    if (columns.isEmpty()) {
+        const QStringList names = Query.fieldNames();
+        for (int column = To - 1; column >= From; --column)
+            columns.insert(recipients::Row::folded(names[column]), column - From); // the first of a name wins
+    }
+    std::vector<db::Field> fields;
+    fields.reserve(std::size_t(To - From));
+    for (int column = From; column < To; ++column)
+        fields.push_back(Query.field(column));
+    rows.push_back(std::move(fields));
+}
+
+std::vector<const std::vector<db::Field> *> TZHGekkanView::SeenRows::Of(const monthlyplans::PlanScope &Scope,
+                                                                        const QString &DateColumn, const RowTest &Also,
+                                                                        const RowOrder &Before) const
+{
+    // What the select of the scope's rows would give, in its order.
+    std::vector<const std::vector<db::Field> *> chosen;
+    for (const std::vector<db::Field> &fields : rows) {
+        const recipients::Row row(fields, columns);
+        const db::Field recipient = row.field(QStringLiteral("ＩＤ番号"));
+        const db::Field day = row.field(DateColumn);
+        if (recipient.isNull() || recipient.asText() != Scope.Recipient || day.isNull() ||
+            day.asDateTime() < Scope.From || day.asDateTime() > Scope.To || !Also(row))
+            continue;
+        chosen.push_back(&fields);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const std::vector<db::Field> *a, const std::vector<db::Field> *b) {
+        return Before(RowOf(*a), RowOf(*b));
+    });
+    return chosen;
 }
 
 bool TZHGekkanView::LoadPlanLines(db::Query &Query)
@@ -202,13 +379,38 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
-    // Only the recipient's rows can match one of the lines.
-    StatementText select;
-    select.add(QStringLiteral(
-        "select A.* from HOMECARE.月間利用計画算定項目 A where A.社会資源ＣＤ = :SigenCD "
-        "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
+    const auto take = [&](const recipients::Row &row) {
+        const QString key = itemKey(textIn(row, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    row.field(QStringLiteral("日付")).asDateTime(),
+                                    integerIn(row, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberIn(row, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerIn(row, QStringLiteral("開始時間"), -2),
+                                    integerIn(row, QStringLiteral("開始時間枝番"), -2));
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            return;
+        const QString code = numberIn(row, QStringLiteral("算定項目ＣＤ"));
+        const bool plan = textIn(row, QStringLiteral("データ区分")) == QLatin1String("1");
+        TCarecalcHknTime::AddSelected(plan ? *line->SanteiKomokuSelList() : *line->SanteiKomokuSelListJ(), code);
+    };
     const auto scope = Scope();
     const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (const SeenRows *seen = Seen(kPlanItemTable)) {
+        for (const std::vector<db::Field> *fields :
+             seen->Of(scope, QStringLiteral("日付"), ofResource(sigen), byIntegers({QStringLiteral("算定項目ＣＤ")}))) {
+            if (FLoadedPlan)
+                FLoadedPlan->addStoredItem(*fields);
+            take(seen->RowOf(*fields));
+        }
+        return true;
+    }
+    if (NoneStored(kPlanItemTable))
+        return true;
+    // Only the recipient's rows can match one of the lines.
+    StatementText select;
+    select.add(QStringLiteral("select A.* from ") + kPlanItemTable +
+               QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
+                              "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
     select.bind([scope, sigen](db::Query &q) {
         q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
         q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
@@ -220,19 +422,7 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     for (; !Query.eof(); Query.next()) {
         if (FLoadedPlan)
             FLoadedPlan->addStoredItem(Query);
-        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                    Query.field(QStringLiteral("日付")).asDateTime(),
-                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                    integerOf(Query, QStringLiteral("開始時間"), -2),
-                                    integerOf(Query, QStringLiteral("開始時間枝番"), -2));
-        TZHGekkanTime *line = lines.value(key, nullptr);
-        if (line == nullptr)
-            continue;
-        const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
-        const bool plan = textOf(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-        TCarecalcHknTime::AddSelected(plan ? *line->SanteiKomokuSelList() : *line->SanteiKomokuSelListJ(),
-                                      code);
+        take(Query);
     }
     Query.close();
     return true;
@@ -262,49 +452,84 @@ void TZHGekkanView::SpreadPeriodLines()
     }
 }
 
-bool TZHGekkanView::LoadUnplanned(db::Query &Query)
+bool TZHGekkanView::LoadUnplanned(db::Query &Query, const std::optional<QString> &RecipientName)
 {
+    if (NoneStored(kUnplannedTable))
+        return true;
     const monthlyplans::PlanScope scope = Scope();
+    const QString benefitKind = BenefitKind();
+    const bool asDone = FCKeikakugaiToJisseki->Value();
+    const auto take = [&](const recipients::Row &row, const QString &name) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStored(row);
+        TZHGekkanTime *line = NewLine();
+        line->OpenKeyAssign(ZXOpenKey());
+        TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
+        kikan->SetKikanID(integerIn(row, QStringLiteral("サービス機関ＣＤ"), 0));
+        kikan->SetSigenCD(integerIn(row, QStringLiteral("社会資源ＣＤ"), 0));
+        TZXRiyosyaID *recipient = line->ZXOpenKey()->ZXRiyosyaID();
+        recipient->SetRiyosyaID(textIn(row, QStringLiteral("ＩＤ番号")).trimmed());
+        recipient->SetRiyosyaName(name);
+        line->RiyosyaID()->Assign(recipient);
+        line->KaigoNaiyoKbnJ()->SetText(numberIn(row, QStringLiteral("社会資源種類ＣＤ")));
+        line->ZXTimePatternJ()->PatternKbn = 2;
+        line->ZXTimePatternJ()->BaseDate()->SetDate(row.field(QStringLiteral("実施日付")).asDateTime());
+        readTimeIn(row, QStringLiteral("実施開始時間"), *line->ZXTimeRangeJ()->FrTime());
+        readTimeIn(row, QStringLiteral("実施終了時間"), *line->ZXTimeRangeJ()->ToTime());
+        // Kept so that a save writes the row back as it was.
+        readMinutes(row, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
+        readNumberIn(row, QStringLiteral("実施開始時間枝番"), *line->StartTimeEdaNO());
+        line->ServiceStatus()->SetText(QStringLiteral("4"));
+        if (asDone) {
+            line->ServiceStatus()->SetText(QStringLiteral("2"));
+            line->JissekiToYotei();
+        }
+    };
+    // The select joins the recipients' table for the name: the plan lines' read, which joins
+    // it too, told it (a row of the recipient was read there).
+    const SeenRows *seen = scope.Filtered() || !RecipientName ? nullptr : Seen(kUnplannedTable);
+    if (seen != nullptr) {
+        const auto ofSchemeAndOrganisation = [&](const recipients::Row &row) {
+            const db::Field benefit = row.field(QStringLiteral("保険給付区分"));
+            const db::Field kikan = row.field(QStringLiteral("サービス機関ＣＤ"));
+            return !benefit.isNull() && benefit.asText() == benefitKind && !kikan.isNull() &&
+                   kikan.asInteger() == scope.KikanCD;
+        };
+        // Day, start and end, nulls last as the select puts them.
+        const auto byDayAndTimes = [](const recipients::Row &a, const recipients::Row &b) {
+            const double leftDay = a.field(QStringLiteral("実施日付")).asDateTime();
+            const double rightDay = b.field(QStringLiteral("実施日付")).asDateTime();
+            if (leftDay != rightDay)
+                return leftDay < rightDay;
+            for (const QString &column : {QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間")}) {
+                const db::Field left = a.field(column);
+                const db::Field right = b.field(column);
+                if (left.isNull() != right.isNull())
+                    return right.isNull();
+                if (!left.isNull() && left.asInteger() != right.asInteger())
+                    return left.asInteger() < right.asInteger();
+            }
+            return false;
+        };
+        for (const std::vector<db::Field> *fields :
+             seen->Of(scope, QStringLiteral("実施日付"), ofSchemeAndOrganisation, byDayAndTimes))
+            take(seen->RowOf(*fields), *RecipientName);
+        return true;
+    }
     StatementText select;
     select.add(
-        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from HOMECARE.計画外実績 A, BASIC.要介護者マスタ B") +
+        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + kUnplannedTable + QStringLiteral(" A, BASIC.要介護者マスタ B") +
         (scope.Filtered() ? QStringLiteral(", BASIC.サービス機関 C") : QString()) +
         QStringLiteral(" where A.ＩＤ番号 = B.ＩＤ番号 and A.保険給付区分 = :保険給付区分 "));
-    const QString benefitKind = BenefitKind();
     select.bind(
         [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
     monthlyplans::addScope(select, scope, QStringLiteral("実施日付"), true);
     select.add(QStringLiteral(" order by A.実施日付, A.実施開始時間, A.実施終了時間"));
     if (!monthlyplans::open(Query, select))
         return false;
-    const bool asDone = FCKeikakugaiToJisseki->Value();
-    for (; !Query.eof(); Query.next()) {
-        if (FLoadedUnplanned)
-            FLoadedUnplanned->rows.AddStored(Query);
-        TZHGekkanTime *line = NewLine();
-        line->OpenKeyAssign(ZXOpenKey());
-        TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
-        kikan->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
-        kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
-        TZXRiyosyaID *recipient = line->ZXOpenKey()->ZXRiyosyaID();
-        recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
-        recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
-                                  textOf(Query, QStringLiteral("氏名名")).trimmed());
-        line->RiyosyaID()->Assign(recipient);
-        line->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-        line->ZXTimePatternJ()->PatternKbn = 2;
-        line->ZXTimePatternJ()->BaseDate()->SetDate(Query.field(QStringLiteral("実施日付")).asDateTime());
-        schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
-                             *line->ZXTimeRangeJ());
-        // Kept so that a save writes the row back as it was.
-        readMinutes(Query, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
-        schedules::readNumber(Query, QStringLiteral("実施開始時間枝番"), line->StartTimeEdaNO());
-        line->ServiceStatus()->SetText(QStringLiteral("4"));
-        if (asDone) {
-            line->ServiceStatus()->SetText(QStringLiteral("2"));
-            line->JissekiToYotei();
-        }
-    }
+    for (; !Query.eof(); Query.next())
+        take(Query, textIn(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
+                        textIn(Query, QStringLiteral("氏名名")).trimmed());
     Query.close();
     return true;
 }
@@ -323,12 +548,36 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
         if (!lines.contains(key))
             lines.insert(key, line);
     }
-    StatementText select;
-    select.add(QStringLiteral("select A.* from HOMECARE.計画外実績算定項目 A where A.社会資源ＣＤ = :SigenCD "
-                              "and A.ＩＤ番号 = :RiyosyaID and A.実施日付 between :FrDate and :ToDate "
-                              "order by A.実施算定項目ＣＤ"));
+    const auto take = [&](const recipients::Row &row) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStoredItem(row);
+        const QString key = itemKey(textIn(row, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    row.field(QStringLiteral("実施日付")).asDateTime(),
+                                    integerIn(row, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberIn(row, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerIn(row, QStringLiteral("実施開始時間"), -1), 0);
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            return;
+        const QString code = numberIn(row, QStringLiteral("実施算定項目ＣＤ"));
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), code);
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelListJ(), code);
+    };
     const auto scope = Scope();
     const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (const SeenRows *seen = Seen(kUnplannedItemTable)) {
+        for (const std::vector<db::Field> *fields : seen->Of(scope, QStringLiteral("実施日付"), ofResource(sigen),
+                                                             byIntegers({QStringLiteral("実施算定項目ＣＤ")})))
+            take(seen->RowOf(*fields));
+        return true;
+    }
+    if (NoneStored(kUnplannedItemTable))
+        return true;
+    StatementText select;
+    select.add(QStringLiteral("select A.* from ") + kUnplannedItemTable +
+               QStringLiteral(" A where A.社会資源ＣＤ = :SigenCD "
+                              "and A.ＩＤ番号 = :RiyosyaID and A.実施日付 between :FrDate and :ToDate "
+                              "order by A.実施算定項目ＣＤ"));
     select.bind([scope, sigen](db::Query &q) {
         q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
         q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
@@ -337,21 +586,8 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
     });
     if (!monthlyplans::open(Query, select))
         return false;
-    for (; !Query.eof(); Query.next()) {
-        if (FLoadedUnplanned)
-            FLoadedUnplanned->rows.AddStoredItem(Query);
-        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                    Query.field(QStringLiteral("実施日付")).asDateTime(),
-                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                    integerOf(Query, QStringLiteral("実施開始時間"), -1), 0);
-        TZHGekkanTime *line = lines.value(key, nullptr);
-        if (line == nullptr)
-            continue;
-        const QString code = numberText(Query, QStringLiteral("実施算定項目ＣＤ"));
-        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), code);
-        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelListJ(), code);
-    }
+    for (; !Query.eof(); Query.next())
+        take(Query);
     Query.close();
     return true;
 }
@@ -469,9 +705,9 @@ std::unique_ptr<TZXRecordGuard> TZHGekkanViewR::ScopeGuard()
     const auto rows = [&](const QString &table, const QString &dateColumn) {
         return TZXGuardedRows{table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{dateColumn, period}}};
     };
-    std::vector<TZXGuardedRows> others{rows(QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("日付")),
-                                       rows(QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("実施日付")),
-                                       rows(QStringLiteral("HOMECARE.計画外実績算定項目"), QStringLiteral("実施日付")),
+    std::vector<TZXGuardedRows> others{rows(kPlanItemTable, QStringLiteral("日付")),
+                                       rows(kUnplannedTable, QStringLiteral("実施日付")),
+                                       rows(kUnplannedItemTable, QStringLiteral("実施日付")),
                                        rows(kChargeTable, QStringLiteral("日付"))};
     // Every save writes the month's special treatments as well.
     for (TZXGuardedRows& month : TZOTokuteiSinryoGekkan::GuardedRowsOf(*this))

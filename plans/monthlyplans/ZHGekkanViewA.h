@@ -14,6 +14,8 @@
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/monthlyplans/ZHGekkanTimeA.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class TZOTokuteiSinryoGekkan;
@@ -84,10 +86,34 @@ protected:
     }
 
 private:
+    // The framework's load step, which notes the guard's version; the tables of the guard's
+    // read without a row of the record are kept as none stored.
+    bool LoadGuarded();
+    // The guard's read at this load found no row of the record in the table: a read of the
+    // table narrowed further (office, scheme, resource) finds none either and is left out.
+    bool NoneStored(const QString &Table) const { return FNoneStored.contains(Table); }
+    // The rows of an item table the guard's read at this load saw, each with the columns of
+    // the table: the rows the item select would read, taken from there rather than read again.
+    struct SeenRows {
+        recipients::Row::Columns columns;
+        std::vector<std::vector<db::Field>> rows;
+        // The row on the query, its columns [From, To).
+        void Keep(const db::Query &Query, int From, int To);
+        using RowTest = std::function<bool(const recipients::Row &)>;
+        using RowOrder = std::function<bool(const recipients::Row &, const recipients::Row &)>;
+        // The rows of the scope's recipient and period that pass the test, in the order
+        // (rows in no order kept as the read gave them).
+        std::vector<const std::vector<db::Field> *> Of(const monthlyplans::PlanScope &Scope, const QString &DateColumn,
+                                                        const RowTest &Also, const RowOrder &Before) const;
+        recipients::Row RowOf(const std::vector<db::Field> &Fields) const { return recipients::Row(Fields, columns); }
+    };
+    // None when the load's guard did not read the table.
+    const SeenRows *Seen(const QString &Table) const;
     bool LoadPlanLines(db::Query &Query);
     bool LoadPlanItems(db::Query &Query);
     void SpreadPeriodLines();
-    bool LoadUnplanned(db::Query &Query);
+    // RecipientName: the name the plan lines' read joined, when it read one.
+    bool LoadUnplanned(db::Query &Query, const std::optional<QString> &RecipientName);
     bool LoadUnplannedItems(db::Query &Query);
     TZHGekkanTime *NewLine();
 
@@ -115,6 +141,8 @@ private:
     // The plan rows a load read (with the same scope, scheme and resource).
     std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
     bool FPlanUnchanged = false;
+    QStringList FNoneStored;
+    std::map<QString, SeenRows> FSeenRows;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 using schedules::bindDate;
 using schedules::bindNumber;
@@ -458,6 +459,7 @@ TZOTokuteiSinryoGekkanMeisai* FindMeisai(const TZOTokuteiSinryoGekkan& Gekkan, c
 
 bool TZOTokuteiSinryoGekkan::LoadFromDB()
 {
+    const std::optional<NoneStoredKey> noneStored = std::exchange(FNoneStored, std::nullopt);
     if (!TZXBasic::LoadFromDB() || FQuery == nullptr)
         return false;
     FLoaded.reset();
@@ -466,6 +468,11 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
     read->kikan = key.kikan;
     read->recipient = key.recipient;
     read->yyyymm = key.yyyymm;
+    // What the select would find where the guard's read of this very key found no row.
+    if (noneStored && *noneStored == NoneStoredKey{key.kikan, key.recipient, key.yyyymm}) {
+        FLoaded = std::move(read);
+        return true;
+    }
     const auto optionalText = [this](const QString& column) {
         const db::Field field = FQuery->field(column);
         return field.isNull() ? std::nullopt : std::optional<QString>(field.asText());
@@ -516,6 +523,11 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
         FLoaded = std::move(read);
     }
     return loaded;
+}
+
+void TZOTokuteiSinryoGekkan::SetNoneStored(int Kikan, const QString& Recipient, int Yyyymm)
+{
+    FNoneStored = NoneStoredKey{Kikan, Recipient, Yyyymm};
 }
 
 TZOTokuteiSinryoGekkan::StoredRows TZOTokuteiSinryoGekkan::RowsToWrite() const

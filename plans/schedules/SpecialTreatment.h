@@ -109,6 +109,10 @@ public:
     TCarecalcTokuteiSinryoM* Item(int Index) const;
 
     void SetQuery(db::Query* Value) { FQuery = Value; }
+    // The owner's record guard has just read the month's rows of the key and found none
+    // (what GuardedRowsOf holds): the next load of that key takes them as none without
+    // reading them again. A load under another key reads as ever.
+    void SetNoneStored(int Kikan, const QString& Recipient, int Yyyymm);
     bool LoadFromDB() override;
 
 private:
@@ -198,6 +202,10 @@ public:
     TZOTokuteiSinryoGekkanGoukei* Goukei(int Index) const;
 
     void SetQuery(db::Query* Value) { FQuery = Value; }
+    // The owner's record guard has just read the month's rows of the key and found none
+    // (what GuardedRowsOf holds): the next load of that key takes them as none without
+    // reading them again. A load under another key reads as ever.
+    void SetNoneStored(int Kikan, const QString& Recipient, int Yyyymm);
     bool LoadFromDB() override;
     // Replaces the month's rows: the main disease name, and every counted line with the
     // disease names of its treatment's total. A save that would write again the rows its
@@ -218,6 +226,14 @@ private:
     TZXTimeList* FMeisaiList;
     TZXList* FGoukeiList;
     db::Query* FQuery = nullptr;
+    // The key whose rows are known to be none (see SetNoneStored), for the next load only.
+    struct NoneStoredKey {
+        int kikan = 0;
+        QString recipient;
+        int yyyymm = 0;
+        bool operator==(const NoneStoredKey&) const = default;
+    };
+    std::optional<NoneStoredKey> FNoneStored;
 
     // The month's rows as stored: what the last load read, and what a save writes.
     struct StoredRows;

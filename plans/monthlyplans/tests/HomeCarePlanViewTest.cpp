@@ -10,6 +10,8 @@
 #include "platform/testing/Workstations.h"
 #include "platform/testing/FaultInjector.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <vector>
 
@@ -720,6 +722,46 @@ TEST_P(HomeCarePlanView, ALoadedMonthsSaveIsAtomicAtEveryStatement)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A month loaded and saved in one transaction that its caller rolls back whole on any failure
+// (each recipient's month of an office's run), its statements not undone alone: it fails whole
+// at any statement of the load or the save, changed or saved back as it was.
+TEST_P(HomeCarePlanView, AMonthLoadedAndSavedAllOrNothingIsAtomicAtEveryStatement)
+{
+    {
+        auto stored = view();
+        buildMonth(*stored);
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "a visit added" : "saved back as it was");
+        const auto loadAndSave = [&] {
+            auto month = view();
+            database().startTransaction();
+            const db::AllOrNothing allOrNothing(database());
+            try {
+                const bool loaded = month->LoadFromDB();
+                if (loaded && changed)
+                    addVisit(*month, 24, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+                if (loaded && month->SaveToDB()) {
+                    database().commit();
+                    return true;
+                }
+            } catch (...) {
+                database().rollback();
+                throw;
+            }
+            database().rollback();
+            return false;
+        };
+        // The guard's read, the plan's lines and items, the unplanned actuals and their items,
+        // the charges, the special treatment, the lock and the version at least.
+        EXPECT_GE(db::testing::expectAtomic(database(), loadAndSave), 1 + 6 + 2);
+        EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 日付 = to_date('2024-06-24', 'YYYY-MM-DD')")),
+                  1);
+        messages.clear();
+    }
+}
+
 // A save of another month of the recipient does not make a loaded copy stale.
 TEST_P(HomeCarePlanView, AnotherMonthsSaveLeavesALoadedMonthSaving)
 {
@@ -814,6 +856,123 @@ TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one stored, the other refused with the message";
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2) << "the stored visit and the saved copy's one";
+}
+
+// A load reads no table again whose rows the guard's read of the month has just read: the
+// item rows of the plan and of the unplanned actuals and the charge rows are taken from that
+// read, and so are the unplanned actuals where the plan lines' read told the recipient's name;
+// a table it found empty of the recipient's rows is not read at all. The month loads as a copy
+// that reads every table (no guard's read) loads it, line by line and member by member, with
+// one statement fewer for each read left out (the special treatment's two tables are one).
+TEST_P(HomeCarePlanView, ALoadLeavesOutTheReadsOfTheRowsItsGuardRead)
+{
+    struct Case {
+        const char *name;
+        bool planLines, planItem, unplanned, unplannedItem, charge, treatment;
+        int leftOut; // the reads the guarded load leaves out
+    };
+    const int taken = 4; // the two item tables, the charges and the unplanned actuals
+    for (const Case &c :
+         {Case{"plan lines alone", true, false, false, false, false, false, taken + 1},
+          Case{"every table", true, true, true, true, true, true, taken},
+          Case{"an item of a planned visit", true, true, false, false, false, false, taken + 1},
+          Case{"an unplanned actual without an item", true, false, true, false, false, false, taken + 1},
+          Case{"an unplanned actual with an item", true, false, true, true, false, false, taken + 1},
+          Case{"unplanned actuals alone, read for the recipient's name", false, false, true, true, false, false,
+               taken - 1 + 1},
+          Case{"a charge", true, false, false, false, true, false, taken + 1},
+          Case{"a special treatment", true, false, false, false, false, true, taken}}) {
+        SCOPED_TRACE(c.name);
+        database().startTransaction();
+        {
+            auto stored = view();
+            if (c.planLines) {
+                addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"),
+                         c.planItem ? QStringList{QStringLiteral("10")} : QStringList{});
+                addVisit(*stored, 12, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+            }
+            if (c.unplanned) {
+                // Stored out of the order of their days and times, which the load puts them in.
+                addUnplanned(*stored, 14, QStringLiteral("1400"), QStringLiteral("1500"),
+                             c.unplannedItem ? QStringList{QStringLiteral("10")} : QStringList{});
+                addUnplanned(*stored, 14, QStringLiteral("0900"), QStringLiteral("1000"));
+                addUnplanned(*stored, 2, QStringLiteral("1600"), QStringLiteral("1700"));
+            }
+            if (c.charge) {
+                // Stored out of the order of their days, which the load puts them in.
+                addCharge(*stored, 20);
+                addCharge(*stored, 8);
+            }
+            ASSERT_TRUE(stored->SaveToDB());
+        }
+        if (c.treatment) {
+            run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (101, '0000001********', 202406, '肺炎')"));
+            run(QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (101, '0000001********', 202406, '60', "
+                               "'0012', '01', to_date('2024-06-05', 'YYYY-MM-DD'), 2, null)"));
+        }
+        struct Loaded {
+            QStringList members;
+            qint64 statements = 0;
+        };
+        const auto load = [&](bool readEveryTable) {
+            Loaded loaded;
+            auto month = view();
+            if (readEveryTable)
+                month->SetReadOnlyCopy();
+            const qint64 before = database().executedStatements();
+            EXPECT_TRUE(month->LoadFromDB());
+            loaded.statements = database().executedStatements() - before;
+            for (int i = 0; i < month->GekkanTimeList()->Count(); ++i)
+                loaded.members << month->Line(i)->SaveToXMLText();
+            TZOTokuteiSinryoGekkan *treatment = month->TokuteiSinryoGekkan();
+            loaded.members << treatment->SaveToXMLText();
+            for (int i = 0; i < treatment->TokuteiSinryoGekkanMeisaiList()->Count(); ++i)
+                loaded.members << treatment->Meisai(i)->SaveToXMLText();
+            for (const TCarecalcHknTimeList *list :
+                 {month->YoteiList(), month->JissekiList(), month->KeikakugaiList(), month->RyokinList()})
+                loaded.members << QString::number(list->Count()) + QLatin1Char('|') +
+                                      QString::number(list->TanniTotal()->Number());
+            return loaded;
+        };
+        load(false); // the recipient's rows read once for the unit
+        const Loaded everyTable = load(true);
+        const Loaded guarded = load(false);
+        database().rollback();
+        ASSERT_GE(everyTable.members.size(), 7);
+        EXPECT_EQ(guarded.members, everyTable.members);
+        EXPECT_EQ(everyTable.members.size(), 2 * c.planLines + 3 * c.unplanned + 2 * c.charge + 1 + c.treatment + 4);
+        const int guardsRead = 1;
+        EXPECT_EQ(guarded.statements, everyTable.statements + guardsRead - c.leftOut);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A guard reading on another connection than the unit's query (the host's session elsewhere)
+// tells nothing of the rows the query sees: the load reads every table itself, as a copy that
+// reads every table does.
+TEST_P(HomeCarePlanView, AGuardReadingOnAnotherConnectionLeavesTheLoadItsOwnReads)
+{
+    {
+        auto stored = view();
+        addVisit(*stored, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"));
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    const auto loadStatements = [&](bool readEveryTable) {
+        auto month = view();
+        if (readEveryTable)
+            month->SetReadOnlyCopy();
+        const qint64 before = database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] { return month->LoadFromDB(); }));
+        return database().executedStatements() - before;
+    };
+    loadStatements(true); // the recipient's rows read once for the unit
+    const qint64 everyTable = loadStatements(true);
+    db::Database other(QStringLiteral("TESSIVANE"), demo->parameters());
+    other.open();
+    session.clDatabase = &other;
+    const auto restore = qScopeGuard([this] { session.clDatabase = &database(); });
+    EXPECT_EQ(loadStatements(false), everyTable);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCarePlanView, db::testing::testEngines(), db::testing::engineTestName);

@@ -259,6 +259,40 @@ TEST_P(SpecialTreatment, AMonthLoadsItsMainDiseaseAndItsDaysWhicheverIsStored)
     EXPECT_EQ(loaded(), QStringLiteral("同||12/20240603/1//1,30/20240605/2/肺炎\n脱水/1")) << "the days alone";
 }
 
+// A month its owner's guard found empty under the very key loads as none without a statement,
+// once: a note of another organisation, recipient or month reads the stored rows, and so does
+// the load after it.
+TEST_P(SpecialTreatment, AMonthNotedAsNoneStoredUnderItsKeyLoadsNoneWithoutReadingOnce)
+{
+    db::Query statement(database());
+    statement.setSql(QStringLiteral("insert into HOMECARE.T特定診療管理 values (201, '0000003********', 202406, '慢性心不全')"));
+    statement.execute();
+    struct Case {
+        const char *name;
+        int kikan;
+        const char *recipient; // none: the key's own
+        int yyyymm;
+        bool readsNone;
+    };
+    for (const Case &c : {Case{"the key's own", 201, nullptr, 202406, true},
+                          Case{"another organisation", 202, nullptr, 202406, false},
+                          Case{"another recipient", 201, "0000004********", 202406, false},
+                          Case{"another month", 201, nullptr, 202405, false}}) {
+        SCOPED_TRACE(c.name);
+        TZOTokuteiSinryoGekkan month;
+        month.SetQuery(query.get());
+        monthKey(month);
+        const QString own = month.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        month.SetNoneStored(c.kikan, c.recipient != nullptr ? QString::fromLatin1(c.recipient) : own, c.yyyymm);
+        const qint64 before = database().executedStatements();
+        ASSERT_TRUE(inTransaction([&] { return month.LoadFromDB(); }));
+        EXPECT_EQ(database().executedStatements() - before, c.readsNone ? 0 : 1);
+        EXPECT_EQ(month.SyobyoName_main()->Text(), c.readsNone ? QString() : QStringLiteral("慢性心不全"));
+        ASSERT_TRUE(inTransaction([&] { return month.LoadFromDB(); }));
+        EXPECT_EQ(month.SyobyoName_main()->Text(), QStringLiteral("慢性心不全")) << "the next load reads";
+    }
+}
+
 TEST_P(SpecialTreatment, EmergencyCareIsStoredOnlyWhenThereIsCareToClaim)
 {
     TZOKinkyujiRyoyoKanri care;
