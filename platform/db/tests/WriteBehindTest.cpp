@@ -490,6 +490,26 @@ TEST_P(WriteBehindTest, AUnitWithHeldRowsIsAllOrNothingWhicheverStatementFails)
     }
 }
 
+// Many statements' worth of one table's rows are written by one prepared statement of the
+// server, run once per batch, not by a statement prepared for each batch of as many rows.
+TEST_P(WriteBehindTest, OnePreparedStatementWritesEveryFullBatchOfATable)
+{
+    if (GetParam() != EngineKind::PostgreSQL)
+        GTEST_SKIP() << "the server's prepared statements";
+    const auto preparedInserts = [this] {
+        return testing::rows(database(), QStringLiteral("select count(*) from \"pg_catalog\".\"pg_prepared_statements\" "
+                                                        "where \"statement\" like 'INSERT INTO %他表%'"));
+    };
+    database().startTransaction();
+    WriteBehind writeBehind(database());
+    for (int number = 1; number <= 3 * kLimit + 5; ++number)
+        holdNumber(writeBehind, kOther, number);
+    // The statement of a full batch and the one of the last five rows.
+    EXPECT_EQ(preparedInserts(), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(stored(kOther).size(), 3 * kLimit + 5);
+    database().commit();
+}
+
 TEST_P(WriteBehindTest, MisuseIsRefused)
 {
     EXPECT_THROW(WriteBehind{database()}, DatabaseError);
