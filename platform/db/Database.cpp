@@ -500,25 +500,26 @@ void Database::runReadyStatements(EngineStatement* next)
         together.push_back(ready.statement.get());
     if (next != nullptr)
         together.push_back(next);
-    connection().runAhead(together);
     std::size_t index = 0;
     try {
+        connection().runAhead(together);
         for (; index < statements.size(); ++index) {
             ReadyStatement& ready = statements[index];
             try {
                 stepPrepared(*ready.statement, *ready.translation, Fetch::NoRows);
             } catch (const EngineError& error) {
-                ready.statement->reset();
                 throw afterFailure(error, ready.sql);
             }
             m_cache.giveBack(ready.translation, std::move(ready.statement));
         }
     } catch (...) {
-        // The inserts after the refused one did not run.
-        for (std::size_t later = index + 1; later < statements.size(); ++later)
-            statements[later].statement->reset();
-        for (std::size_t later = index; later < statements.size(); ++later)
-            m_cache.giveBack(statements[later].translation, std::move(statements[later].statement));
+        // The refused insert and those after it (which did not run) go back ready to run again.
+        for (std::size_t later = index; later < statements.size(); ++later) {
+            if (statements[later].statement) {
+                statements[later].statement->reset();
+                m_cache.giveBack(statements[later].translation, std::move(statements[later].statement));
+            }
+        }
         if (m_writeBehind != nullptr)
             m_writeBehind->refuse(std::current_exception());
         throw;
