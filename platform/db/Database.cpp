@@ -82,6 +82,7 @@ void Database::close()
     m_transactionFailed = false;
     m_commitWork.clear();
     forgetHeldRows();
+    m_connection->closing();
     m_readyStatements.clear();
     m_cache.dropStatements();
     m_rowsOfClosedConnections += m_connection->rowsReceived();

@@ -61,6 +61,11 @@ public:
     // leave any of them, and those after it, to run at their step() (the default: all).
     virtual void runAhead(const std::vector<EngineStatement*>& statements) { (void)statements; }
 
+    // The connection closes once its statements have gone (the database drops them first):
+    // an engine that frees a statement's resources with the connection need not free them one
+    // by one.
+    virtual void closing() {}
+
     // The rows the engine has handed to this connection's statements so far:
     // every row of every result, also those a statement was never stepped to.
     // An engine that does not count them says none.

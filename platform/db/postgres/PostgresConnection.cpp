@@ -330,7 +330,7 @@ QByteArray PostgresConnection::newStatementName()
 
 void PostgresConnection::deallocate(const QByteArray& name)
 {
-    if (PQtransactionStatus(m_connection) == PQTRANS_INERROR || PQstatus(m_connection) != CONNECTION_OK)
+    if (m_closing || PQtransactionStatus(m_connection) == PQTRANS_INERROR || PQstatus(m_connection) != CONNECTION_OK)
         return;
     PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
 }

@@ -60,6 +60,8 @@ public:
     // what follows it, runs at its step().
     bool sendsTogether() const override { return true; }
     void runAhead(const std::vector<EngineStatement*>& statements) override;
+    // The server frees the prepared statements with the session: none is deallocated after.
+    void closing() override { m_closing = true; }
 
     void setClientIdentifier(const QString& identifier) override;
     QStringList tableNames() override;
@@ -94,7 +96,7 @@ public:
     // Undoes the failed statement of a transaction (back to its savepoint).
     void undoStatement();
     // Forgets a prepared statement (failures are ignored: the statement only
-    // costs memory until the connection closes).
+    // costs memory until the connection closes); nothing once it is closing.
     void deallocate(const QByteArray& name);
     // Counts the rows of a result the server sent.
     void countReceivedRows(qint64 rows) { m_rowsReceived += rows; }
@@ -111,6 +113,7 @@ private:
     QString m_clientIdentifier;
     bool m_identifierChangedInTransaction = false;
     bool m_undoStatementsAlone = true;
+    bool m_closing = false;
     StatementMark m_mark = StatementMark::None;
     quint64 m_statementCount = 0;
     qint64 m_rowsReceived = 0;

@@ -10,6 +10,7 @@
 // Statements run ahead on the server connection, sent in one pipeline: each step() gives what
 // its statement's run gave; the first failure is undone as a failing statement is and leaves the
 // statements after it unrun, to run when stepped; outside a transaction nothing is sent ahead.
+// A closing connection leaves its prepared statements to the end of the session.
 
 namespace db {
 namespace {
@@ -133,6 +134,29 @@ TEST_F(PipelineTest, OutsideATransactionEachStatementRunsWhenStepped)
     EXPECT_THROW(statements[1]->step(), EngineError);
     ASSERT_TRUE(statements[2]->step());
     EXPECT_EQ(statements[2]->column(0).integerValue(), 1);
+}
+
+// A statement that goes deallocates its prepared statement on the server, unless the
+// connection is closing: the server frees them all with the session, without a round trip each.
+TEST_F(PipelineTest, AClosingConnectionDeallocatesNoStatement)
+{
+    const auto prepared = [this] {
+        return run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE 'INSERT%'");
+    };
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "open");
+        run("DELETE FROM 番号表");
+        std::vector<std::unique_ptr<EngineStatement>> statements;
+        statements.push_back(insert(1));
+        statements.push_back(insert(2));
+        for (const auto& statement : statements)
+            EXPECT_FALSE(statement->step());
+        EXPECT_EQ(prepared(), std::vector<qint64>{2});
+        if (closing)
+            m_connection->closing();
+        statements.clear();
+        EXPECT_EQ(prepared(), std::vector<qint64>{closing ? 2 : 0});
+    }
 }
 
 } // namespace
