@@ -263,7 +263,7 @@ Database::Result Database::run(const QString& sql, const std::shared_ptr<const o
         try {
             runReadyStatements(statement.get());
         } catch (...) {
-            // It did not run, and counts as the statements it follows would have it count.
+            // It did not run: not counted, as when the inserts ran alone before it.
             --m_executedStatements;
             statement->reset();
             m_cache.giveBack(translation, std::move(statement));
