@@ -82,6 +82,8 @@ void Database::close()
     m_transactionFailed = false;
     m_commitWork.clear();
     forgetHeldRows();
+    m_connection->closing();
+    m_readyStatements.clear();
     m_cache.dropStatements();
     m_rowsOfClosedConnections += m_connection->rowsReceived();
     m_connection.reset();
@@ -186,16 +188,27 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
     return run(sql, translate(sql), values, fetch);
 }
 
-bool Database::admit(const QString& sql, const oracle::Translation& translation, const std::vector<Value>& values)
+bool Database::admissible(const oracle::Translation& translation, const std::vector<Value>& values) const
 {
     if (values.size() != std::size_t(translation.parameterNames.size()))
         throw DatabaseError(QStringLiteral("The statement has %1 parameters, %2 values were given.")
                                 .arg(translation.parameterNames.size())
                                 .arg(values.size()));
     // Statements with nothing to do on the engine (grants, storage clauses).
-    if (translation.sql.trimmed().isEmpty())
+    return !translation.sql.trimmed().isEmpty();
+}
+
+bool Database::admit(const QString& sql, const oracle::Translation& translation, const std::vector<Value>& values)
+{
+    if (!admissible(translation, values))
         return false;
     writeHeldRows();
+    enter(sql, translation);
+    return true;
+}
+
+void Database::enter(const QString& sql, const oracle::Translation& translation)
+{
     if (inReadTransaction() && translation.kind != oracle::StatementKind::Select)
         throw EngineError({{oracleMessage(oracle_code::ReadOnlyTransaction,
                                           QStringLiteral("cannot change the database inside a read-only transaction")),
@@ -212,23 +225,62 @@ bool Database::admit(const QString& sql, const oracle::Translation& translation,
             throw afterFailure(error, sql);
         }
     }
-    return true;
 }
 
 Database::Result Database::run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
                                const std::vector<Value>& values, Fetch fetch)
 {
-    if (!admit(sql, *translation, values))
+    if (m_readyingHeldRows) {
+        ready(sql, translation, values);
         return Result();
-    EngineConnection& engine = connection();
+    }
+    if (!admissible(*translation, values))
+        return Result();
+    // The held rows' inserts and this statement go to the engine together: what this
+    // statement would have met before it (a refused insert, a failed hook) it meets in the
+    // same order, and an insert refused leaves it not run.
+    const bool along = writesHeldRowsAlong();
     std::unique_ptr<EngineStatement> statement;
-    try {
-        statement = m_cache.take(engine, translation);
-    } catch (const EngineError& error) {
-        throw afterFailure(error, sql);
+    if (along) {
+        m_writeBehind->ready();
+        try {
+            enter(sql, *translation);
+            try {
+                statement = m_cache.take(connection(), translation);
+            } catch (const EngineError& error) {
+                throw afterFailure(error, sql);
+            }
+            bindValues(*statement, values);
+        } catch (...) {
+            // The inserts held before it go first, and their refusal comes before its failure.
+            if (statement) {
+                statement->reset();
+                m_cache.giveBack(translation, std::move(statement));
+            }
+            runReadyStatements(nullptr);
+            throw;
+        }
+        try {
+            runReadyStatements(statement.get());
+        } catch (...) {
+            // It did not run: not counted, as when the inserts ran alone before it.
+            --m_executedStatements;
+            statement->reset();
+            m_cache.giveBack(translation, std::move(statement));
+            throw;
+        }
+    } else {
+        admit(sql, *translation, values);
+        try {
+            statement = m_cache.take(connection(), translation);
+        } catch (const EngineError& error) {
+            throw afterFailure(error, sql);
+        }
     }
     try {
-        Result result = runPrepared(*statement, *translation, values, fetch);
+        if (!along)
+            bindValues(*statement, values);
+        Result result = stepPrepared(*statement, *translation, fetch);
         m_cache.giveBack(translation, std::move(statement));
         return result;
     } catch (const EngineError& error) {
@@ -276,12 +328,15 @@ std::vector<RowSet::Column> Database::columnsOf(const EngineStatement& statement
     return columns;
 }
 
-Database::Result Database::runPrepared(EngineStatement& statement, const oracle::Translation& translation,
-                                       const std::vector<Value>& values, Fetch fetch)
+void Database::bindValues(EngineStatement& statement, const std::vector<Value>& values)
 {
     for (std::size_t position = 0; position < values.size(); ++position)
         statement.bind(int(position) + 1, values[position]);
+}
 
+Database::Result Database::stepPrepared(EngineStatement& statement, const oracle::Translation& translation,
+                                        Fetch fetch)
+{
     // The columns are known once the statement has run (a statement of
     // several engine statements prepares its last one only then).
     bool hasRow = statement.step();
@@ -404,6 +459,72 @@ void Database::forgetHeldRows()
 {
     if (m_writeBehind != nullptr)
         m_writeBehind->forget();
+}
+
+bool Database::writesHeldRowsAlong()
+{
+    return m_writeBehind != nullptr && m_writeBehind->current() && m_writeBehind->heldRows() > 0
+           && connection().sendsTogether();
+}
+
+void Database::ready(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
+                     const std::vector<Value>& values)
+{
+    if (!admissible(*translation, values))
+        return;
+    // A statement runs once per round trip: an insert of a text already readied (a table's
+    // next batch of as many rows) has those before it run first, so that the prepared
+    // statement serves it again rather than a second one being prepared.
+    const auto sameText = [&](const ReadyStatement& ready) { return ready.translation == translation; };
+    if (std::any_of(m_readyStatements.begin(), m_readyStatements.end(), sameText))
+        runReadyStatements(nullptr);
+    enter(sql, *translation);
+    ReadyStatement ready{sql, translation, {}};
+    try {
+        ready.statement = m_cache.take(connection(), translation);
+    } catch (const EngineError& error) {
+        throw afterFailure(error, sql);
+    }
+    bindValues(*ready.statement, values);
+    m_readyStatements.push_back(std::move(ready));
+}
+
+void Database::runReadyStatements(EngineStatement* next)
+{
+    std::vector<ReadyStatement> statements = std::move(m_readyStatements);
+    m_readyStatements.clear();
+    if (statements.empty())
+        return;
+    std::vector<EngineStatement*> together;
+    together.reserve(statements.size() + 1);
+    for (const ReadyStatement& ready : statements)
+        together.push_back(ready.statement.get());
+    if (next != nullptr)
+        together.push_back(next);
+    std::size_t index = 0;
+    try {
+        connection().runAhead(together);
+        for (; index < statements.size(); ++index) {
+            ReadyStatement& ready = statements[index];
+            try {
+                stepPrepared(*ready.statement, *ready.translation, Fetch::NoRows);
+            } catch (const EngineError& error) {
+                throw afterFailure(error, ready.sql);
+            }
+            m_cache.giveBack(ready.translation, std::move(ready.statement));
+        }
+    } catch (...) {
+        // The refused insert and those after it (which did not run) go back ready to run again.
+        for (std::size_t later = index; later < statements.size(); ++later) {
+            if (statements[later].statement) {
+                statements[later].statement->reset();
+                m_cache.giveBack(statements[later].translation, std::move(statements[later].statement));
+            }
+        }
+        if (m_writeBehind != nullptr)
+            m_writeBehind->refuse(std::current_exception());
+        throw;
+    }
 }
 
 void Database::attach(Dataset& dataset)

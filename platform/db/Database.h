@@ -139,14 +139,19 @@ private:
     void detach(Dataset& dataset);
 
     EngineConnection& connection();
-    Result runPrepared(EngineStatement& statement, const oracle::Translation& translation,
-                       const std::vector<Value>& values, Fetch fetch);
+    static void bindValues(EngineStatement& statement, const std::vector<Value>& values);
+    // Runs a bound statement and reads what the fetch asks for.
+    Result stepPrepared(EngineStatement& statement, const oracle::Translation& translation, Fetch fetch);
     // The columns of a statement that has run, date hints included.
     std::vector<RowSet::Column> columnsOf(const EngineStatement& statement, const oracle::Translation& translation);
     // What every statement goes through before it reaches the engine: the
-    // values' count, the read-only check, the count and the statement hook.
-    // False for a statement with nothing to do on the engine.
+    // values' count, the held rows written, the read-only check, the count and
+    // the statement hook. False for a statement with nothing to do on the engine.
     bool admit(const QString& sql, const oracle::Translation& translation, const std::vector<Value>& values);
+    // The values' count; false for a statement with nothing to do on the engine.
+    bool admissible(const oracle::Translation& translation, const std::vector<Value>& values) const;
+    // The read-only check, the count and the statement hook.
+    void enter(const QString& sql, const oracle::Translation& translation);
     // After a failed statement: an engine that ended the transaction by itself
     // leaves none open, and the error says so.
     EngineError afterFailure(const EngineError& error, const QString& sql);
@@ -179,6 +184,24 @@ private:
     WriteBehind* m_writeBehind = nullptr;
     void writeHeldRows();
     void forgetHeldRows();
+    // Whether the held rows, when some must be written, go to the engine with the statement
+    // that makes them be written (an engine that sends statements together).
+    bool writesHeldRowsAlong();
+    // A held row's insert admitted and bound, to run with the statement that made it be
+    // written: while m_readyingHeldRows, what the write-behind runs is readied so instead.
+    struct ReadyStatement {
+        QString sql;
+        std::shared_ptr<const oracle::Translation> translation;
+        std::unique_ptr<EngineStatement> statement;
+    };
+    std::vector<ReadyStatement> m_readyStatements;
+    bool m_readyingHeldRows = false;
+    void ready(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
+               const std::vector<Value>& values);
+    // Runs the readied inserts, and before `next` runs (bound, not yet run; none: nothing
+    // after them) sends it to the engine with them. A refused insert is thrown (`next` then
+    // did not run) and kept by the write-behind as its refusal.
+    void runReadyStatements(EngineStatement* next);
 };
 
 // The rows of one query read from the engine as they are asked for: what a

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -47,6 +48,23 @@ public:
     // what it walked. It lives no longer than the connection. An engine
     // without cursors reads the rows when the statement runs.
     virtual std::unique_ptr<EngineStatement> prepareCursor(const QString& engineSql) { return prepare(engineSql); }
+
+    // Whether runAhead() sends statements to the engine together (a server: one round trip for
+    // several statements); when it does not, running statements ahead gains nothing.
+    virtual bool sendsTogether() const { return false; }
+    // The statements, each bound, are the next to run on this connection, in this order, each
+    // by its first step(), and nothing else runs on it before they have (the caller steps them
+    // in order, or resets those it no longer runs). An engine that sends statements together
+    // runs them now: each one's first step() then gives what its run gave (its first row, or
+    // its failure), without running it again. A statement that fails is undone as a failing
+    // statement is, and the ones after it have not run: stepped, they run then. An engine may
+    // leave any of them, and those after it, to run at their step() (the default: all).
+    virtual void runAhead(const std::vector<EngineStatement*>& statements) { (void)statements; }
+
+    // The connection closes once its statements have gone (the database drops them first):
+    // an engine that frees a statement's resources with the connection need not free them one
+    // by one.
+    virtual void closing() {}
 
     // The rows the engine has handed to this connection's statements so far:
     // every row of every result, also those a statement was never stepped to.

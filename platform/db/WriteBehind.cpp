@@ -80,10 +80,13 @@ void WriteBehind::write()
         std::rethrow_exception(m_refused);
     if (m_batches.empty())
         return;
-    std::vector<std::unique_ptr<RowBatch>> batches = std::move(m_batches);
-    m_batches.clear();
-    m_latestBatch.clear();
-    m_heldRows = 0;
+    if (m_database.connection().sendsTogether()) {
+        // One round trip for the inserts of every table.
+        ready();
+        m_database.runReadyStatements(nullptr);
+        return;
+    }
+    std::vector<std::unique_ptr<RowBatch>> batches = takeBatches();
     m_writing = true;
     try {
         for (const std::unique_ptr<RowBatch>& batch : batches)
@@ -98,6 +101,49 @@ void WriteBehind::write()
         throw;
     }
     m_writing = false;
+}
+
+void WriteBehind::ready()
+{
+    if (m_refused)
+        std::rethrow_exception(m_refused);
+    std::vector<std::unique_ptr<RowBatch>> batches = takeBatches();
+    m_writing = true;
+    m_database.m_readyingHeldRows = true;
+    try {
+        for (const std::unique_ptr<RowBatch>& batch : batches)
+            std::move(*batch).insert(m_query, [](Query& statement) {
+                statement.execute();
+                return true;
+            });
+    } catch (...) {
+        // Refused before it reached the engine (a statement hook, a failed transaction): the
+        // inserts readied before it run first, as they would have.
+        const std::exception_ptr refused = std::current_exception();
+        m_writing = false;
+        m_database.m_readyingHeldRows = false;
+        m_query.close();
+        m_database.runReadyStatements(nullptr);
+        m_refused = refused;
+        throw;
+    }
+    m_writing = false;
+    m_database.m_readyingHeldRows = false;
+}
+
+void WriteBehind::refuse(std::exception_ptr error)
+{
+    m_query.close();
+    m_refused = std::move(error);
+}
+
+std::vector<std::unique_ptr<RowBatch>> WriteBehind::takeBatches()
+{
+    std::vector<std::unique_ptr<RowBatch>> batches = std::move(m_batches);
+    m_batches.clear();
+    m_latestBatch.clear();
+    m_heldRows = 0;
+    return batches;
 }
 
 void WriteBehind::forget()

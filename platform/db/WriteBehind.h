@@ -19,6 +19,13 @@
 //
 // Rows of one table are written in the order held; the tables are written in the order of their
 // first held row since the last write.
+//
+// On an engine that sends statements together (a server) the inserts go in one round trip with
+// the statement that made them be written (one more round trip before each further insert of a
+// text already sent, a table's next statement's worth of rows, so that one prepared statement
+// serves them all); that statement runs only when they all were stored, and is counted as a
+// statement only then. The statements counted, and what each sees, are
+// the same as if each insert had run alone before it.
 
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
@@ -77,6 +84,14 @@ private:
 
     // Whether it belongs to the database's open transaction.
     bool current() const;
+    // Readies the held rows' inserts (admitted and bound by the database, not run) to go to the
+    // engine with the statement that makes them be written; the rows are no longer held.
+    // Throws the refused insert's error (one refused before it reached the engine after the
+    // inserts readied before it have run).
+    void ready();
+    // A readied insert was refused: every later statement fails with its error.
+    void refuse(std::exception_ptr error);
+    std::vector<std::unique_ptr<RowBatch>> takeBatches();
     // The transaction was rolled back (to a savepoint set after the last write, or whole):
     // the held rows and a refused insert's error go with it.
     void forget();

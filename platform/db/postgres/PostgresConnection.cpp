@@ -115,6 +115,24 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString& engi
     return std::make_unique<PostgresStatement>(*this, engineSql);
 }
 
+void PostgresConnection::runAhead(const std::vector<EngineStatement*>& statements)
+{
+    // Outside a transaction a pipeline would make its statements one transaction; in a failed
+    // one nothing runs.
+    if (PQtransactionStatus(m_connection) != PQTRANS_INTRANS)
+        return;
+    std::vector<PostgresStatement*> together;
+    together.reserve(statements.size());
+    for (EngineStatement* statement : statements) {
+        auto* own = dynamic_cast<PostgresStatement*>(statement);
+        if (own == nullptr || !own->pipelines())
+            break;
+        together.push_back(own);
+    }
+    if (!together.empty())
+        PostgresStatement::runTogether(*this, together);
+}
+
 std::unique_ptr<EngineStatement> PostgresConnection::prepareCursor(const QString& engineSql)
 {
     return std::make_unique<PostgresStatement>(*this, engineSql, PostgresStatement::Reading::AsStepped);
@@ -238,9 +256,9 @@ SELECT CASE WHEN n.nspname = 'public' THEN c.relname::text ELSE n.nspname || '.'
 const char* const PostgresConnection::savepointSql = "SAVEPOINT tessivane_statement";
 const char* const PostgresConnection::releaseSql = "RELEASE SAVEPOINT tessivane_statement";
 
-std::vector<const char*> PostgresConnection::statementMarkSteps() const
+std::vector<const char*> PostgresConnection::statementMarkSteps(StatementMark mark)
 {
-    switch (m_mark) {
+    switch (mark) {
     case StatementMark::Current:
         return {};
     case StatementMark::Overtaken:
@@ -312,7 +330,7 @@ QByteArray PostgresConnection::newStatementName()
 
 void PostgresConnection::deallocate(const QByteArray& name)
 {
-    if (PQtransactionStatus(m_connection) == PQTRANS_INERROR || PQstatus(m_connection) != CONNECTION_OK)
+    if (m_closing || PQtransactionStatus(m_connection) == PQTRANS_INERROR || PQstatus(m_connection) != CONNECTION_OK)
         return;
     PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
 }

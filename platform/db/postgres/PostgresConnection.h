@@ -55,6 +55,13 @@ public:
     void rollbackToSavepoint(const QByteArray& name) override;
     void releaseSavepoint(const QByteArray& name) override;
     void setUndoStatementsAlone(bool alone) override { m_undoStatementsAlone = alone; }
+    // Inside a transaction the statements go in one pipeline (one round trip), each with the
+    // savepoint steps it would have alone; a text of several statements or a cursor, and
+    // what follows it, runs at its step().
+    bool sendsTogether() const override { return true; }
+    void runAhead(const std::vector<EngineStatement*>& statements) override;
+    // The server frees the prepared statements with the session: none is deallocated after.
+    void closing() override { m_closing = true; }
 
     void setClientIdentifier(const QString& identifier) override;
     QStringList tableNames() override;
@@ -72,10 +79,16 @@ public:
     // else a statement runs without its savepoint, and its failure leaves the
     // transaction failed.
     bool undoesStatementsAlone() const { return m_undoStatementsAlone; }
+    // The savepoint of the transaction's statements: none, standing for the
+    // transaction's state, or overtaken by work done since it was set.
+    enum class StatementMark { None, Current, Overtaken };
+    StatementMark statementMark() const { return m_mark; }
     // The statements that give the next statement of a transaction a savepoint
     // standing for the transaction's state (none when one stands already):
     // after they ran, statementMarkSet().
-    std::vector<const char*> statementMarkSteps() const;
+    std::vector<const char*> statementMarkSteps() const { return statementMarkSteps(m_mark); }
+    // The same when the savepoint is in the state given (a statement sent after others).
+    static std::vector<const char*> statementMarkSteps(StatementMark mark);
     void statementMarkSet() { m_mark = StatementMark::Current; }
     // Work of the transaction has changed what it holds (rows, locks, cursors,
     // settings): the standing savepoint no longer stands for its state.
@@ -83,7 +96,7 @@ public:
     // Undoes the failed statement of a transaction (back to its savepoint).
     void undoStatement();
     // Forgets a prepared statement (failures are ignored: the statement only
-    // costs memory until the connection closes).
+    // costs memory until the connection closes); nothing once it is closing.
     void deallocate(const QByteArray& name);
     // Counts the rows of a result the server sent.
     void countReceivedRows(qint64 rows) { m_rowsReceived += rows; }
@@ -100,9 +113,7 @@ private:
     QString m_clientIdentifier;
     bool m_identifierChangedInTransaction = false;
     bool m_undoStatementsAlone = true;
-    // The savepoint of the transaction's statements: none, standing for the
-    // transaction's state, or overtaken by work done since it was set.
-    enum class StatementMark { None, Current, Overtaken };
+    bool m_closing = false;
     StatementMark m_mark = StatementMark::None;
     quint64 m_statementCount = 0;
     qint64 m_rowsReceived = 0;

@@ -166,47 +166,101 @@ void PostgresStatement::runSequence(const std::vector<const char*>& values)
         true, true);
 }
 
-void PostgresStatement::runPipelined(const std::vector<const char*>& values)
+void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector<PostgresStatement*>& statements)
 {
-    PGconn* connection = m_connection.handle();
-    // A statement whose text the server reads now (its first run, or a cursor's) keeps its
-    // savepoint even when failures need not be undone alone: the server may refuse it for
-    // want of parameter types, and the statement is then sent again with the values' types.
-    const bool parsed = m_name.isEmpty() || m_asStepped;
-    const bool savepoint = PQtransactionStatus(connection) == PQTRANS_INTRANS
-                           && (m_connection.undoesStatementsAlone() || (parsed && !m_typesFromValues));
-    if (PQenterPipelineMode(connection) != 1)
-        throw resultError(connection, nullptr);
+    PGconn* connection = owner.handle();
+    // What each statement sends; its values' texts stay until the pipeline has ended.
+    struct Sending {
+        PostgresStatement* statement = nullptr;
+        std::vector<std::optional<QByteArray>> texts;
+        std::vector<const char*> values;
+        std::vector<unsigned int> types;
+        QByteArray name;
+        bool savepoint = false;
+    };
+    std::vector<Sending> sendings;
+    sendings.reserve(statements.size());
+    const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    for (PostgresStatement* statement : statements) {
+        statement->m_outcome.reset();
+        // Values of other kinds than the statement was prepared for: prepared again.
+        if (!statement->m_name.isEmpty() && statement->parameterTypes() != statement->m_preparedTypes) {
+            owner.deallocate(statement->m_name);
+            statement->m_name.clear();
+        }
+        // Prepared again, its columns may be others: its first result chooses their form afresh.
+        if (statement->m_name.isEmpty())
+            statement->m_formatChosen = statement->m_binaryRows = false;
+        Sending& sending = sendings.emplace_back();
+        sending.statement = statement;
+        sending.texts.reserve(statement->m_values.size());
+        for (const Value& value : statement->m_values)
+            sending.texts.push_back(parameterText(value));
+        sending.values.reserve(sending.texts.size());
+        for (const auto& text : sending.texts)
+            sending.values.push_back(text ? text->constData() : nullptr);
+        // A statement whose text the server reads now (its first run, or a cursor's) keeps its
+        // savepoint even when failures need not be undone alone: the server may refuse it for
+        // want of parameter types, and the statement is then sent again with the values' types.
+        const bool parsed = statement->m_name.isEmpty() || statement->m_asStepped;
+        sending.savepoint = inTransaction
+                            && (owner.undoesStatementsAlone() || (parsed && !statement->m_typesFromValues));
+        sending.types = statement->parameterTypes();
+        sending.name = parsed ? owner.newStatementName() : statement->m_name;
+    }
+    const auto failAll = [&] {
+        const EngineError error = resultError(connection, nullptr);
+        for (Sending& sending : sendings)
+            sending.statement->m_outcome = Outcome{Failure::Plain, error, {}};
+    };
+    if (PQenterPipelineMode(connection) != 1) {
+        failAll();
+        return;
+    }
 
-    enum class Step { Savepoint, Prepare, Execute };
+    enum class Kind { Savepoint, Prepare, Execute };
+    struct Step {
+        std::size_t sending;
+        Kind kind;
+    };
     std::vector<Step> steps;
     bool sent = true;
-    auto send = [&](int accepted, Step step) {
+    const auto send = [&](int accepted, std::size_t sending, Kind kind) {
         sent = sent && accepted == 1;
         if (sent)
-            steps.push_back(step);
+            steps.push_back({sending, kind});
     };
-    if (savepoint) {
-        for (const char* mark : m_connection.statementMarkSteps())
-            send(PQsendQueryParams(connection, mark, 0, nullptr, nullptr, nullptr, nullptr, 0), Step::Savepoint);
-    }
-    const QByteArray name = m_name.isEmpty() || m_asStepped ? m_connection.newStatementName() : m_name;
-    const std::vector<unsigned int> types = parameterTypes();
-    if (m_asStepped) {
-        // The cursor's statement is its own (its name is part of it): not kept prepared.
-        const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_main;
-        send(PQsendQueryParams(connection, declare.constData(), int(values.size()),
-                               types.empty() ? nullptr : types.data(), values.data(), nullptr, nullptr, 0),
-             Step::Execute);
-    } else {
-        if (m_name.isEmpty()) {
-            send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
-                               types.empty() ? nullptr : types.data()),
-                 Step::Prepare);
+    // The statements' savepoint as each statement finds it once those before it have run.
+    using Mark = PostgresConnection::StatementMark;
+    Mark mark = owner.statementMark();
+    for (std::size_t index = 0; index < sendings.size() && sent; ++index) {
+        const Sending& sending = sendings[index];
+        const PostgresStatement& statement = *sending.statement;
+        if (sending.savepoint) {
+            for (const char* step : PostgresConnection::statementMarkSteps(mark))
+                send(PQsendQueryParams(connection, step, 0, nullptr, nullptr, nullptr, nullptr, 0), index,
+                     Kind::Savepoint);
+            mark = Mark::Current;
         }
-        send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr,
-                                 m_binaryRows ? 1 : 0),
-             Step::Execute);
+        const unsigned int* types = sending.types.empty() ? nullptr : sending.types.data();
+        const int count = int(sending.values.size());
+        if (statement.m_asStepped) {
+            // The cursor's statement is its own (its name is part of it): not kept prepared.
+            const QByteArray declare = "DECLARE " + sending.name + " NO SCROLL CURSOR WITH HOLD FOR " + statement.m_main;
+            send(PQsendQueryParams(connection, declare.constData(), count, types, sending.values.data(), nullptr,
+                                   nullptr, 0),
+                 index, Kind::Execute);
+        } else {
+            if (statement.m_name.isEmpty())
+                send(PQsendPrepare(connection, sending.name.constData(), statement.m_main.constData(),
+                                   int(sending.types.size()), types),
+                     index, Kind::Prepare);
+            send(PQsendQueryPrepared(connection, sending.name.constData(), count, sending.values.data(), nullptr,
+                                     nullptr, statement.m_binaryRows ? 1 : 0),
+                 index, Kind::Execute);
+        }
+        if (statement.m_changes && mark == Mark::Current)
+            mark = Mark::Overtaken;
     }
     sent = sent && PQpipelineSync(connection) == 1;
 
@@ -224,77 +278,96 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         Result(PQgetResult(connection));
     }
     PQexitPipelineMode(connection);
-    if (!sent)
-        throw resultError(connection, nullptr);
+    if (!sent) {
+        failAll();
+        return;
+    }
 
-    enum class Failure { None, Plain, TypesUnknown, Outdated } failure = Failure::None;
-    std::optional<EngineError> error;
-    for (std::size_t index = 0; index < steps.size() && failure == Failure::None; ++index) {
+    // The results in order up to the first failure: the server skipped every step after it.
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        Sending& sending = sendings[step.sending];
+        PostgresStatement& statement = *sending.statement;
         const PGresult* result = results[index].get();
         const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-            if (steps[index] == Step::Prepare) {
-                m_name = name;
-                m_preparedTypes = types;
+            switch (step.kind) {
+            case Kind::Savepoint:
+                if (index + 1 == steps.size() || steps[index + 1].kind != Kind::Savepoint
+                    || steps[index + 1].sending != step.sending)
+                    owner.statementMarkSet();
+                break;
+            case Kind::Prepare:
+                statement.m_name = sending.name;
+                statement.m_preparedTypes = sending.types;
+                break;
+            case Kind::Execute:
+                statement.m_outcome = Outcome{Failure::None, std::nullopt, std::move(results[index])};
+                if (statement.m_changes)
+                    owner.statementMarkOvertaken();
+                if (statement.m_asStepped)
+                    statement.m_cursor = sending.name;
+                break;
             }
-            if (steps[index] == Step::Savepoint && (index + 1 == steps.size() || steps[index + 1] != Step::Savepoint))
-                m_connection.statementMarkSet();
             continue;
         }
-        error = resultError(connection, result);
-        const bool parsing = steps[index] == Step::Prepare || (steps[index] == Step::Execute && m_asStepped);
-        if (parsing && !m_typesFromValues && stateOf(result) == "42P18")
+        const EngineError error = resultError(connection, result);
+        const bool parsing = step.kind == Kind::Prepare || (step.kind == Kind::Execute && statement.m_asStepped);
+        Failure failure = Failure::Plain;
+        if (parsing && !statement.m_typesFromValues && stateOf(result) == "42P18")
             failure = Failure::TypesUnknown;
-        else if (steps[index] == Step::Execute && stateOf(result) == "0A000")
+        else if (step.kind == Kind::Execute && stateOf(result) == "0A000")
             failure = Failure::Outdated;
-        else
-            failure = Failure::Plain;
+        if (sending.savepoint)
+            owner.undoStatement();
+        statement.m_outcome = Outcome{failure, error, {}};
+        return;
     }
-    if (failure != Failure::None) {
-        if (savepoint)
-            m_connection.undoStatement();
-        if (failure == Failure::TypesUnknown)
-            throw ParameterTypesUnknown(*error);
-        if (failure == Failure::Outdated)
-            throw StatementOutdated(*error);
-        throw *error;
+}
+
+void PostgresStatement::takeOutcome()
+{
+    Outcome outcome = std::move(*m_outcome);
+    m_outcome.reset();
+    switch (outcome.failure) {
+    case Failure::None:
+        m_result = std::move(outcome.result);
+        return;
+    case Failure::TypesUnknown:
+        throw ParameterTypesUnknown(*outcome.error);
+    case Failure::Outdated:
+        throw StatementOutdated(*outcome.error);
+    case Failure::Plain:
+        break;
     }
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (steps[index] == Step::Execute)
-            m_result = std::move(results[index]);
-    }
-    if (m_changes)
-        m_connection.statementMarkOvertaken();
-    if (m_asStepped)
-        m_cursor = name;
+    throw *outcome.error;
 }
 
 void PostgresStatement::run()
 {
-    const std::size_t count = m_values.size();
-    std::vector<std::optional<QByteArray>> texts;
-    texts.reserve(count);
-    for (const Value& value : m_values)
-        texts.push_back(parameterText(value));
-    std::vector<const char*> pointers;
-    pointers.reserve(count);
-    for (const auto& text : texts)
-        pointers.push_back(text ? text->constData() : nullptr);
-
-    // Values of other kinds than the statement was prepared for: prepared again.
-    if (!m_name.isEmpty() && parameterTypes() != m_preparedTypes) {
-        m_connection.deallocate(m_name);
-        m_name.clear();
-    }
-    // Prepared again, its columns may be others: the first result chooses afresh.
-    if (m_name.isEmpty())
-        m_formatChosen = m_binaryRows = false;
     for (int attempt = 0;; ++attempt) {
         try {
-            if (m_leading.isEmpty())
-                runPipelined(pointers);
-            else
+            if (!m_outcome && !m_leading.isEmpty()) {
+                // Values of other kinds than the statement was prepared for: prepared again.
+                if (!m_name.isEmpty() && parameterTypes() != m_preparedTypes) {
+                    m_connection.deallocate(m_name);
+                    m_name.clear();
+                }
+                std::vector<std::optional<QByteArray>> texts;
+                texts.reserve(m_values.size());
+                for (const Value& value : m_values)
+                    texts.push_back(parameterText(value));
+                std::vector<const char*> pointers;
+                pointers.reserve(texts.size());
+                for (const auto& text : texts)
+                    pointers.push_back(text ? text->constData() : nullptr);
                 runSequence(pointers);
+                break;
+            }
+            // Sent now, unless it went with the statements before it.
+            if (!m_outcome)
+                runTogether(m_connection, {this});
+            takeOutcome();
             break;
         } catch (const ParameterTypesUnknown&) {
             // Once more, with the types of the values.
@@ -386,6 +459,7 @@ bool PostgresStatement::step()
 
 void PostgresStatement::reset()
 {
+    m_outcome.reset();
     closeCursor();
     m_result.reset();
     m_ran = false;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace db::postgres {
@@ -47,13 +48,29 @@ public:
     // Its next run asks for the rows in binary form.
     bool readsBinaryRows() const { return m_binaryRows; }
 
+    // Whether it can run in a pipeline with others: one statement, read whole, not yet run.
+    bool pipelines() const { return m_leading.isEmpty() && !m_asStepped && !m_ran && !m_outcome; }
+    // Sends the statements of the connection (bound, each one statement) to the server in one
+    // pipeline: for each its savepoint steps when it needs them (as if it ran alone after
+    // those before it), its preparation when it needs one and its run. Each keeps what its run
+    // gave for its first step(); the first that fails is undone as a failing statement is,
+    // and those after it did not run (they run at their step()).
+    static void runTogether(PostgresConnection& connection, const std::vector<PostgresStatement*>& statements);
+
 private:
+    // How a run failed: a retry with the values' types or prepared again may mend the last two.
+    enum class Failure { None, Plain, TypesUnknown, Outdated };
+    struct Outcome {
+        Failure failure = Failure::None;
+        std::optional<EngineError> error;
+        Result result;
+    };
+
     void run();
     // Several statements: one after another in one unit of work.
     void runSequence(const std::vector<const char*>& values);
-    // One statement: its savepoint when none stands for the transaction's
-    // state, its preparation when it needs one and its run go to the server at once.
-    void runPipelined(const std::vector<const char*>& values);
+    // Takes what its run in a pipeline gave: the result, or its failure thrown.
+    void takeOutcome();
     void prepareStatement();
     // Explicit parameter types: those of every value once the server could not
     // infer them; otherwise bytea for a BLOB value (whose text the server would
@@ -89,6 +106,8 @@ private:
     bool m_binaryRows = false;
     QByteArray m_cursor;
     int m_batchRows = 0;
+    // What its run in a pipeline gave, until it is taken.
+    std::optional<Outcome> m_outcome;
 };
 
 // Splits a text of several statements at the semicolons that stand outside

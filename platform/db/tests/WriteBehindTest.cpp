@@ -286,6 +286,230 @@ TEST_P(WriteBehindTest, AWriteBehindEndingBeforeItsTransactionLeavesNoRowBehind)
     EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("1")});
 }
 
+// The statement that has the held rows written runs after them, as one unit on an engine that
+// sends statements together: it sees them all; when a held insert is refused it reports that
+// insert's error and does not run (nor count), and the transaction cannot commit; when it fails
+// itself the rows stay written and only it is undone (under AllOrNothing it fails the
+// transaction instead). Both engines end with the same rows and the same count of statements.
+TEST_P(WriteBehindTest, TheStatementThatHasTheRowsWrittenRunsOnlyAfterThemAll)
+{
+    enum class Fails { Nothing, AHeldInsert, TheStatement };
+    struct Case {
+        const char* name;
+        bool allOrNothing;
+        Fails fails;
+        int code;                 // of the statement's error; 0: none
+        const char* errorSql;     // how the error's statement begins
+        QStringList rows;         // 行 after the commit
+        QStringList others;       // 他表 after the commit
+    };
+    const QStringList none;
+    const QStringList held{QStringLiteral("1|改"), QStringLiteral("2|二")};
+    const QStringList heldOthers{QStringLiteral("1"), QStringLiteral("2")};
+    const Case cases[] = {
+        {"all stored", false, Fails::Nothing, 0, "", held, heldOthers},
+        {"all stored, all or nothing", true, Fails::Nothing, 0, "", held, heldOthers},
+        {"a held insert refused", false, Fails::AHeldInsert, oracle_code::UniqueConstraint, "insert into 他表", none,
+         none},
+        {"a held insert refused, all or nothing", true, Fails::AHeldInsert, oracle_code::UniqueConstraint,
+         "insert into 他表", none, none},
+        {"the statement fails", false, Fails::TheStatement, oracle_code::UniqueConstraint, "update 他表",
+         {QStringLiteral("1|一"), QStringLiteral("2|二")}, heldOthers},
+        {"the statement fails, all or nothing", true, Fails::TheStatement, oracle_code::UniqueConstraint,
+         "update 他表", none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::runStatements(database(), {"delete from 行", "delete from 他表"});
+        database().startTransaction();
+        {
+            std::optional<AllOrNothing> whole;
+            if (c.allOrNothing)
+                whole.emplace(database());
+            // A read first: what undoes a statement alone stands from before it (a read changes
+            // nothing), and must not take the held rows back with a failed statement.
+            EXPECT_EQ(stored(kRows), QStringList());
+            WriteBehind writeBehind(database());
+            holdRow(writeBehind, 1, QStringLiteral("一"));
+            holdRow(writeBehind, 2, QStringLiteral("二"));
+            holdNumber(writeBehind, kOther, 1);
+            holdNumber(writeBehind, kOther, 2);
+            if (c.fails == Fails::AHeldInsert)
+                holdNumber(writeBehind, kOther, 2);
+            const qint64 before = statements();
+            Query statement(database());
+            // An update of a held row (it finds it), or one that breaks 他表's key.
+            statement.setSql(c.fails == Fails::TheStatement ? QStringLiteral("update 他表 set 番号 = 1")
+                                                             : QStringLiteral("update 行 set 名前 = '改' where 番号 = 1"));
+            int code = 0;
+            QString sql;
+            try {
+                EXPECT_EQ(statement.execute(), 1);
+            } catch (const EngineError& error) {
+                code = error.nativeCode();
+                sql = error.sql();
+            }
+            EXPECT_EQ(code, c.code);
+            if (c.code != 0)
+                EXPECT_TRUE(sql.startsWith(QString::fromUtf8(c.errorSql))) << qPrintable(sql);
+            // 行 and 他表 a statement each; the update counts when it ran.
+            EXPECT_EQ(statements() - before, c.fails == Fails::AHeldInsert ? 2 : 3);
+            EXPECT_EQ(writeBehind.heldRows(), 0);
+            if (c.code != 0 && (c.allOrNothing || c.fails == Fails::AHeldInsert)) {
+                // Rows are missing or the transaction failed: nothing after goes through.
+                EXPECT_THROW(stored(kRows), EngineError);
+                EXPECT_THROW(database().commit(), EngineError);
+                EXPECT_FALSE(database().inTransaction());
+            } else {
+                // The rows stay written: the transaction reads them and goes on.
+                EXPECT_EQ(stored(kRows, QStringLiteral("番号")), c.rows);
+                EXPECT_EQ(stored(kOther, QStringLiteral("番号")), c.others);
+                holdNumber(writeBehind, kOther, 3);
+                database().commit();
+            }
+        }
+        QStringList others = c.others;
+        if (!others.isEmpty())
+            others << QStringLiteral("3");
+        EXPECT_EQ(stored(kRows, QStringLiteral("番号")), c.rows);
+        EXPECT_EQ(stored(kOther, QStringLiteral("番号")), others);
+    }
+}
+
+// Rows held after a savepoint and written with a statement after it go back with it, that
+// statement's work too; rows held before it stay, and the transaction goes on.
+TEST_P(WriteBehindTest, RowsWrittenWithAStatementAfterASavepointGoBackWithIt)
+{
+    database().startTransaction();
+    {
+        WriteBehind writeBehind(database());
+        holdRow(writeBehind, 1, QStringLiteral("一"));
+        {
+            Savepoint item(database());
+            holdRow(writeBehind, 2, QStringLiteral("二"));
+            holdNumber(writeBehind, kOther, 2);
+            Query update(database());
+            update.setSql(QStringLiteral("update 行 set 名前 = '改'"));
+            EXPECT_EQ(update.execute(), 2);
+            item.rollback();
+        }
+        EXPECT_EQ(stored(kRows), QStringList{QStringLiteral("1|一")});
+        EXPECT_EQ(stored(kOther), QStringList());
+        holdRow(writeBehind, 3, QStringLiteral("三"));
+        {
+            Savepoint item(database());
+            holdNumber(writeBehind, kOther, 3);
+            item.release();
+        }
+        database().commit();
+    }
+    EXPECT_EQ(stored(kRows, QStringLiteral("番号")), (QStringList{QStringLiteral("1|一"), QStringLiteral("3|三")}));
+    EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("3")});
+}
+
+// The statement after held rows may be one the engine must prepare again: one whose parameter
+// it cannot type from the statement (the values' types are taken), one whose table changed its
+// columns since it was prepared. It runs and sees the rows, which stay written.
+TEST_P(WriteBehindTest, AStatementPreparedAgainAfterTheHeldRowsSeesThem)
+{
+    testing::runStatements(database(), {"create table 版 (番号 number(5))", "insert into 版 values (1)"});
+    Query changed(database());
+    changed.setSql(QStringLiteral("select * from 版"));
+    changed.open();
+    testing::runStatements(database(), {"alter table 版 add (名称 varchar2(10))"});
+    struct Case {
+        const char* name;
+        bool allOrNothing;
+        bool columnsChanged;  // else the parameter without a type
+    };
+    const Case cases[] = {
+        {"a parameter without a type", false, false},
+        {"a parameter without a type, all or nothing", true, false},
+        {"a table whose columns changed", false, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().startTransaction();
+        {
+            std::optional<AllOrNothing> whole;
+            if (c.allOrNothing)
+                whole.emplace(database());
+            WriteBehind writeBehind(database());
+            holdRow(writeBehind, ++number, QStringLiteral("一"));
+            holdNumber(writeBehind, kOther, number);
+            if (c.columnsChanged) {
+                changed.open();
+                EXPECT_EQ(changed.fieldNames(), (QStringList{QStringLiteral("番号"), QStringLiteral("名称")}));
+            } else {
+                Query untyped(database());
+                // A text of its own per case: its first run each time.
+                untyped.setSql(QStringLiteral("select count(*) from 行 where :値%1 is null").arg(number));
+                untyped.parameterAt(0).setNull();
+                untyped.open();
+                EXPECT_EQ(untyped.field(0).asInteger(), number);
+            }
+            EXPECT_EQ(stored(kOther, QStringLiteral("番号")).size(), number);
+            database().commit();
+        }
+        EXPECT_EQ(stored(kRows).size(), number);
+    }
+}
+
+// A unit of work that holds rows, runs a statement that has them written, holds more and
+// commits is all or nothing whichever of its statements fails, on every engine alike, with the
+// same statements: the held rows of 行 and 他表, the update, then 行 again at the commit.
+TEST_P(WriteBehindTest, AUnitWithHeldRowsIsAllOrNothingWhicheverStatementFails)
+{
+    for (const bool allOrNothing : {false, true}) {
+        SCOPED_TRACE(allOrNothing ? "all or nothing" : "statements undone alone");
+        testing::runStatements(database(), {"delete from 行", "delete from 他表"});
+        const int failures = testing::expectAtomic(database(), [&] {
+            database().startTransaction();
+            try {
+                std::optional<AllOrNothing> whole;
+                if (allOrNothing)
+                    whole.emplace(database());
+                WriteBehind writeBehind(database());
+                holdRow(writeBehind, 1, QStringLiteral("一"));
+                holdNumber(writeBehind, kOther, 1);
+                Query update(database());
+                update.setSql(QStringLiteral("update 行 set 名前 = '改'"));
+                if (update.execute() != 1)
+                    throw std::runtime_error("the held row was not found");
+                holdRow(writeBehind, 2, QStringLiteral("二"));
+                database().commit();
+                return true;
+            } catch (...) {
+                database().rollback();
+                throw;
+            }
+        });
+        EXPECT_EQ(failures, 4);
+        EXPECT_EQ(stored(kRows, QStringLiteral("番号")), (QStringList{QStringLiteral("1|改"), QStringLiteral("2|二")}));
+    }
+}
+
+// Many statements' worth of one table's rows are written by one prepared statement of the
+// server, run once per batch, not by a statement prepared for each batch of as many rows.
+TEST_P(WriteBehindTest, OnePreparedStatementWritesEveryFullBatchOfATable)
+{
+    if (GetParam() != EngineKind::PostgreSQL)
+        GTEST_SKIP() << "the server's prepared statements";
+    const auto preparedInserts = [this] {
+        return testing::rows(database(), QStringLiteral("select count(*) from \"pg_catalog\".\"pg_prepared_statements\" "
+                                                        "where \"statement\" like 'INSERT INTO %他表%'"));
+    };
+    database().startTransaction();
+    WriteBehind writeBehind(database());
+    for (int number = 1; number <= 3 * kLimit + 5; ++number)
+        holdNumber(writeBehind, kOther, number);
+    // The statement of a full batch and the one of the last five rows.
+    EXPECT_EQ(preparedInserts(), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(stored(kOther).size(), 3 * kLimit + 5);
+    database().commit();
+}
+
 TEST_P(WriteBehindTest, MisuseIsRefused)
 {
     EXPECT_THROW(WriteBehind{database()}, DatabaseError);

@@ -1,0 +1,163 @@
+#include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresConnection.h"
+#include "platform/testing/EngineDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Statements run ahead on the server connection, sent in one pipeline: each step() gives what
+// its statement's run gave; the first failure is undone as a failing statement is and leaves the
+// statements after it unrun, to run when stepped; outside a transaction nothing is sent ahead.
+// A closing connection leaves its prepared statements to the end of the session.
+
+namespace db {
+namespace {
+
+class PipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_fresh = testing::freshDatabase(EngineKind::PostgreSQL);
+        if (!m_fresh)
+            GTEST_SKIP() << qPrintable(testing::unavailableReason(EngineKind::PostgreSQL));
+        m_connection = std::make_unique<postgres::PostgresConnection>(m_fresh->parameters());
+        run("CREATE TABLE 番号表 (番号 integer PRIMARY KEY)");
+    }
+
+    // Runs a statement at once and gives its first column's values.
+    std::vector<qint64> run(const char* sql)
+    {
+        const std::unique_ptr<EngineStatement> statement = m_connection->prepare(QString::fromUtf8(sql));
+        std::vector<qint64> values;
+        while (statement->step())
+            values.push_back(statement->column(0).integerValue());
+        return values;
+    }
+    std::unique_ptr<EngineStatement> insert(int number)
+    {
+        std::unique_ptr<EngineStatement> statement = m_connection->prepare(QStringLiteral("INSERT INTO 番号表 VALUES ($1)"));
+        statement->bind(1, Value::integer(number));
+        return statement;
+    }
+    std::unique_ptr<EngineStatement> count()
+    {
+        return m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表"));
+    }
+    static std::vector<EngineStatement*> list(const std::vector<std::unique_ptr<EngineStatement>>& statements)
+    {
+        std::vector<EngineStatement*> pointers;
+        for (const auto& statement : statements)
+            pointers.push_back(statement.get());
+        return pointers;
+    }
+
+    std::unique_ptr<testing::FreshDatabase> m_fresh;
+    std::unique_ptr<postgres::PostgresConnection> m_connection;
+};
+
+TEST_F(PipelineTest, EachStatementRunAheadGivesWhatItsRunGave)
+{
+    m_connection->begin();
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    statements.push_back(insert(1));
+    statements.push_back(insert(2));
+    statements.push_back(count());
+    m_connection->runAhead(list(statements));
+    // Rows stored by another statement now would show in the count: it ran already.
+    run("INSERT INTO 番号表 VALUES (3)");
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_EQ(statements[0]->rowsChanged(), 1);
+    EXPECT_FALSE(statements[1]->step());
+    ASSERT_TRUE(statements[2]->step());
+    EXPECT_EQ(statements[2]->column(0).integerValue(), 2);
+    EXPECT_FALSE(statements[2]->step());
+    // Reset, a statement runs again as it always does.
+    statements[2]->reset();
+    ASSERT_TRUE(statements[2]->step());
+    EXPECT_EQ(statements[2]->column(0).integerValue(), 3);
+    m_connection->commit();
+}
+
+// The second of three fails (a duplicate key): the first stays, the third did not run, and
+// stepped it runs then. Undone alone the transaction goes on; else (the statements prepared by
+// their first runs, which keep their savepoints) it has failed.
+TEST_F(PipelineTest, AFailureUndoesItsStatementAndLeavesTheOnesAfterItUnrun)
+{
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    statements.push_back(insert(1));
+    statements.push_back(insert(1));
+    statements.push_back(count());
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "undone alone" : "failing the transaction");
+        run("DELETE FROM 番号表");
+        m_connection->setUndoStatementsAlone(alone);
+        m_connection->begin();
+        // A read first, so that the statements' savepoint stands before the first insert.
+        EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{0});
+        for (const auto& statement : statements)
+            statement->reset();
+        m_connection->runAhead(list(statements));
+        EXPECT_FALSE(statements[0]->step());
+        try {
+            statements[1]->step();
+            ADD_FAILURE() << "the duplicate key was stored";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(error.nativeCode(), oracle_code::UniqueConstraint);
+        }
+        if (alone) {
+            ASSERT_TRUE(statements[2]->step());
+            EXPECT_EQ(statements[2]->column(0).integerValue(), 1);
+            m_connection->commit();
+            EXPECT_EQ(run("SELECT 番号 FROM 番号表"), std::vector<qint64>{1});
+        } else {
+            EXPECT_THROW(statements[2]->step(), EngineError);
+            m_connection->rollback();
+            EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{0});
+        }
+    }
+    m_connection->setUndoStatementsAlone(true);
+}
+
+// Outside a transaction each statement commits by itself when it is stepped: none is sent
+// ahead (a pipeline would make them one transaction), and a failure takes back none before it.
+TEST_F(PipelineTest, OutsideATransactionEachStatementRunsWhenStepped)
+{
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    statements.push_back(insert(1));
+    statements.push_back(insert(1));
+    statements.push_back(count());
+    m_connection->runAhead(list(statements));
+    EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{0});
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_THROW(statements[1]->step(), EngineError);
+    ASSERT_TRUE(statements[2]->step());
+    EXPECT_EQ(statements[2]->column(0).integerValue(), 1);
+}
+
+// A statement that goes deallocates its prepared statement on the server, unless the
+// connection is closing: the server frees them all with the session, without a round trip each.
+TEST_F(PipelineTest, AClosingConnectionDeallocatesNoStatement)
+{
+    const auto prepared = [this] {
+        return run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE 'INSERT%'");
+    };
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "open");
+        run("DELETE FROM 番号表");
+        std::vector<std::unique_ptr<EngineStatement>> statements;
+        statements.push_back(insert(1));
+        statements.push_back(insert(2));
+        for (const auto& statement : statements)
+            EXPECT_FALSE(statement->step());
+        EXPECT_EQ(prepared(), std::vector<qint64>{2});
+        if (closing)
+            m_connection->closing();
+        statements.clear();
+        EXPECT_EQ(prepared(), std::vector<qint64>{closing ? 2 : 0});
+    }
+}
+
+} // namespace
+} // namespace db
