@@ -492,10 +492,11 @@ TEST_P(WriteBehindTest, AUnitWithHeldRowsIsAllOrNothingWhicheverStatementFails)
 
 // Many statements' worth of one table's rows are written by one prepared statement of the
 // server, run once per batch, not by a statement prepared for each batch of as many rows.
-TEST_P(WriteBehindTest, OnePreparedStatementWritesEveryFullBatchOfATable)
+// The server's prepared statements: its own suite.
+class ServerWriteBehindTest : public WriteBehindTest {};
+
+TEST_P(ServerWriteBehindTest, OnePreparedStatementWritesEveryFullBatchOfATable)
 {
-    if (GetParam() != EngineKind::PostgreSQL)
-        GTEST_SKIP() << "the server's prepared statements";
     const auto preparedInserts = [this] {
         return testing::rows(database(), QStringLiteral("select count(*) from \"pg_catalog\".\"pg_prepared_statements\" "
                                                         "where \"statement\" like 'INSERT INTO %他表%'"));
@@ -527,6 +528,8 @@ TEST_P(WriteBehindTest, MisuseIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteBehindTest, testing::testEngines(), testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Server, ServerWriteBehindTest, ::testing::Values(EngineKind::PostgreSQL),
+                         testing::engineTestName);
 
 } // namespace
 } // namespace db
