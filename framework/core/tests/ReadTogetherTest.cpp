@@ -281,13 +281,33 @@ TEST_P(ReadTogetherTest, OrderByPlaceOrAliasAndRowLimitReadAsAlone)
              sql.AddOrderBy(QStringLiteral("a.ID"));
          },
          1, QStringLiteral("ID|integer|-|1")},
+        // One parameter in a column and in the condition, both bound for this read: keys up
+        // to 3, key 3 marked, descending.
+        {"parameter used twice",
+         [this](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID, case when a.ID = :K then 1 else 0 end as 印"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhereParam(QStringLiteral("K"), &third);
+             sql.AddWhereString(QStringLiteral("a.ID <= :K"));
+             sql.AddOrderBy(QStringLiteral("a.ID desc"));
+         },
+         3, QStringLiteral("ID|integer|-|3; 印|integer|-|1")},
+        // No key above 3.
+        {"no rows",
+         [this](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhere(QStringLiteral("a.ID > :ID"), QStringLiteral("ID"), &third);
+         },
+         0, QString()},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
         Dump alone;
         ASSERT_TRUE(TZXReadTogether::ReadAlone(&host.query(), item.build, dumping(alone)));
         ASSERT_EQ(alone.size(), item.rows);
-        EXPECT_TRUE(alone.front().startsWith(item.first)) << alone.front().toStdString();
+        if (item.rows > 0)
+            EXPECT_TRUE(alone.front().startsWith(item.first)) << alone.front().toStdString();
         Dump other;
         Dump together;
         TZXReadTogether readTogether(&host.query());
