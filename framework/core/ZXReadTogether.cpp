@@ -77,9 +77,10 @@ struct BuiltRead {
     QString GroupBy;
     std::vector<OrderTerm> Order;
     std::vector<std::pair<QString, const TObject*>> Params;
-    // What a select beside others cannot give as the read's own does: a row limit (taken
-    // after the read's order), an order term naming a column by its place or by its alias
-    // (beside others it would name a constant, or the table's column of that name).
+    // What a select beside others cannot give as the read's own does: a row limit or a row
+    // count in the condition (taken in the read's order), an order term naming a column by
+    // its place or by its alias (beside others it would name a constant, or the table's
+    // column of that name).
     bool OnlyAlone = false;
 };
 
@@ -100,7 +101,8 @@ QStringList columnAliases(const QString& AFields)
 
 bool onlyAlone(const TZXSQL& ASql, const BuiltRead& ARead)
 {
-    if (ASql.SelectLimitCnt() > 0)
+    static const QRegularExpression rowCount(QStringLiteral("\\brownum\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (ASql.SelectLimitCnt() > 0 || rowCount.match(ARead.Where).hasMatch())
         return true;
     static const QRegularExpression place(QStringLiteral("^\\d+$"));
     const QStringList aliases = columnAliases(ARead.Fields);

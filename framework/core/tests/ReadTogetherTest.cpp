@@ -245,6 +245,15 @@ TEST_P(ReadTogetherTest, OrderByPlaceOrAliasAndRowLimitReadAsAlone)
              sql.SetSelectLimitCnt(1);
          },
          1, QStringLiteral("ID|integer|-|3")},
+        // A row count in the condition: the engines count the read's rows in its order.
+        {"row count in the condition",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhereString(QStringLiteral("ROWNUM <= 1"));
+             sql.AddOrderBy(QStringLiteral("a.ID desc"));
+         },
+         1, QStringLiteral("ID|integer|-|3")},
         // By the first column descending: 3, 2, 1.
         {"order by place",
          [](TZXSQL& sql) {
