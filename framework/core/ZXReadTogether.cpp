@@ -23,13 +23,14 @@ struct OrderTerm {
     QString Direction;
 };
 
-std::vector<OrderTerm> orderTerms(const QString& AOrderBy)
+// A list text (columns, order terms) split at the commas outside parentheses and quotes.
+QStringList topLevelPieces(const QString& AText)
 {
     QStringList pieces;
     QString piece;
     int depth = 0;
     QChar quote;
-    for (const QChar c : AOrderBy) {
+    for (const QChar c : AText) {
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
@@ -47,6 +48,12 @@ std::vector<OrderTerm> orderTerms(const QString& AOrderBy)
         piece += c;
     }
     pieces << piece;
+    return pieces;
+}
+
+std::vector<OrderTerm> orderTerms(const QString& AOrderBy)
+{
+    const QStringList pieces = topLevelPieces(AOrderBy);
     static const QRegularExpression direction(
         QStringLiteral("^(.*?)((?:\\s+(?:asc|desc))?(?:\\s+nulls\\s+(?:first|last))?)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -70,7 +77,42 @@ struct BuiltRead {
     QString GroupBy;
     std::vector<OrderTerm> Order;
     std::vector<std::pair<QString, const TObject*>> Params;
+    // What a select beside others cannot give as the read's own does: a row limit or a row
+    // count in the condition (taken in the read's order), an order term naming a column by
+    // its place or by its alias (beside others it would name a constant, or the table's
+    // column of that name).
+    bool OnlyAlone = false;
 };
+
+// The aliases the read's columns are given ("expression alias", "expression as alias").
+QStringList columnAliases(const QString& AFields)
+{
+    static const QRegularExpression alias(QStringLiteral("\\s(?:as\\s+)?\"?([\\p{L}\\p{N}_$#]+)\"?$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    QStringList aliases;
+    for (const QString& piece : topLevelPieces(AFields)) {
+        const QRegularExpressionMatch match = alias.match(piece.trimmed());
+        if (match.hasMatch() && match.captured(1).compare(QLatin1String("end"), Qt::CaseInsensitive) != 0)
+            aliases << match.captured(1).toUpper();
+    }
+    return aliases;
+}
+
+bool onlyAlone(const TZXSQL& ASql, const BuiltRead& ARead)
+{
+    static const QRegularExpression rowCount(QStringLiteral("\\brownum\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (ASql.SelectLimitCnt() > 0 || rowCount.match(ARead.Where).hasMatch())
+        return true;
+    static const QRegularExpression place(QStringLiteral("^\\d+$"));
+    const QStringList aliases = columnAliases(ARead.Fields);
+    for (const OrderTerm& term : ARead.Order) {
+        const QString expression = QString(term.Expression).remove(QLatin1Char('"')).trimmed();
+        if (place.match(expression).hasMatch() || aliases.contains(expression.toUpper()))
+            return true;
+    }
+    return false;
+}
 
 BuiltRead builtRead(const TZXReadTogether::Builder& ABuild)
 {
@@ -108,6 +150,7 @@ BuiltRead builtRead(const TZXReadTogether::Builder& ABuild)
         }
     }
     read.Where = conditions.join(QStringLiteral(" and "));
+    read.OnlyAlone = onlyAlone(sql, read);
     return read;
 }
 
@@ -180,6 +223,10 @@ bool TZXReadTogether::Run()
     std::vector<BuiltRead> reads;
     for (const Part& part : FParts)
         reads.push_back(builtRead(part.Build));
+    // Each read alone then, still in the order added: a later reader may look for what an
+    // earlier one read.
+    if (std::any_of(reads.begin(), reads.end(), [](const BuiltRead& ARead) { return ARead.OnlyAlone; }))
+        return RunEachAlone();
     QStringList numbers;
     QStringList joins;
     QStringList order{QStringLiteral("k.zpart")};

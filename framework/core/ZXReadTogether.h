@@ -15,7 +15,9 @@
 // values of two tables and each keeps its type. A read's order terms are selected as
 // further columns of its own, and the statement is ordered by the read's number and then
 // by them. A read's parameters are renamed for it alone, so two reads may bind one name
-// to different values.
+// to different values. Where a read's select cannot be carried so (a row limit, an order
+// term naming a column by its place or its alias, a row count in a condition), every read
+// runs alone, in order.
 
 #include <QString>
 

@@ -225,6 +225,109 @@ TEST_P(ReadTogetherTest, FieldObjectsLoadTheSameValues)
     EXPECT_NE(std::get<2>(alone.rows[2]), QStringLiteral("-"));
 }
 
+// Reads whose select means more than its texts say beside others: a row limit, order terms
+// naming a column by its place or by its alias (one that is also a table's column name, and
+// one of an aggregate), a condition with an "or". Each still gets what it gets alone.
+TEST_P(ReadTogetherTest, OrderByPlaceOrAliasAndRowLimitReadAsAlone)
+{
+    struct Case {
+        const char* name;
+        TZXReadTogether::Builder build;
+        int rows;       // as worked out from the table's rows
+        QString first;  // the first row begins so
+    };
+    const std::vector<Case> cases{
+        {"row limit",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddOrderBy(QStringLiteral("a.ID desc"));
+             sql.SetSelectLimitCnt(1);
+         },
+         1, QStringLiteral("ID|integer|-|3")},
+        // A row count in the condition: the engines count the read's rows in its order.
+        {"row count in the condition",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhereString(QStringLiteral("ROWNUM <= 1"));
+             sql.AddOrderBy(QStringLiteral("a.ID desc"));
+         },
+         1, QStringLiteral("ID|integer|-|3")},
+        // By the first column descending: 3, 2, 1.
+        {"order by place",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID, a.順位"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddOrderBy(QStringLiteral("1 desc"));
+         },
+         3, QStringLiteral("ID|integer|-|3")},
+        // By the alias, not the table's column of that name: key 2's missing name as "A"
+        // comes before the two written in kanji.
+        {"order by an alias named as a column",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID, nvl(a.名称, 'A') as 名称"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddOrderBy(QStringLiteral("名称, a.ID"));
+         },
+         3, QStringLiteral("ID|integer|-|2")},
+        // B's three kinds (a null one among them), by the count's alias and then the kind.
+        {"order by an aggregate's alias",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("nvl(区分, '-') as 区分, count(*) 件数X"));
+             sql.AddTable(QStringLiteral("ZT読込B"));
+             sql.AddGroupBy(QStringLiteral("区分"));
+             sql.AddOrderBy(QStringLiteral("件数X desc, 区分"));
+         },
+         3, QStringLiteral("区分|text|-|-")},
+        // Key 1, and key 3 where it has a rank (it has none): the "or" binds as alone.
+        {"condition with or",
+         [](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhereString(QStringLiteral("a.ID = 1 or a.ID = 3"));
+             sql.AddWhereString(QStringLiteral("a.順位 is not null"));
+             sql.AddOrderBy(QStringLiteral("a.ID"));
+         },
+         1, QStringLiteral("ID|integer|-|1")},
+        // One parameter in a column and in the condition, both bound for this read: keys up
+        // to 3, key 3 marked, descending.
+        {"parameter used twice",
+         [this](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID, case when a.ID = :K then 1 else 0 end as 印"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhereParam(QStringLiteral("K"), &third);
+             sql.AddWhereString(QStringLiteral("a.ID <= :K"));
+             sql.AddOrderBy(QStringLiteral("a.ID desc"));
+         },
+         3, QStringLiteral("ID|integer|-|3; 印|integer|-|1")},
+        // No key above 3.
+        {"no rows",
+         [this](TZXSQL& sql) {
+             sql.AddField(QStringLiteral("a.ID"));
+             sql.AddTable(QStringLiteral("ZT読込A"), QStringLiteral("a"));
+             sql.AddWhere(QStringLiteral("a.ID > :ID"), QStringLiteral("ID"), &third);
+         },
+         0, QString()},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        Dump alone;
+        ASSERT_TRUE(TZXReadTogether::ReadAlone(&host.query(), item.build, dumping(alone)));
+        ASSERT_EQ(alone.size(), item.rows);
+        if (item.rows > 0)
+            EXPECT_TRUE(alone.front().startsWith(item.first)) << alone.front().toStdString();
+        Dump other;
+        Dump together;
+        TZXReadTogether readTogether(&host.query());
+        readTogether.Add(builds()[1], dumping(other));
+        readTogether.Add(item.build, dumping(together));
+        ASSERT_TRUE(readTogether.Run());
+        EXPECT_EQ(together, alone);
+        EXPECT_EQ(other.size(), 3);
+    }
+}
+
 // A statement that fails gives no reader rows and reports the failure.
 TEST_P(ReadTogetherTest, FailedStatementReadsNothing)
 {

@@ -11,6 +11,7 @@
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -27,6 +28,7 @@
 #include <barrier>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -239,6 +241,51 @@ TEST_P(ClaimNumbersTest, ClaimsSavedOneAfterTheOtherWhileInsertsAreHeldAreWritte
     // or three held.
     EXPECT_EQ(ownStatements, 2 + 12);
     EXPECT_EQ(heldStatements, 2 + 3);
+}
+
+// Claims first saved under numbers drawn ahead with their inserts held are noted as stored:
+// the same copy saves again in a later transaction, under its version (a change another
+// copy made meanwhile refuses it with the message).
+TEST_P(ClaimNumbersTest, ClaimsSavedWithTheirInsertsHeldSaveAgainUnderTheirVersion)
+{
+    const QStringList recipients = storeRecipients();
+    TClaimStationRecords station;
+    ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+    station.DrawNumbers(TClaimStationRecords::kNumbersARead);
+    std::vector<std::unique_ptr<TZLRyoyohiSeikyuKanri>> claims;
+    ASSERT_TRUE(inTransaction([&] {
+        db::WriteBehind held(host.database());
+        for (const QString &recipient : recipients.mid(0, 2)) {
+            auto &claim = *claims.emplace_back(std::make_unique<TZLRyoyohiSeikyuKanri>());
+            keyOf(claim, kMonth + 1, kOffice, recipient, kMonth);
+            claim.SetStationRecords(&station);
+            claim.HokensyaNo->SetText(QStringLiteral("01130012"));
+            claim.HoumonDateOf(dayOf(kMonth, 3))->HoumonKbnList->Add(QStringLiteral("1"));
+            if (!claim.SaveToDB())
+                return false;
+        }
+        held.write();
+        return true;
+    }));
+    ASSERT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable +
+                          QStringLiteral(" where 保険者番号 = '01130012'")),
+              QStringLiteral("2"));
+    // The first copy again, under the version its save left.
+    claims[0]->HokensyaNo->SetText(QStringLiteral("01130020"));
+    EXPECT_TRUE(inTransaction([&] { return claims[0]->SaveToDB(); }));
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable +
+                          QStringLiteral(" where 保険者番号 = '01130020'")),
+              QStringLiteral("1"));
+    // The second claim changed by another workstation since its copy's save.
+    host.run(QStringLiteral("update ") + kBasicTable + QStringLiteral(" set 保険者番号 = '01130099' where 保険者番号 = '01130012'"));
+    claims[1]->HokensyaNo->SetText(QStringLiteral("01130030"));
+    EXPECT_FALSE(inTransaction([&] { return claims[1]->SaveToDB(); }));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable +
+                          QStringLiteral(" where 保険者番号 = '01130099'")),
+              QStringLiteral("1"));
 }
 
 // Visit days and detail lines stored without their claim row under numbers a month draws
