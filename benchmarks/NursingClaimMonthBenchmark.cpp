@@ -11,7 +11,8 @@
 // recipient one whole build from the stored records (the office's organisation and the
 // project serving it, the visit-status records, the instruction documents, the plans and
 // the stored month, which holds no visits here), saved once at its end; the run reads the
-// visit-status records, instruction documents and plans of all its recipients once. Both runs first
+// visit-status records, instruction documents, plans and stored months of all its recipients
+// once, so that no read comes between the claims' held inserts. Both runs first
 // read their recipients' insurance records, certificates, high-cost records, ceiling
 // managements and care-insurance certifications ahead, a statement a table, as the
 // claim desk does for the month it adds; that read counts in the run, and so does the

@@ -155,9 +155,29 @@ QString TZKGekkanViewR::FromTables(const QString& Table) const
 
 void TZKGekkanViewR::AddPeriod(StatementText& Statement, const QString& DateColumn) const
 {
-    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     const TDateTime from = PeriodFrom();
     const TDateTime to = PeriodTo();
+    if (FReadOnly && !FRecipients.isEmpty()) {
+        // Each recipient is its own parameter, stored as the key would store it.
+        QStringList names;
+        QStringList stored;
+        for (const QString& recipient : FRecipients) {
+            TZXRiyosyaID id;
+            id.SetText(recipient);
+            stored << id.RiyosyaID();
+            names << QStringLiteral(":RiyosyaID%1").arg(names.size());
+        }
+        Statement.add(QStringLiteral(" A.ＩＤ番号 in (") + names.join(QStringLiteral(", ")) + QStringLiteral(") and A.") + DateColumn
+                      + QStringLiteral(" between :FrDate and :ToDate "));
+        Statement.bind([=](db::Query& q) {
+            for (qsizetype i = 0; i < stored.size(); ++i)
+                q.parameter(QStringLiteral("RiyosyaID%1").arg(i)).setText(stored[i]);
+            q.parameter(QStringLiteral("FrDate")).setDateTime(from);
+            q.parameter(QStringLiteral("ToDate")).setDateTime(to);
+        });
+        return;
+    }
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     Statement.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and A.") + DateColumn + QStringLiteral(" between :FrDate and :ToDate "));
     Statement.bind([=](db::Query& q) {
         q.parameter(QStringLiteral("RiyosyaID")).setText(recipient);

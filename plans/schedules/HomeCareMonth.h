@@ -124,6 +124,11 @@ public:
     // load notes no version of the rows against other workstations' saves, which would
     // cost a read of every table of the period, and its save and delete are refused.
     void SetReadOnly(bool Value) { FReadOnly = Value; }
+    bool ReadOnly() const { return FReadOnly; }
+    // A read-only view may read the lines of several recipients at once (a run's read
+    // ahead): the listed recipients stand in for the key's one in every statement, each
+    // line keeping its own recipient. Empty: the key's recipient.
+    void SetRecipients(const QStringList& Value) { FRecipients = Value; }
     // The load from the visit-nursing schema; the schema name is kept as it was.
     bool LoadFromKango();
 
@@ -203,6 +208,7 @@ private:
     TZXList* FKikanBetuSyukeiList;
     TZXNumber* FJigyosyoCD;
     bool FReadOnly = false;
+    QStringList FRecipients;
     TZXNumber* FSigenCD;
     TZXText* FHokenKyufuKbn;
     TZXNumber* FKikanCD;

@@ -3,6 +3,7 @@
 #include "modules/nursing/common/NursingEventRows.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/common/ZLKangoGekkanView.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
@@ -211,6 +212,16 @@ struct TClaimStationRecords::TRunLists {
     std::map<QString, std::vector<const TZXBasic*>> Rows;
 };
 
+// The stored month's lines of the run's recipients read for one set of conditions: the
+// views that read them, whose lists stay the lines' owners until a claim takes them, the
+// lines by recipient in view order, taken out of those lists, and the recipients whose
+// lines were handed over.
+struct TClaimStationRecords::TMonthLines {
+    std::vector<std::unique_ptr<TZLKangoGekkanViewR>> Views;
+    std::map<QString, std::vector<std::unique_ptr<TObject>>> Lines;
+    std::set<QString> Taken;
+};
+
 struct TClaimStationRecords::TAhead {
     int Group = 0;
     int Project = 0;
@@ -222,6 +233,9 @@ struct TClaimStationRecords::TAhead {
     // Documents by group and project; plans by group, project, report condition and order.
     std::map<std::pair<int, int>, std::unique_ptr<TRunLists>> Documents;
     std::map<std::tuple<int, int, QString, int>, std::unique_ptr<TRunLists>> Plans;
+    // The stored month by group, project, month date, benefit class, unplanned-as-done
+    // flag and calculation unit.
+    std::map<std::tuple<int, int, double, QString, bool, const void*>, std::unique_ptr<TMonthLines>> StoredMonth;
     std::map<QString, std::vector<std::unique_ptr<TZLIryoRiyosyaKouhi>>> Certificates;
     std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
     // By organisation, recipient and programme; the keys with a management row (the
@@ -740,6 +754,88 @@ TClaimStationRecords::TLookup TClaimStationRecords::TakePlans(TZLKangoKeikakusyo
     if (const auto rows = found->second->Rows.find(recipient); rows != found->second->Rows.end())
         for (const TZXBasic* row : rows->second)
             takeRow(*zx::zx_cast<TZLKangoKeikakusyo>(AView.KangoKeikakusyoList->ZXAdd()), *row, key);
+    return TLookup::Found;
+}
+
+TClaimStationRecords::TLookup TClaimStationRecords::TakeMonth(TZLKangoGekkanViewR& AView)
+{
+    const TZXOpenKey& key = *AView.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->Text();
+    if (!FAhead || FAhead->Month == 0 || FAhead->Recipients.count(recipient) == 0 || recipient.trimmed() != recipient ||
+        !AView.ReadOnly() || AView.CalcUnit() == nullptr || AView.CKikanMode != 2 || key.ZXMonthDate()->IsNull() ||
+        !AView.CJigyosyoCD()->IsNull() || !AView.CSigenCD()->IsNull() || !AView.CKikanCD()->IsNull() ||
+        AView.CKikanCDList()->Count() > 0)
+        return TLookup::None;
+    // The period is the whole month read ahead, as the statements compare it.
+    const rtl::TDateTime first = *rtl::fromMonthKey(FAhead->Month);
+    const TZXDate& from = *key.ZXDateRange()->FrDate();
+    const TZXDate& to = *key.ZXDateRange()->ToDate();
+    if (from.IsNull() || to.IsNull() || from.Date() != first || to.Date() != rtl::lastDayOfMonth(first))
+        return TLookup::None;
+    const int group = key.ZXUnyoGroupID()->IsNull() ? 0 : int(key.ZXUnyoGroupID()->Number());
+    const int project = key.ZXUnyoProjectID()->IsNull() ? 0 : int(key.ZXUnyoProjectID()->Number());
+    if (!sameProject(key, group, project))
+        return TLookup::None;
+    const auto conditions = std::make_tuple(group, project, key.ZXMonthDate()->Date(), AView.CHokenKyufuKbn()->Text(),
+                                            AView.CYoteiGaiJisseki()->Value(), static_cast<const void*>(AView.CalcUnit()));
+    auto found = FAhead->StoredMonth.find(conditions);
+    if (found == FAhead->StoredMonth.end()) {
+        auto lines = std::make_unique<TMonthLines>();
+        for (qsizetype start = 0; start < FAhead->RecipientList.size(); start += kRecipientsAStatement) {
+            auto view = std::make_unique<TZLKangoGekkanViewR>();
+            view->SetReadOnly(true);
+            view->SetCalcUnit(AView.CalcUnit());
+            view->OpenKeyAssign(&key);
+            view->CKikanMode = AView.CKikanMode;
+            view->CHokenKyufuKbn()->Assign(AView.CHokenKyufuKbn());
+            view->CYoteiGaiJisseki()->Assign(AView.CYoteiGaiJisseki());
+            view->SetRecipients(FAhead->RecipientList.mid(start, kRecipientsAStatement));
+            if (!view->LoadFromDB())
+                return TLookup::Failed;
+            TZXList& read = *view->GekkanTimeList();
+            std::vector<std::unique_ptr<TObject>> taken;
+            while (read.Count() > 0)
+                taken.push_back(read.Extract(read.Count() - 1));
+            for (auto line = taken.rbegin(); line != taken.rend(); ++line) {
+                const auto& entry = *zx::zx_cast<TZKGekkanTime>(line->get());
+                lines->Lines[entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID()].push_back(std::move(*line));
+            }
+            lines->Views.push_back(std::move(view));
+        }
+        found = FAhead->StoredMonth.emplace(conditions, std::move(lines)).first;
+    }
+    TMonthLines& month = *found->second;
+    if (!month.Taken.insert(recipient).second)
+        return TLookup::None;
+    // As the view's own load: the master narrowed to the month, the lists cleared.
+    if (!AView.CalcUnit()->NarrowMaster(key.ZXMonthDate()->Date()))
+        return TLookup::Failed;
+    AView.Clear();
+    AView.GekkanTimeList()->Clear();
+    AView.WarifuriYusenList()->Clear();
+    AView.WarifuriYusenJissekiList()->Clear();
+    const auto lines = month.Lines.find(recipient);
+    if (lines == month.Lines.end())
+        return TLookup::Found;
+    for (std::unique_ptr<TObject>& line : lines->second) {
+        auto& entry = *zx::zx_cast<TZKGekkanTime>(line.get());
+        // The line's key as the view's own load makes it: the view's key with the line's
+        // organisation and recipient as read.
+        TZXKikanID kikan;
+        kikan.Assign(entry.ZXOpenKey()->ZXKikanID());
+        TZXRiyosyaID* id = entry.ZXOpenKey()->ZXRiyosyaID();
+        const QString read = id->RiyosyaID();
+        const QString name = id->RiyosyaName();
+        entry.OpenKeyAssign(&key);
+        entry.ZXOpenKey()->ZXKikanID()->Assign(&kikan);
+        id = entry.ZXOpenKey()->ZXRiyosyaID();
+        id->SetRiyosyaID(read);
+        id->SetRiyosyaName(name);
+        entry.RiyosyaID()->Assign(id);
+        entry.SetOwner(AView.GekkanTimeList());
+        AView.GekkanTimeList()->Add(std::move(line));
+    }
+    month.Lines.erase(lines);
     return TLookup::Found;
 }
 

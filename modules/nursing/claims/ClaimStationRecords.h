@@ -17,6 +17,7 @@ class TZBSvcKikanM;
 class TZBSvcKikanMListView;
 class TZLHKSijisyoView;
 class TZLIdoHomonInfo;
+class TZLKangoGekkanViewR;
 class TZLKangoKeikakusyoListView;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
@@ -107,6 +108,14 @@ public:
     // untouched, when not read ahead for that view; Failed when the read failed.
     TLookup TakeDocuments(TZLHKSijisyoView& AView);
     TLookup TakePlans(TZLKangoKeikakusyoListView& AView);
+    // The stored month's plan and unplanned lines with their items as the read-only view's
+    // own load would give them (the key's project and recipient, the whole month read ahead
+    // as its period, no office, resource or organisation filter), from the lines of all the
+    // recipients read once for the month (a statement a table, a few for a long list) by
+    // the first claim that asks, with its calculation unit. A recipient's lines are handed
+    // over once: asked again, None, and the claim reads its own. None, the view untouched,
+    // when not read ahead for that view; Failed when the read failed.
+    TLookup TakeMonth(TZLKangoGekkanViewR& AView);
 
     // How many recipients one read of the claim numbers serves in a month's run.
     static constexpr int kNumbersARead = 50;
@@ -149,6 +158,7 @@ private:
     bool ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
     struct TVisitStatus;
     struct TRunLists;
+    struct TMonthLines;
     bool ReadVisitStatus(TVisitStatus& AStatus, int AGroup, int AProject, int ATask) const;
     bool Serves(int AGroup, int AProject, const QString& ARecipient) const;
 

@@ -414,9 +414,10 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
 
 namespace {
 
-// The recipient's month of medical-insurance lines from the host's project, priced.
+// The recipient's month of medical-insurance lines from the host's project, priced: taken
+// from the run's lines read ahead where it has them, else read.
 bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKey& AClaimKey, const TZXDate& AMonth,
-               TDateTime AFrom, TDateTime ATo)
+               TDateTime AFrom, TDateTime ATo, TClaimStationRecords* ARun)
 {
     // The claim only reads the lines: no version of them is noted for a save.
     AView.SetReadOnly(true);
@@ -427,7 +428,10 @@ bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKe
     AView.CKikanMode = 2;
     setPeriod(*AView.ZXOpenKey()->ZXDateRange(), AFrom, ATo);
     AView.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
-    if (!AView.LoadFromDB())
+    const TClaimStationRecords::TLookup ahead =
+        ARun != nullptr ? ARun->TakeMonth(AView) : TClaimStationRecords::TLookup::None;
+    if (ahead == TClaimStationRecords::TLookup::Failed ||
+        (ahead == TClaimStationRecords::TLookup::None && !AView.LoadFromDB()))
         return false;
     AView.GekkanTimeList()->CalcSyukei(true);
     return true;
@@ -460,7 +464,7 @@ const TZLKangoGekkanViewR* TZLRyoyohiSeikyuKanri::PricedMonth(TDateTime AFrom, T
         return FPricedMonth.get();
     FPricedMonth = std::make_unique<TZLKangoGekkanViewR>();
     FPricedPeriod = {AFrom, ATo};
-    if (!loadMonth(*FPricedMonth, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo)) {
+    if (!loadMonth(*FPricedMonth, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo, FStationRecords)) {
         FPricedMonth.reset();
         return nullptr;
     }

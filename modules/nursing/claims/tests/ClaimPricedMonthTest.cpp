@@ -11,11 +11,14 @@
 #include "modules/nursing/claims/tests/PricedMonthFixture.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/common/ZLKangoGekkanView.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/core/ZXOpenKey.h"
+#include "plans/schedules/HomeCareSchedule.h"
 
 #include <gtest/gtest.h>
 
@@ -432,8 +435,184 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // a statement a kind, and their instruction documents and plans (a statement a claim
     // each), which the run reads once each. The calculation items of unplanned lines are
     // read only where such lines were read.
+    // A claim of the whole month takes the stored month's lines and their items from the
+    // run too, which reads them once for its recipients (the two claims of the first
+    // recipient, each of part of the month, read their own).
     EXPECT_EQ(statements[false], 258);
-    EXPECT_EQ(statements[true], 146);
+    EXPECT_EQ(statements[true], 145);
+}
+
+// Every member a line of the stored month is priced and summed from, as text.
+QString monthLineText(const TZKGekkanTime& ALine)
+{
+    const TZXOpenKey& key = *ALine.ZXOpenKey();
+    return QStringLiteral("%1|%2|%3|%4,%5,%6|%7|%8|%9")
+        .arg(key.ZXRiyosyaID()->RiyosyaID(), key.ZXRiyosyaID()->RiyosyaName(), ALine.RiyosyaID()->RiyosyaID())
+        .arg(QString::number(key.ZXMonthDate()->Date()), QString::number(key.ZXDateRange()->FrDate()->Date()))
+        .arg(key.ZXKikanID()->KikanID())
+        .arg(key.ZXKikanID()->SigenCD())
+        .arg(key.ZXKikanID()->JigyosyoCD())
+        .arg(ALine.KaigoNaiyoKbn()->Text() + QLatin1Char('/') + ALine.KaigoNaiyoKbnJ()->Text(),
+             ALine.ServiceStatus()->Text() + QLatin1Char('/') + ALine.HokenKbn()->Text() + ALine.JisiHokenKbn()->Text())
+        .arg(QString::number(ALine.ZXTimePattern()->PatternKbn) + QLatin1Char(' ') +
+                 QString::number(ALine.ZXTimePattern()->BaseDate()->Date()) + QLatin1Char(' ') +
+                 QString::number(ALine.ZXTimePatternJ()->BaseDate()->Date()) + QLatin1Char(' ') +
+                 ALine.ZXTimeRange()->FrTime()->Text() + QLatin1Char('-') + ALine.ZXTimeRange()->ToTime()->Text() +
+                 QLatin1Char(' ') + ALine.ZXTimeRangeJ()->FrTime()->Text() + QLatin1Char('-') +
+                 ALine.ZXTimeRangeJ()->ToTime()->Text() + QLatin1Char(' ') + ALine.StartTimeEdaNO()->Text() +
+                 QLatin1Char(' ') + ALine.KihonSanteiKbn()->Text(),
+             ALine.SanteiKomokuSelList()->CommaText() + QLatin1Char('/') + ALine.SanteiKomokuSelListJ()->CommaText());
+}
+
+TEST_P(ClaimPricedMonthTest, ARunTakesTheStoredMonthOfEachRecipientAsItsOwnReadGivesIt)
+{
+    constexpr int kMonth = 202405;
+    const rtl::TDateTime first = dayOf(kMonth, 1);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    // Planned and unplanned lines with items for the first, none for the second, unplanned
+    // lines only for the third and planned lines only for the fourth; the fifth's lines lie
+    // in the month before and after.
+    const QString both = QStringLiteral("0000061********");
+    const QString none = QStringLiteral("0000062********");
+    const QString unplanned = QStringLiteral("0000063********");
+    const QString planned = QStringLiteral("0000064********");
+    const QString outside = QStringLiteral("0000065********");
+    const QStringList recipients{both, none, unplanned, planned, outside};
+    int event = 70;
+    for (const QString& recipient : recipients) {
+        addRecipient(recipient, QStringLiteral("高橋"), recipient.left(7), QStringLiteral("ﾀｶﾊｼ"), QStringLiteral("ｼﾞﾛｳ"));
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
+        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
+        hoken.HokensyaNum->SetNumber(1234567);
+        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+        hoken.KyufuWariaiKbn->SetNumber(3);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+    const StationVisit bothVisits[] = {
+        {dayOf(kMonth, 1), kOrdinaryVisit, 900, 1000, {}, "2"},
+        {dayOf(kMonth, 6), kOrdinaryVisit, 900, 1000, {}, "2"},
+        {dayOf(kMonth, 6), kOrdinaryVisit, 1400, 1500, {kSecondVisitItem}, "2", true},
+        {dayOf(kMonth, 9), kSameBuildingVisit, 1000, 1100, {}, "2"},
+        {dayOf(kMonth, 13), kOrdinaryVisit, 2200, 2300, {kEmergencyItem}, ""},
+        {dayOf(kMonth, 20), kOrdinaryVisit, 900, 1000, {}, "3"},
+        {last, kOrdinaryVisit, 900, 1000, {}, "2"},
+    };
+    for (const StationVisit& visit : bothVisits)
+        storeVisit(both, visit);
+    storeVisit(unplanned, {dayOf(kMonth, 3), kOrdinaryVisit, 2100, 2200, {kEmergencyItem}, ""});
+    storeVisit(unplanned, {dayOf(kMonth, 17), kOrdinaryVisit, 1000, 1100, {}, ""});
+    storeVisit(planned, {dayOf(kMonth, 8), kOrdinaryVisit, 900, 1000, {}, "2"});
+    storeVisit(planned, {dayOf(kMonth, 8), kOrdinaryVisit, 1300, 1400, {kSecondVisitItem}, "2", true});
+    storeVisit(outside, {first - 1, kOrdinaryVisit, 900, 1000, {}, "2"});
+    storeVisit(outside, {last + 1, kOrdinaryVisit, 900, 1000, {}, ""});
+
+    // The lines of each recipient's month: read by the view itself, and taken from the
+    // run's read; a second claim of a recipient finds nothing handed over and reads its own.
+    const auto monthView = [&](TZLKangoGekkanViewR& AView, const QString& ARecipient) {
+        AView.SetReadOnly(true);
+        AView.SetCalcUnit(unit.get());
+        AView.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        AView.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+        AView.ZXOpenKey()->ZXRiyosyaID()->SetText(ARecipient);
+        AView.ZXOpenKey()->ZXMonthDate()->SetDate(first);
+        AView.CKikanMode = 2;
+        AView.ZXOpenKey()->ZXDateRange()->FrDate()->SetDate(first);
+        AView.ZXOpenKey()->ZXDateRange()->ToDate()->SetDate(last);
+        AView.CHokenKyufuKbn()->SetText(QStringLiteral("8"));
+    };
+    const auto linesOf = [](const TZLKangoGekkanViewR& AView) {
+        QStringList text;
+        for (int index = 0; index < AView.GekkanTimeList()->Count(); ++index)
+            text << monthLineText(*AView.Entry(index));
+        return text;
+    };
+    {
+        TClaimStationRecords station;
+        ASSERT_TRUE(station.ReadAhead(1, 2, recipients, first));
+        std::map<QString, int> counts;
+        for (const QString& recipient : recipients) {
+            SCOPED_TRACE(recipient.toStdString());
+            TZLKangoGekkanViewR own;
+            monthView(own, recipient);
+            ASSERT_TRUE(own.LoadFromDB());
+            TZLKangoGekkanViewR taken;
+            monthView(taken, recipient);
+            ASSERT_EQ(station.TakeMonth(taken), TClaimStationRecords::TLookup::Found);
+            EXPECT_EQ(linesOf(taken), linesOf(own));
+            counts[recipient] = own.GekkanTimeList()->Count();
+            TZLKangoGekkanViewR again;
+            monthView(again, recipient);
+            EXPECT_EQ(station.TakeMonth(again), TClaimStationRecords::TLookup::None);
+            EXPECT_EQ(again.GekkanTimeList()->Count(), 0);
+        }
+        EXPECT_EQ(counts, (std::map<QString, int>{{both, 7}, {none, 0}, {unplanned, 2}, {planned, 2}, {outside, 0}}));
+    }
+    // Not read ahead: a part of the month, another month or recipient, a filtered view.
+    {
+        TClaimStationRecords station;
+        ASSERT_TRUE(station.ReadAhead(1, 2, recipients, first));
+        const auto untouched = [&](const std::function<void(TZLKangoGekkanViewR&)>& AChange) {
+            TZLKangoGekkanViewR view;
+            monthView(view, both);
+            AChange(view);
+            const qint64 before = host.database().executedStatements();
+            EXPECT_EQ(station.TakeMonth(view), TClaimStationRecords::TLookup::None);
+            EXPECT_EQ(view.GekkanTimeList()->Count(), 0);
+            EXPECT_EQ(host.database().executedStatements(), before);
+        };
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.ZXOpenKey()->ZXDateRange()->ToDate()->SetDate(last - 1); });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.ZXOpenKey()->ZXDateRange()->FrDate()->SetDate(first - 1); });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.ZXOpenKey()->ZXRiyosyaID()->SetText(kPatient); });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.CKikanMode = 1; });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.SetReadOnly(false); });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.CKikanCD()->SetNumber(kPricedStation); });
+        untouched([&](TZLKangoGekkanViewR& AView) { AView.CSigenCD()->SetNumber(4910); });
+    }
+
+    // The claims of the run store every column of every row as the claims reading their own
+    // month store them, and the run reads the month once, a statement a table.
+    std::map<bool, QStringList> stored;
+    std::map<bool, qint64> statements;
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "each claim its own");
+        for (const QString& table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        TClaimStationRecords station;
+        ASSERT_TRUE(station.ReadAhead(1, 2, recipients, first));
+        if (!ahead) {
+            // The month taken away from the run: each claim reads its own.
+            for (const QString& recipient : recipients) {
+                TZLKangoGekkanViewR view;
+                monthView(view, recipient);
+                ASSERT_EQ(station.TakeMonth(view), TClaimStationRecords::TLookup::Found);
+            }
+        }
+        const qint64 before = host.database().executedStatements();
+        for (const QString& recipient : recipients) {
+            TZLRyoyohiSeikyuKanri claim;
+            keyOf(claim, kMonth + 1, kOffice, recipient, kMonth);
+            claim.SetCalcUnit(unit.get());
+            claim.SetStationRecords(&station);
+            ASSERT_TRUE(inTransaction([&] {
+                return claim.ImportSeikyu(event - 4 + int(recipients.indexOf(recipient)), ymd(2011, 1, 1), first, last);
+            })) << claim.ImportError().toStdString();
+        }
+        statements[ahead] = host.database().executedStatements() - before;
+        stored[ahead] = claimRows();
+    }
+    EXPECT_EQ(stored[true].size(), stored[false].size());
+    EXPECT_EQ(stored[true], stored[false]);
+    // Read alone, each claim reads its plan lines and unplanned lines, and the items of
+    // each kind of line it has: 4 + 2 + 3 + 3 + 2 statements; read ahead, the run reads
+    // the four tables once (and the month's unit prices once more, not held for this run).
+    // With no read between them, the held inserts of the five claims go out in one
+    // statement fewer.
+    EXPECT_EQ(statements[false], 75);
+    EXPECT_EQ(statements[true], 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
