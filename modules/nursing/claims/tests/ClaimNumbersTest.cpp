@@ -53,16 +53,7 @@ protected:
                                          QStringLiteral("0000045********")}) {
             addRecipient(recipient, QStringLiteral("佐藤"), recipient.left(7), QStringLiteral("ｻﾄｳ"),
                          QStringLiteral("ﾀﾛｳ"));
-            TZLIryoHokenJyoho hoken;
-            eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
-            hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-            hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
-            hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
-            hoken.HokensyaNum->SetNumber(1234567);
-            hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-            hoken.HokenSyurui2->SetText(QStringLiteral("1"));
-            hoken.KyufuWariaiKbn->SetNumber(3);
-            EXPECT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+            storeInsurance(++event, ymd(2011, 1, 1), 0, 1234567, "1", "1", 3, recipient);
             for (const int day : {1, 3, 8, 15, 17, 22, 24, 29})
                 storeVisit(recipient,
                            {dayOf(kMonth, day), kOrdinaryVisit, 900 + event, 1000 + event, {}, "2"});

@@ -237,16 +237,7 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     int event = 60;
     for (const QString& recipient : {highCost, plain}) {
         addRecipient(recipient, QStringLiteral("佐藤"), recipient.left(7), QStringLiteral("ｻﾄｳ"), QStringLiteral("ﾀﾛｳ"));
-        TZLIryoHokenJyoho hoken;
-        eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
-        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
-        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
-        hoken.HokensyaNum->SetNumber(1234567);
-        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
-        hoken.KyufuWariaiKbn->SetNumber(3);
-        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+        storeInsurance(++event, ymd(2011, 1, 1), 0, 1234567, "1", "1", 3, recipient);
         for (const int day : {1, 3, 8, 15, 17, 22, 24, 29})
             storeVisit(recipient, {dayOf(kMonth, day), kOrdinaryVisit, 900, 1000, {}, "2"});
     }
@@ -481,16 +472,7 @@ TEST_P(ClaimPricedMonthTest, ARunTakesTheStoredMonthOfEachRecipientAsItsOwnReadG
     int event = 70;
     for (const QString& recipient : recipients) {
         addRecipient(recipient, QStringLiteral("高橋"), recipient.left(7), QStringLiteral("ﾀｶﾊｼ"), QStringLiteral("ｼﾞﾛｳ"));
-        TZLIryoHokenJyoho hoken;
-        eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
-        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
-        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
-        hoken.HokensyaNum->SetNumber(1234567);
-        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
-        hoken.KyufuWariaiKbn->SetNumber(3);
-        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+        storeInsurance(++event, ymd(2011, 1, 1), 0, 1234567, "1", "1", 3, recipient);
     }
     const StationVisit bothVisits[] = {
         {dayOf(kMonth, 1), kOrdinaryVisit, 900, 1000, {}, "2"},

@@ -47,12 +47,12 @@ protected:
         storeInsurance(kFirstInsurance, ymd(2011, 1, 1), 0, 1234567, "1", "2", 3);
     }
 
-    // A medical-insurance record from the date (to the end date when given).
+    // A medical-insurance record of the recipient from the date (to the end date when given).
     void storeInsurance(int AEventID, rtl::TDateTime AFrom, rtl::TDateTime ATo, int AInsurer, const char* AKind1,
-                        const char* AKind2, int ARatio)
+                        const char* AKind2, int ARatio, const QString& ARecipient = kPricedPatient)
     {
         TZLIryoHokenJyoho hoken;
-        eventKeyOf(*hoken.ZXOpenKey(), AEventID, kPricedPatient);
+        eventKeyOf(*hoken.ZXOpenKey(), AEventID, ARecipient);
         hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
         hoken.ZXOpenKey()->ZXEventDate()->SetDate(AFrom);
         hoken.TekiyoKikan->FrDate()->SetDate(AFrom);

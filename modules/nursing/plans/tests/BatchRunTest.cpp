@@ -75,6 +75,20 @@ protected:
         ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
     }
 
+    // The fixture's recipient and two more, each with a plan of February whose goal names the
+    // recipient's last digit.
+    QStringList storeFebruaryPlansOfThree()
+    {
+        const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+        for (const QString& recipient : recipients) {
+            if (recipient != kRecipient)
+                host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                             .arg(recipient));
+            storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+        }
+        return recipients;
+    }
+
     TZLKangoMonitor& row(int plan = 0, int letter = 0, const QString& recipient = kRecipient)
     {
         auto& r = rows.emplace_back(std::make_unique<TZLKangoMonitor>());
@@ -262,15 +276,10 @@ TEST_P(BatchRunTest, LettersAreCopiedFromTheLatestOrMadeAnewChangedAndDeleted)
 
 TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBackOnCancel)
 {
-    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    const QStringList recipients = storeFebruaryPlansOfThree();
     std::vector<const TZLKangoMonitor*> ticked;
-    for (const QString& recipient : recipients) {
-        if (recipient != kRecipient)
-            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
-                         .arg(recipient));
-        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+    for (const QString& recipient : recipients)
         ticked.push_back(&row(0, 0, recipient));
-    }
     // The rows of the three go together at the end of the last one's work: the second's
     // author, whom the first's plan does not name, gives its work a statement of its own (the
     // qualification's read, which writes the first one's rows before it).
@@ -339,13 +348,7 @@ TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBack
 
 TEST_P(BatchRunTest, ARunStoppedBetweenRecipientsCommitsTheOnesDoneAndAnUnfinishedRunKeepsNothing)
 {
-    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
-    for (const QString& recipient : recipients) {
-        if (recipient != kRecipient)
-            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
-                         .arg(recipient));
-        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
-    }
+    const QStringList recipients = storeFebruaryPlansOfThree();
     const auto copied = [&] {
         return host.scalar(QStringLiteral("select listagg(ＩＤ番号, ',') within group (order by ＩＤ番号) from "
                                           "KANGO.訪問看護計画書 where 対象年月 = 202404"));
@@ -566,15 +569,10 @@ TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsThe
 // new number again); should a copy made again fail too, nothing of the run stays.
 TEST_P(BatchRunTest, RecipientsDoneBeforeAFailedOneInTheirSavepointAreCopiedAgainAsTheyWere)
 {
-    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    const QStringList recipients = storeFebruaryPlansOfThree();
     std::vector<const TZLKangoMonitor*> ticked;
-    for (const QString& recipient : recipients) {
-        if (recipient != kRecipient)
-            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
-                         .arg(recipient));
-        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+    for (const QString& recipient : recipients)
         ticked.push_back(&row(0, 0, recipient));
-    }
     const auto leaveProblemRow = [&] {
         host.run(QStringLiteral("insert into KANGO.訪問看護計画書問題点 (ＩＤ番号, 対象年月, 履歴ＮＯ, 問題ＮＯ, 問題点, 順位) "
                                 "values ('0000000043', 202401, 2, 1, '残り', 1)"));
