@@ -275,26 +275,15 @@ QString TZBCareKirokuPTNView::NarrowedSaveMessage()
 
 bool TZBCareKirokuPTNView::LoadFromDB()
 {
-    if (!StartLoad())
-        return false;
-    // A role narrows the patterns and their items apart: that load keeps its two reads.
-    if (FLoadedForRole)
-        return LoadPatterns() && LoadItems();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    BuildPatternsWithItems(sql);
-    sql.Run();
-    if (sql.Error())
-        return false;
-    ReadPatternsWithItems(sql);
-    sql.Fin();
-    return true;
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
 }
 
 bool TZBCareKirokuPTNView::AddLoadTo(TZXReadTogether& AReads)
 {
     if (!StartLoad())
         return false;
+    // A role narrows the patterns and their items apart: that load keeps its two reads.
     if (FLoadedForRole)
         return LoadPatterns() && LoadItems();
     AReads.Add([this](TZXSQL& sql) { BuildPatternsWithItems(sql); },

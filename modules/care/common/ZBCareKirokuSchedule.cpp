@@ -154,26 +154,15 @@ QString TZBCKScheduleView::NarrowedSaveMessage()
 
 bool TZBCKScheduleView::LoadFromDB()
 {
-    if (!StartLoad())
-        return false;
-    // A role narrows the entries only, never the schedules: that load keeps its two reads.
-    if (FLoadedForRole)
-        return LoadSchedules() && LoadEntries();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    BuildSchedulesWithEntries(sql);
-    sql.Run();
-    if (sql.Error())
-        return false;
-    ReadSchedulesWithEntries(sql);
-    sql.Fin();
-    return true;
+    TZXReadTogether reads(gFuncParam->clQuery1);
+    return AddLoadTo(reads) && reads.RunEachAlone();
 }
 
 bool TZBCKScheduleView::AddLoadTo(TZXReadTogether& AReads)
 {
     if (!StartLoad())
         return false;
+    // A role narrows the entries only, never the schedules: that load keeps its two reads.
     if (FLoadedForRole)
         return LoadSchedules() && LoadEntries();
     AReads.Add([this](TZXSQL& sql) { BuildSchedulesWithEntries(sql); },
