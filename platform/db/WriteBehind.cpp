@@ -7,6 +7,20 @@
 
 namespace db {
 
+namespace {
+
+// Runs each batch's inserts on the query (or readies them, while the database readies held rows).
+void insertAll(const std::vector<std::unique_ptr<RowBatch>>& batches, Query& query)
+{
+    for (const std::unique_ptr<RowBatch>& batch : batches)
+        std::move(*batch).insert(query, [](Query& statement) {
+            statement.execute();
+            return true;
+        });
+}
+
+} // namespace
+
 WriteBehind::WriteBehind(Database& database)
     : m_database(database), m_transaction(database.m_transactionNumber), m_query(database)
 {
@@ -89,11 +103,7 @@ void WriteBehind::write()
     std::vector<std::unique_ptr<RowBatch>> batches = takeBatches();
     m_writing = true;
     try {
-        for (const std::unique_ptr<RowBatch>& batch : batches)
-            std::move(*batch).insert(m_query, [](Query& statement) {
-                statement.execute();
-                return true;
-            });
+        insertAll(batches, m_query);
     } catch (...) {
         m_writing = false;
         m_query.close();
@@ -111,11 +121,7 @@ void WriteBehind::ready()
     m_writing = true;
     m_database.m_readyingHeldRows = true;
     try {
-        for (const std::unique_ptr<RowBatch>& batch : batches)
-            std::move(*batch).insert(m_query, [](Query& statement) {
-                statement.execute();
-                return true;
-            });
+        insertAll(batches, m_query);
     } catch (...) {
         // Refused before it reached the engine (a statement hook, a failed transaction): the
         // inserts readied before it run first, as they would have.
