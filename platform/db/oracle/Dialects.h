@@ -93,6 +93,7 @@ public:
     std::optional<HierarchySupport> hierarchySupport() const override;
     void internalFunction(SqlWriter& out, const Expr& call) const override;
     bool distinctOrdersBySelectedValues() const override { return true; }
+    bool insertsValueRows() const override { return true; }
     void prepareSchema(SqlWriter& out, const ObjectName& name) const override;
     void indexName(SqlWriter& out, const ObjectName& index) const override;
     QString columnType(SqlWriter& out, const TypeSpec& type) const override;

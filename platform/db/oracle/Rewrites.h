@@ -44,4 +44,11 @@ void rewriteHierarchy(Query& query, const QString& sql, const HierarchySupport& 
 // list, ordered by the least (descending: the greatest) value of each group.
 void rewriteDistinctOrder(Query& query);
 
+// An insert of a union of one-row selects of values (parameters, literals, NULL) after an empty
+// select of the table's own columns ("select <the columns> from <the table> where 1 = 0", which
+// types the values as the columns in Oracle) becomes an insert of VALUES rows, one a select:
+// a server plans a list of rows many times faster than a union of as many selects. Any other
+// insert is left as it stands.
+void rewriteInsertedRows(InsertStatement& insert);
+
 } // namespace db::oracle

@@ -146,6 +146,17 @@ void SqlWriter::insert(const InsertStatement& s)
     if (s.query) {
         append(' ');
         query(*s.query);
+    } else if (!s.rows.empty()) {
+        append(" VALUES ");
+        for (size_t row = 0; row < s.rows.size(); ++row) {
+            append(row ? ", (" : "(");
+            for (size_t i = 0; i < s.rows[row].size(); ++i) {
+                if (i)
+                    append(", ");
+                m_dialect.writtenValue(*this, s.table, s.columns[i], *s.rows[row][i], Any);
+            }
+            append(')');
+        }
     } else if (s.values.size() == s.columns.size()) {
         append(" VALUES (");
         for (size_t i = 0; i < s.values.size(); ++i) {

@@ -51,6 +51,8 @@ public:
     virtual bool derivedTablesNeedNames() const { return false; }
     // ORDER BY of a SELECT DISTINCT may only use what the select list holds.
     virtual bool distinctOrdersBySelectedValues() const { return false; }
+    // The engine plans an insert of VALUES rows much faster than one of a union of selects.
+    virtual bool insertsValueRows() const { return false; }
     // How a join without condition (the comma of a FROM list) is written.
     virtual QString crossJoin() const = 0;
     virtual QString lockingClause(const SelectStatement& statement) const = 0;

@@ -219,6 +219,8 @@ struct InsertStatement {
     std::vector<Identifier> columns;
     std::vector<ExprPtr> values; // VALUES (...)
     QueryPtr query;              // or a query
+    // or VALUES (...), (...): rows rewritten from a union of selects, one value per column
+    std::vector<std::vector<ExprPtr>> rows;
 };
 
 struct Assignment {

@@ -232,6 +232,8 @@ Translation Translator::translate(const QString& oracleSql) const
         forEachQuery(statement, [&](Query& q) { rewriteHierarchy(q, oracleSql, *support); });
     if (dialect.distinctOrdersBySelectedValues())
         forEachQuery(statement, [&](Query& q) { rewriteDistinctOrder(q); });
+    if (auto* insert = std::get_if<InsertStatement>(&statement); insert && dialect.insertsValueRows())
+        rewriteInsertedRows(*insert);
 
     Translation translation;
     translation.kind = kindOf(statement);

@@ -202,6 +202,37 @@ const XlateCase orderings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(OrderBy, Translates, ::testing::ValuesIn(orderings), caseName);
 
+// Rows written together: a union of one-row selects after an empty select of the table's
+// columns. The server gets them as VALUES rows (it plans a union of selects far slower); every
+// other union inserted stays one, and the embedded engine keeps the union.
+const XlateCase insertedRows[] = {
+    {"RowsAfterTheTypingSelectBecomeValues",
+     "insert into BASIC.t (a, b) select a, b from BASIC.t where 1 = 0 union all select :a_0, :b_0 from dual "
+     "union all select :a_1, null from dual union all select 'x', 1 from dual",
+     R"x(INSERT INTO "BASIC.t" (a, b) SELECT a, b FROM "BASIC.t" t WHERE 1 = 0 UNION ALL SELECT ? AS ":A_0", ? AS ":B_0" UNION ALL SELECT ? AS ":A_1", NULL AS "NULL" UNION ALL SELECT 'x' AS "'X'", 1 AS "1")x",
+     R"x(INSERT INTO "BASIC"."T" ("A", "B") VALUES ($1, $2), ($3, NULL), ('x', 1))x"},
+    {"ARowReadFromATableStaysAUnion",
+     "insert into t (a) select a from t where 1 = 0 union all select :a from dual union all select x from u",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A" UNION ALL SELECT x FROM u)x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A" UNION ALL SELECT "X" FROM "U")x"},
+    {"WithoutTheTypingSelectStaysAUnion", "insert into t (a, b) select :a, :b from dual union all select :c, :d from dual",
+     R"x(INSERT INTO t (a, b) SELECT ? AS ":A", ? AS ":B" UNION ALL SELECT ? AS ":C", ? AS ":D")x",
+     R"x(INSERT INTO "T" ("A", "B") SELECT $1 AS ":A", $2 AS ":B" UNION ALL SELECT $3 AS ":C", $4 AS ":D")x"},
+    {"TypedByAnotherTableStaysAUnion", "insert into t (a) select a from u where 1 = 0 union all select :a from dual",
+     R"x(INSERT INTO t (a) SELECT a FROM u WHERE 1 = 0 UNION ALL SELECT ? AS ":A")x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "U" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A")x"},
+    {"AnExpressionStaysAUnion", "insert into t (a) select a from t where 1 = 0 union all select :a + 1 from dual",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? + 1 AS ":A+1")x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 + 1 AS ":A+1")x"},
+    {"OtherColumnsStayAUnion", "insert into t (a, b) select b, a from t where 1 = 0 union all select :a, :b from dual",
+     R"x(INSERT INTO t (a, b) SELECT b, a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A", ? AS ":B")x",
+     R"x(INSERT INTO "T" ("A", "B") SELECT "B", "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A", $2 AS ":B")x"},
+    {"AUnionDroppingDuplicatesStaysOne", "insert into t (a) select a from t where 1 = 0 union select :a from dual",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION SELECT ? AS ":A")x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION SELECT $1 AS ":A")x"},
+};
+INSTANTIATE_TEST_SUITE_P(InsertedRows, Translates, ::testing::ValuesIn(insertedRows), caseName);
+
 // FOR UPDATE: the server locks the rows; the embedded engine locks the whole
 // file on write anyway, so the clause is dropped there. The wait is reported
 // for the connection to apply.
