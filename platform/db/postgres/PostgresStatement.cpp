@@ -68,6 +68,14 @@ bool changesNothing(const QByteArray& sql)
     return plainQuery.match(text).hasMatch() && !lockOrTable.match(text).hasMatch();
 }
 
+// A comparison with a list of parameters long enough that the server would search it by hash
+// were they constants (it does so from nine values on).
+bool comparesWithManyParameters(const QByteArray& sql)
+{
+    static const QRegularExpression longList(QStringLiteral("\\bIN \\((\\$\\d+, ){8,}\\$\\d+\\)"));
+    return longList.match(QString::fromUtf8(sql)).hasMatch();
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& sql)
@@ -105,6 +113,7 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, const QStri
     m_asStepped = reading == Reading::AsStepped && m_leading.isEmpty();
     // A cursor declared after the standing savepoint would be closed by going back to it.
     m_changes = !m_leading.isEmpty() || m_asStepped || !changesNothing(m_main);
+    m_plannedWithValues = m_leading.isEmpty() && !m_asStepped && comparesWithManyParameters(m_main);
 }
 
 PostgresStatement::~PostgresStatement()
@@ -183,16 +192,19 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
     const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
     for (PostgresStatement* statement : statements) {
         statement->m_outcome.reset();
-        // Values of other kinds than the statement was prepared for: prepared again.
-        if (!statement->m_name.isEmpty() && statement->parameterTypes() != statement->m_preparedTypes) {
-            owner.deallocate(statement->m_name);
-            statement->m_name.clear();
-        }
-        // Prepared again, its columns may be others: its first result chooses their form afresh.
-        if (statement->m_name.isEmpty())
-            statement->m_formatChosen = statement->m_binaryRows = false;
         Sending& sending = sendings.emplace_back();
         sending.statement = statement;
+        sending.types = statement->parameterTypes();
+        // Values of other kinds than the statement was prepared for: prepared again.
+        if (sending.types != statement->m_preparedTypes) {
+            if (!statement->m_name.isEmpty())
+                owner.deallocate(statement->m_name);
+            statement->m_name.clear();
+            statement->m_typesKnown = false;
+        }
+        // Prepared again, its columns may be others: its first result chooses their form afresh.
+        if (statement->m_name.isEmpty() && !statement->m_typesKnown)
+            statement->m_formatChosen = statement->m_binaryRows = false;
         sending.texts.reserve(statement->m_values.size());
         for (const Value& value : statement->m_values)
             sending.texts.push_back(parameterText(value));
@@ -202,11 +214,12 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         // A statement whose text the server reads now (its first run, or a cursor's) keeps its
         // savepoint even when failures need not be undone alone: the server may refuse it for
         // want of parameter types, and the statement is then sent again with the values' types.
-        const bool parsed = statement->m_name.isEmpty() || statement->m_asStepped;
+        const bool parsed = statement->m_asStepped
+                            || (statement->m_plannedWithValues ? !statement->m_typesKnown : statement->m_name.isEmpty());
         sending.savepoint = inTransaction
                             && (owner.undoesStatementsAlone() || (parsed && !statement->m_typesFromValues));
-        sending.types = statement->parameterTypes();
-        sending.name = parsed ? owner.newStatementName() : statement->m_name;
+        if (!statement->m_plannedWithValues)
+            sending.name = parsed ? owner.newStatementName() : statement->m_name;
     }
     const auto failAll = [&] {
         const EngineError error = resultError(connection, nullptr);
@@ -249,6 +262,10 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
             const QByteArray declare = "DECLARE " + sending.name + " NO SCROLL CURSOR WITH HOLD FOR " + statement.m_main;
             send(PQsendQueryParams(connection, declare.constData(), count, types, sending.values.data(), nullptr,
                                    nullptr, 0),
+                 index, Kind::Execute);
+        } else if (statement.m_plannedWithValues) {
+            send(PQsendQueryParams(connection, statement.m_main.constData(), count, types, sending.values.data(),
+                                   nullptr, nullptr, statement.m_binaryRows ? 1 : 0),
                  index, Kind::Execute);
         } else {
             if (statement.m_name.isEmpty())
@@ -303,6 +320,10 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
                 break;
             case Kind::Execute:
                 statement.m_outcome = Outcome{Failure::None, std::nullopt, std::move(results[index])};
+                if (statement.m_plannedWithValues) {
+                    statement.m_preparedTypes = sending.types;
+                    statement.m_typesKnown = true;
+                }
                 if (statement.m_changes)
                     owner.statementMarkOvertaken();
                 if (statement.m_asStepped)
@@ -312,11 +333,12 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
             continue;
         }
         const EngineError error = resultError(connection, result);
-        const bool parsing = step.kind == Kind::Prepare || (step.kind == Kind::Execute && statement.m_asStepped);
+        const bool parsing = step.kind == Kind::Prepare
+                             || (step.kind == Kind::Execute && (statement.m_asStepped || statement.m_plannedWithValues));
         Failure failure = Failure::Plain;
         if (parsing && !statement.m_typesFromValues && stateOf(result) == "42P18")
             failure = Failure::TypesUnknown;
-        else if (step.kind == Kind::Execute && stateOf(result) == "0A000")
+        else if (step.kind == Kind::Execute && !statement.m_name.isEmpty() && stateOf(result) == "0A000")
             failure = Failure::Outdated;
         if (sending.savepoint)
             owner.undoStatement();

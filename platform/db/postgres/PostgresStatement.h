@@ -14,7 +14,11 @@ namespace db::postgres {
 class PostgresConnection;
 
 // A statement of the server, prepared on its connection when it first runs
-// (and kept prepared for the next runs). Parameters are $1, $2, ...; their
+// (and kept prepared for the next runs). One that compares a column with a
+// list of many parameters is planned afresh with its values at every run
+// instead: with the values as constants the server searches the list by hash
+// and estimates from the values, where a kept plan compares every row with
+// each parameter of the list in turn. Parameters are $1, $2, ...; their
 // types are the ones the server infers from the statement, or, where it
 // cannot, the kinds of the values bound. The rows are read whole when the
 // statement runs.
@@ -88,6 +92,10 @@ private:
     QByteArray m_main;
     QByteArray m_name;      // of the prepared main statement, once prepared
     std::vector<unsigned int> m_preparedTypes;  // the parameter types it was prepared with
+    // Planned with its values at every run (never prepared), and whether it has run with
+    // the types in m_preparedTypes: the server then knows them from the statement.
+    bool m_plannedWithValues = false;
+    bool m_typesKnown = false;
     bool m_typesFromValues = false;
     std::vector<Value> m_values;  // by position - 1
     Result m_result;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,58 @@ TEST_F(PipelineTest, AClosingConnectionDeallocatesNoStatement)
         statements.clear();
         EXPECT_EQ(prepared(), std::vector<qint64>{closing ? 2 : 0});
     }
+}
+
+// A comparison with nine parameters or more is planned with its values at each run (the server
+// then searches the list by hash) and never kept prepared; one with fewer is prepared once.
+// Each run reads with its own values, and a first run whose parameter the server cannot type
+// goes again with the values' types without failing the transaction.
+TEST_F(PipelineTest, AComparisonWithManyParametersIsPlannedWithItsValuesAtEachRun)
+{
+    for (int number = 1; number <= 20; ++number)
+        insert(number)->step();
+    const auto statementWith = [this](int parameters, bool untypedFirst) {
+        QStringList list;
+        for (int index = 1; index <= parameters; ++index)
+            list << QStringLiteral("$%1").arg(index + (untypedFirst ? 1 : 0));
+        const QString selected = untypedFirst ? QStringLiteral("$1, count(*)") : QStringLiteral("count(*)");
+        return m_connection->prepare(QStringLiteral("SELECT %1 FROM 番号表 WHERE 番号 IN (%2)%3")
+                                         .arg(selected, list.join(QStringLiteral(", ")),
+                                              untypedFirst ? QStringLiteral(" GROUP BY 1") : QString()));
+    };
+    const auto prepared = [this](const char* pattern) {
+        return run(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE '%1'")
+                       .arg(QString::fromUtf8(pattern))
+                       .toUtf8()
+                       .constData());
+    };
+    for (const int parameters : {8, 9, 12}) {
+        SCOPED_TRACE(parameters);
+        const std::unique_ptr<EngineStatement> statement = statementWith(parameters, false);
+        // Past the runs after which the server would keep one plan for every value.
+        for (int first = 1; first <= 16; ++first) {
+            statement->reset();
+            for (int index = 1; index <= parameters; ++index)
+                statement->bind(index, Value::integer(first + index - 1));
+            ASSERT_TRUE(statement->step());
+            EXPECT_EQ(statement->column(0).integerValue(), std::min(parameters, 21 - first)) << first;
+        }
+        EXPECT_EQ(prepared("SELECT count(*) FROM 番号表 WHERE 番号 IN (%"), std::vector<qint64>{parameters < 9 ? 1 : 0});
+    }
+
+    m_connection->setUndoStatementsAlone(false);
+    m_connection->begin();
+    const std::unique_ptr<EngineStatement> untyped = statementWith(9, true);
+    untyped->bind(1, Value::text(QStringLiteral("見出し")));
+    for (int index = 2; index <= 10; ++index)
+        untyped->bind(index, Value::integer(index));
+    ASSERT_TRUE(untyped->step());
+    EXPECT_EQ(untyped->column(0).textValue(), QStringLiteral("見出し"));
+    EXPECT_EQ(untyped->column(1).integerValue(), 9);
+    run("INSERT INTO 番号表 VALUES (21)");
+    m_connection->commit();
+    m_connection->setUndoStatementsAlone(true);
+    EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{21});
 }
 
 } // namespace
