@@ -472,12 +472,8 @@ void Database::ready(const QString& sql, const std::shared_ptr<const oracle::Tra
 {
     if (!admissible(*translation, values))
         return;
-    // A statement runs once per round trip: an insert of a text already readied (a table's
-    // next batch of as many rows) has those before it run first, so that the prepared
-    // statement serves it again rather than a second one being prepared.
-    const auto sameText = [&](const ReadyStatement& ready) { return ready.translation == translation; };
-    if (std::any_of(m_readyStatements.begin(), m_readyStatements.end(), sameText))
-        runReadyStatements(nullptr);
+    // An insert of a text already readied (a table's next batch of as many rows) takes another
+    // statement of the text: the engine shares what it prepared for the text between them.
     enter(sql, *translation);
     ReadyStatement ready{sql, translation, {}};
     try {

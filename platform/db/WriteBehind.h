@@ -21,10 +21,9 @@
 // first held row since the last write.
 //
 // On an engine that sends statements together (a server) the inserts go in one round trip with
-// the statement that made them be written (one more round trip before each further insert of a
-// text already sent, a table's next statement's worth of rows, so that one prepared statement
-// serves them all); that statement runs only when they all were stored, and is counted as a
-// statement only then. The statements counted, and what each sees, are
+// the statement that made them be written (a table's further statements' worth of rows too: the
+// engine prepares their text once for them all); that statement runs only when they all were
+// stored, and is counted as a statement only then. The statements counted, and what each sees, are
 // the same as if each insert had run alone before it.
 
 #include "platform/db/Query.h"

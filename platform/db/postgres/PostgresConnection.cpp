@@ -328,6 +328,48 @@ QByteArray PostgresConnection::newStatementName()
     return "tessivane_" + QByteArray::number(++m_statementCount);
 }
 
+std::shared_ptr<ServerStatement> PostgresConnection::serverStatement(const QByteArray& text,
+                                                                     const std::vector<unsigned int>& types)
+{
+    QByteArray key = text;
+    key.reserve(text.size() + qsizetype(types.size() * sizeof(unsigned int)) + 1);
+    key.append('\0');
+    key.append(reinterpret_cast<const char*>(types.data()), qsizetype(types.size() * sizeof(unsigned int)));
+    std::weak_ptr<ServerStatement>& entry = m_serverStatements[key];
+    if (std::shared_ptr<ServerStatement> shared = entry.lock())
+        return shared;
+    auto made = std::make_shared<ServerStatement>(*this, std::move(key), newStatementName());
+    entry = made;
+    return made;
+}
+
+void PostgresConnection::forget(const ServerStatement& statement)
+{
+    const auto entry = m_serverStatements.find(statement.m_key);
+    if (entry != m_serverStatements.end() && entry->lock().get() == &statement)
+        m_serverStatements.erase(entry);
+}
+
+ServerStatement::ServerStatement(PostgresConnection& connection, QByteArray key, QByteArray name)
+    : m_connection(connection), m_key(std::move(key)), m_name(std::move(name))
+{
+}
+
+ServerStatement::~ServerStatement()
+{
+    m_connection.released(*this);
+}
+
+void PostgresConnection::released(const ServerStatement& statement)
+{
+    // Its entry now finds no statement (unless it was forgotten and another took the text).
+    const auto entry = m_serverStatements.find(statement.m_key);
+    if (entry != m_serverStatements.end() && entry->expired())
+        m_serverStatements.erase(entry);
+    if (statement.m_prepared)
+        deallocate(statement.m_name);
+}
+
 void PostgresConnection::deallocate(const QByteArray& name)
 {
     if (m_closing || PQtransactionStatus(m_connection) == PQTRANS_INERROR || PQstatus(m_connection) != CONNECTION_OK)

@@ -4,13 +4,41 @@
 #include "platform/db/Engine.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct pg_conn;
 
 namespace db::postgres {
+
+class PostgresConnection;
+
+// A statement prepared on the server under its name, shared by the statements of one
+// connection with its text and parameter types (each with values of its own): the server
+// parses and plans it once for all of them, and several can run in one pipeline. The
+// server forgets it when the last of them lets it go.
+class ServerStatement {
+public:
+    ServerStatement(PostgresConnection& connection, QByteArray key, QByteArray name);
+    ~ServerStatement();
+    ServerStatement(const ServerStatement&) = delete;
+    ServerStatement& operator=(const ServerStatement&) = delete;
+
+    const QByteArray& name() const { return m_name; }
+    // Whether the server has it (else it is being prepared, or it could not be).
+    bool prepared() const { return m_prepared; }
+    void setPrepared() { m_prepared = true; }
+
+private:
+    friend class PostgresConnection;
+    PostgresConnection& m_connection;
+    const QByteArray m_key;
+    const QByteArray m_name;
+    bool m_prepared = false;
+};
 
 // A connection to a PostgreSQL server (libpq). The system's schemas are the
 // server's schemas; the database is prepared for the system's statements
@@ -73,8 +101,14 @@ public:
     // its own when `atomic` (else each statement commits by itself).
     // `changes`: whether the work may change what the transaction holds.
     void guarded(const std::function<void()>& work, bool atomic, bool changes);
-    // A name for a new prepared statement of this connection.
+    // A name for a new prepared statement (or cursor) of this connection.
     QByteArray newStatementName();
+    // The server statement of the text and parameter types that another statement of this
+    // connection has prepared or is preparing, else a new one under a new name, to prepare.
+    std::shared_ptr<ServerStatement> serverStatement(const QByteArray& text, const std::vector<unsigned int>& types);
+    // The statement could not be prepared, or no longer fits its tables: the statements that
+    // come to its text from now on prepare another.
+    void forget(const ServerStatement& statement);
     // Whether a failing statement inside a transaction must be undone alone:
     // else a statement runs without its savepoint, and its failure leaves the
     // transaction failed.
@@ -102,7 +136,11 @@ public:
     void countReceivedRows(qint64 rows) { m_rowsReceived += rows; }
 
 private:
+    friend class ServerStatement;
+
     void registerSession(const SessionIdentity& identity);
+    // The last statement of its text let it go.
+    void released(const ServerStatement& statement);
     void applyClientIdentifier();
 
     // The savepoint of the transaction's statements, set and released.
@@ -116,6 +154,7 @@ private:
     bool m_closing = false;
     StatementMark m_mark = StatementMark::None;
     quint64 m_statementCount = 0;
+    QHash<QByteArray, std::weak_ptr<ServerStatement>> m_serverStatements;  // by text and types
     qint64 m_rowsReceived = 0;
 };
 

@@ -119,8 +119,6 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, const QStri
 PostgresStatement::~PostgresStatement()
 {
     closeCursor();
-    if (!m_name.isEmpty())
-        m_connection.deallocate(m_name);
 }
 
 void PostgresStatement::bind(int position, const Value& value)
@@ -147,16 +145,20 @@ std::vector<unsigned int> PostgresStatement::parameterTypes() const
 void PostgresStatement::prepareStatement()
 {
     const std::vector<unsigned int> types = parameterTypes();
-    const QByteArray name = m_connection.newStatementName();
-    const Result prepared(PQprepare(m_connection.handle(), name.constData(), m_main.constData(), int(types.size()),
-                                    types.empty() ? nullptr : types.data()));
-    if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-        const EngineError error = resultError(m_connection.handle(), prepared.get());
-        if (!m_typesFromValues && stateOf(prepared.get()) == "42P18")
-            throw ParameterTypesUnknown(error);
-        throw error;
+    std::shared_ptr<ServerStatement> server = m_connection.serverStatement(m_main, types);
+    if (!server->prepared()) {
+        const Result prepared(PQprepare(m_connection.handle(), server->name().constData(), m_main.constData(),
+                                        int(types.size()), types.empty() ? nullptr : types.data()));
+        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            m_connection.forget(*server);
+            const EngineError error = resultError(m_connection.handle(), prepared.get());
+            if (!m_typesFromValues && stateOf(prepared.get()) == "42P18")
+                throw ParameterTypesUnknown(error);
+            throw error;
+        }
+        server->setPrepared();
     }
-    m_name = name;
+    m_prepared = std::move(server);
     m_preparedTypes = types;
 }
 
@@ -166,10 +168,10 @@ void PostgresStatement::runSequence(const std::vector<const char*>& values)
         [&] {
             for (const QString& statement : m_leading)
                 executeSql(m_connection.handle(), statement);
-            if (m_name.isEmpty())
+            if (!m_prepared)
                 prepareStatement();
             m_result = checked(m_connection.handle(),
-                               PQexecPrepared(m_connection.handle(), m_name.constData(), int(values.size()),
+                               PQexecPrepared(m_connection.handle(), m_prepared->name().constData(), int(values.size()),
                                               values.data(), nullptr, nullptr, 0));
         },
         true, true);
@@ -185,11 +187,15 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         std::vector<const char*> values;
         std::vector<unsigned int> types;
         QByteArray name;
+        std::shared_ptr<ServerStatement> server;  // of a statement kept prepared
+        bool prepares = false;                    // its preparation goes first
         bool savepoint = false;
     };
     std::vector<Sending> sendings;
     sendings.reserve(statements.size());
     const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    // The server statements prepared by this pipeline: one statement prepares each.
+    std::vector<const ServerStatement*> preparing;
     for (PostgresStatement* statement : statements) {
         statement->m_outcome.reset();
         Sending& sending = sendings.emplace_back();
@@ -197,14 +203,22 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         sending.types = statement->parameterTypes();
         // Values of other kinds than the statement was prepared for: prepared again.
         if (sending.types != statement->m_preparedTypes) {
-            if (!statement->m_name.isEmpty())
-                owner.deallocate(statement->m_name);
-            statement->m_name.clear();
+            statement->m_prepared.reset();
             statement->m_typesKnown = false;
         }
         // Prepared again, its columns may be others: its first result chooses their form afresh.
-        if (statement->m_name.isEmpty() && !statement->m_typesKnown)
+        if (!statement->m_prepared && !statement->m_typesKnown)
             statement->m_formatChosen = statement->m_binaryRows = false;
+        if (!statement->m_asStepped && !statement->m_plannedWithValues) {
+            // Another statement of the text may have prepared it already, or prepare it first.
+            sending.server = statement->m_prepared ? statement->m_prepared
+                                                   : owner.serverStatement(statement->m_main, sending.types);
+            sending.prepares = !sending.server->prepared()
+                               && std::find(preparing.begin(), preparing.end(), sending.server.get()) == preparing.end();
+            if (sending.prepares)
+                preparing.push_back(sending.server.get());
+            sending.name = sending.server->name();
+        }
         sending.texts.reserve(statement->m_values.size());
         for (const Value& value : statement->m_values)
             sending.texts.push_back(parameterText(value));
@@ -215,11 +229,11 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         // savepoint even when failures need not be undone alone: the server may refuse it for
         // want of parameter types, and the statement is then sent again with the values' types.
         const bool parsed = statement->m_asStepped
-                            || (statement->m_plannedWithValues ? !statement->m_typesKnown : statement->m_name.isEmpty());
+                            || (statement->m_plannedWithValues ? !statement->m_typesKnown : sending.prepares);
         sending.savepoint = inTransaction
                             && (owner.undoesStatementsAlone() || (parsed && !statement->m_typesFromValues));
-        if (!statement->m_plannedWithValues)
-            sending.name = parsed ? owner.newStatementName() : statement->m_name;
+        if (statement->m_asStepped)
+            sending.name = owner.newStatementName();
     }
     const auto failAll = [&] {
         const EngineError error = resultError(connection, nullptr);
@@ -268,7 +282,7 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
                                    nullptr, nullptr, statement.m_binaryRows ? 1 : 0),
                  index, Kind::Execute);
         } else {
-            if (statement.m_name.isEmpty())
+            if (sending.prepares)
                 send(PQsendPrepare(connection, sending.name.constData(), statement.m_main.constData(),
                                    int(sending.types.size()), types),
                      index, Kind::Prepare);
@@ -315,11 +329,16 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
                     owner.statementMarkSet();
                 break;
             case Kind::Prepare:
-                statement.m_name = sending.name;
+                sending.server->setPrepared();
+                statement.m_prepared = sending.server;
                 statement.m_preparedTypes = sending.types;
                 break;
             case Kind::Execute:
                 statement.m_outcome = Outcome{Failure::None, std::nullopt, std::move(results[index])};
+                if (sending.server) {
+                    statement.m_prepared = sending.server;
+                    statement.m_preparedTypes = sending.types;
+                }
                 if (statement.m_plannedWithValues) {
                     statement.m_preparedTypes = sending.types;
                     statement.m_typesKnown = true;
@@ -338,8 +357,11 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         Failure failure = Failure::Plain;
         if (parsing && !statement.m_typesFromValues && stateOf(result) == "42P18")
             failure = Failure::TypesUnknown;
-        else if (step.kind == Kind::Execute && !statement.m_name.isEmpty() && stateOf(result) == "0A000")
+        else if (step.kind == Kind::Execute && sending.server && stateOf(result) == "0A000")
             failure = Failure::Outdated;
+        // A preparation refused, or a prepared statement outdated: none of its text uses it again.
+        if (step.kind == Kind::Prepare || failure == Failure::Outdated)
+            owner.forget(*sending.server);
         if (sending.savepoint)
             owner.undoStatement();
         statement.m_outcome = Outcome{failure, error, {}};
@@ -371,10 +393,8 @@ void PostgresStatement::run()
         try {
             if (!m_outcome && !m_leading.isEmpty()) {
                 // Values of other kinds than the statement was prepared for: prepared again.
-                if (!m_name.isEmpty() && parameterTypes() != m_preparedTypes) {
-                    m_connection.deallocate(m_name);
-                    m_name.clear();
-                }
+                if (m_prepared && parameterTypes() != m_preparedTypes)
+                    m_prepared.reset();
                 std::vector<std::optional<QByteArray>> texts;
                 texts.reserve(m_values.size());
                 for (const Value& value : m_values)
@@ -398,8 +418,7 @@ void PostgresStatement::run()
             // Without its savepoint the failure ended the transaction's work: not sent again.
             if (attempt > 0 || PQtransactionStatus(m_connection.handle()) == PQTRANS_INERROR)
                 throw;
-            m_connection.deallocate(m_name);
-            m_name.clear();
+            m_prepared.reset();
             m_formatChosen = m_binaryRows = false;
         }
     }

@@ -6,15 +6,18 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace db::postgres {
 
 class PostgresConnection;
+class ServerStatement;
 
 // A statement of the server, prepared on its connection when it first runs
-// (and kept prepared for the next runs). One that compares a column with a
+// (and kept prepared for the next runs; statements of one text share what the
+// server prepared, see ServerStatement). One that compares a column with a
 // list of many parameters is planned afresh with its values at every run
 // instead: with the values as constants the server searches the list by hash
 // and estimates from the values, where a kept plan compares every row with
@@ -90,8 +93,8 @@ private:
     PostgresConnection& m_connection;
     QStringList m_leading;  // statements that run before the main one
     QByteArray m_main;
-    QByteArray m_name;      // of the prepared main statement, once prepared
-    std::vector<unsigned int> m_preparedTypes;  // the parameter types it was prepared with
+    std::shared_ptr<ServerStatement> m_prepared;  // the main statement, once prepared
+    std::vector<unsigned int> m_preparedTypes;     // the parameter types it was prepared with
     // Planned with its values at every run (never prepared), and whether it has run with
     // the types in m_preparedTypes: the server then knows them from the statement.
     bool m_plannedWithValues = false;

@@ -137,7 +137,7 @@ TEST_F(PipelineTest, OutsideATransactionEachStatementRunsWhenStepped)
     EXPECT_EQ(statements[2]->column(0).integerValue(), 1);
 }
 
-// A statement that goes deallocates its prepared statement on the server, unless the
+// The last statement of a text that goes deallocates what the server prepared for it, unless the
 // connection is closing: the server frees them all with the session, without a round trip each.
 TEST_F(PipelineTest, AClosingConnectionDeallocatesNoStatement)
 {
@@ -152,11 +152,67 @@ TEST_F(PipelineTest, AClosingConnectionDeallocatesNoStatement)
         statements.push_back(insert(2));
         for (const auto& statement : statements)
             EXPECT_FALSE(statement->step());
-        EXPECT_EQ(prepared(), std::vector<qint64>{2});
+        EXPECT_EQ(prepared(), std::vector<qint64>{1});
+        statements.pop_back();
+        EXPECT_EQ(prepared(), std::vector<qint64>{1});
         if (closing)
             m_connection->closing();
         statements.clear();
-        EXPECT_EQ(prepared(), std::vector<qint64>{closing ? 2 : 0});
+        EXPECT_EQ(prepared(), std::vector<qint64>{closing ? 1 : 0});
+    }
+}
+
+// Statements of one text share what the server prepared for it: several run in one pipeline,
+// each with its own values, and one goes without taking it from the others. A text the server
+// refused to prepare, or whose prepared form no longer fits its table (a column added), is
+// prepared afresh by the next statement that runs it.
+TEST_F(PipelineTest, StatementsOfOneTextShareWhatTheServerPrepared)
+{
+    const auto prepared = [this] {
+        return run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE '%番号表%'"
+                   " AND statement NOT LIKE '%pg_prepared_statements%'");
+    };
+    m_connection->begin();
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    for (int number = 1; number <= 3; ++number)
+        statements.push_back(insert(number));
+    m_connection->runAhead(list(statements));
+    for (const auto& statement : statements) {
+        EXPECT_FALSE(statement->step());
+        EXPECT_EQ(statement->rowsChanged(), 1);
+    }
+    m_connection->commit();
+    EXPECT_EQ(run("SELECT 番号 FROM 番号表 ORDER BY 1"), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(prepared(), std::vector<qint64>{1});
+    statements.erase(statements.begin());
+    statements[0]->reset();
+    statements[0]->bind(1, Value::integer(4));
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_EQ(prepared(), std::vector<qint64>{1});
+    statements.clear();
+    EXPECT_EQ(prepared(), std::vector<qint64>{0});
+
+    // Refused: the table is missing. Once it is there, the text is prepared afresh.
+    const auto other = [this] { return m_connection->prepare(QStringLiteral("SELECT count(*) FROM 別表")); };
+    EXPECT_THROW(other()->step(), EngineError);
+    run("CREATE TABLE 別表 (番号 integer)");
+    const std::unique_ptr<EngineStatement> counting = other();
+    ASSERT_TRUE(counting->step());
+    EXPECT_EQ(counting->column(0).integerValue(), 0);
+
+    // Outdated: every statement of the text reads the table as it now is.
+    std::vector<std::unique_ptr<EngineStatement>> readers;
+    for (int reader = 0; reader < 2; ++reader) {
+        readers.push_back(m_connection->prepare(QStringLiteral("SELECT * FROM 番号表 ORDER BY 1")));
+        ASSERT_TRUE(readers.back()->step());
+        EXPECT_EQ(readers.back()->columnCount(), 1);
+    }
+    run("ALTER TABLE 番号表 ADD COLUMN 備考 text");
+    for (const auto& reader : readers) {
+        reader->reset();
+        ASSERT_TRUE(reader->step());
+        EXPECT_EQ(reader->columnCount(), 2);
+        EXPECT_EQ(reader->column(0).integerValue(), 1);
     }
 }
 
