@@ -76,6 +76,16 @@ bool comparesWithManyParameters(const QByteArray& sql)
     return longList.match(QString::fromUtf8(sql)).hasMatch();
 }
 
+// Whether this side reads every column of the result from its binary form.
+bool readsEveryColumnFromBinary(const PGresult* result)
+{
+    for (int index = 0; index < PQnfields(result); ++index) {
+        if (!readsFromBinary(PQftype(result, index)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& sql)
@@ -390,6 +400,14 @@ void PostgresStatement::run()
             if (!m_outcome)
                 runTogether(m_connection, {this});
             takeOutcome();
+            // Planned afresh at each run, a statement finds its tables' columns as they are now,
+            // which may be others than those its rows' form was chosen for: rows asked for in
+            // binary form that hold a column of no binary form read here are asked for again
+            // as texts (a query changes nothing), and their form is chosen afresh.
+            if (m_binaryRows && !readsEveryColumnFromBinary(m_result.get())) {
+                m_formatChosen = m_binaryRows = false;
+                continue;
+            }
             break;
         } catch (const ParameterTypesUnknown&) {
             // Once more, with the types of the values.
