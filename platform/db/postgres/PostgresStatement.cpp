@@ -76,6 +76,16 @@ bool comparesWithManyParameters(const QByteArray& sql)
     return longList.match(QString::fromUtf8(sql)).hasMatch();
 }
 
+// Whether the result holds a column in binary form that this side does not read.
+bool holdsUnreadBinaryColumn(const PGresult* result)
+{
+    for (int index = 0; index < PQnfields(result); ++index) {
+        if (PQfformat(result, index) == 1 && !readsFromBinary(PQftype(result, index)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& sql)
@@ -278,8 +288,11 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
                                    nullptr, 0),
                  index, Kind::Execute);
         } else if (statement.m_plannedWithValues) {
+            // Its rows in binary form only when it runs at its step: were they of columns this
+            // side does not read so (its tables changed), it runs again at once, where run
+            // ahead it would run again after the statements that went with it.
             send(PQsendQueryParams(connection, statement.m_main.constData(), count, types, sending.values.data(),
-                                   nullptr, nullptr, statement.m_binaryRows ? 1 : 0),
+                                   nullptr, nullptr, statement.m_binaryRows && statement.m_ran ? 1 : 0),
                  index, Kind::Execute);
         } else {
             if (sending.prepares)
@@ -410,6 +423,15 @@ void PostgresStatement::run()
             if (!m_outcome)
                 runTogether(m_connection, {this});
             takeOutcome();
+            // Planned afresh at each run, a statement finds its tables' columns as they are now,
+            // which may be others than those its rows' form was chosen for: rows in binary form
+            // that hold a column of no binary form read here are asked for again at once as
+            // texts (a query changes nothing; it ran at its step, see runTogether), and their
+            // form is chosen afresh.
+            if (holdsUnreadBinaryColumn(m_result.get())) {
+                m_formatChosen = m_binaryRows = false;
+                continue;
+            }
             break;
         } catch (const ParameterTypesUnknown&) {
             // Once more, with the types of the values.

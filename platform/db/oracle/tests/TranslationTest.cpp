@@ -230,6 +230,28 @@ const XlateCase insertedRows[] = {
     {"AUnionDroppingDuplicatesStaysOne", "insert into t (a) select a from t where 1 = 0 union select :a from dual",
      R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION SELECT ? AS ":A")x",
      R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION SELECT $1 AS ":A")x"},
+    {"ARowOfAConditionStaysAUnion",
+     "insert into t (a) select a from t where 1 = 0 union all select :a from dual union all select :b from dual where :c = 1",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A" UNION ALL SELECT ? AS ":B" WHERE ? = 1)x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A" UNION ALL SELECT $2 AS ":B" WHERE $3 = 1)x"},
+    {"ARowOfARowLimitStaysAUnion",
+     "insert into t (a) select a from t where 1 = 0 union all select :a from dual union all select :b from dual where rownum <= 1",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A" UNION ALL SELECT * FROM (SELECT ? AS ":B" LIMIT 1))x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A" UNION ALL SELECT * FROM (SELECT $2 AS ":B" LIMIT 1) "ORA_DERIVED1")x"},
+    {"AnOrderedUnionStaysOne",
+     "insert into t (a) select a from t where 1 = 0 union all select :a from dual union all select :b from dual order by 1",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A" UNION ALL SELECT ? AS ":B" ORDER BY 1 NULLS LAST)x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A" UNION ALL SELECT $2 AS ":B" ORDER BY 1)x"},
+    {"ASubqueryStaysAUnion",
+     "insert into t (a) select a from t where 1 = 0 union all select :a from dual union all select (select max(x) from u) from dual",
+     R"x(INSERT INTO t (a) SELECT a FROM t WHERE 1 = 0 UNION ALL SELECT ? AS ":A" UNION ALL SELECT (SELECT max(x) AS "MAX(X)" FROM u) AS "(SELECTMAX(X)FROMU)")x",
+     R"x(INSERT INTO "T" ("A") SELECT "A" FROM "T" WHERE 1 = 0 UNION ALL SELECT $1 AS ":A" UNION ALL SELECT (SELECT max("X") AS "MAX(X)" FROM "U") AS "(SELECTMAX(X)FROMU)")x"},
+    // Rows of nested unions in the order they stand, a parameter named twice bound twice.
+    {"NestedUnionsGiveTheirRowsInOrder",
+     "insert into t (a, b) select a, b from t where 1 = 0 union all (select :a, :b from dual union all select :b, :a from dual)"
+     " union all select :c, :a from dual",
+     R"x(INSERT INTO t (a, b) SELECT a, b FROM t WHERE 1 = 0 UNION ALL SELECT * FROM (SELECT ? AS ":A", ? AS ":B" UNION ALL SELECT ?2 AS ":B", ?1 AS ":A") UNION ALL SELECT ? AS ":C", ?1 AS ":A")x",
+     R"x(INSERT INTO "T" ("A", "B") VALUES ($1, $2), ($2, $1), ($3, $1))x"},
 };
 INSTANTIATE_TEST_SUITE_P(InsertedRows, Translates, ::testing::ValuesIn(insertedRows), caseName);
 

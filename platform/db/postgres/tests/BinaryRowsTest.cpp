@@ -414,26 +414,52 @@ const SchemaChange schemaChanges[] = {
 
 class SchemaChanges : public PicturesTable<SchemaChange> {};
 
+// The same holds for a statement that is never kept prepared (its list of parameters is
+// planned with their values at each run): the server gives it the new columns at once. Run
+// ahead of a statement that adds a row it would read, it gives the rows as they stood at its
+// run.
 TEST_P(SchemaChanges, AStatementPreparedAgainChoosesItsRowsFormAfresh)
 {
-    const QString sql = QStringLiteral("SELECT * FROM pictures ORDER BY id");
-    postgres::PostgresStatement statement(*m_connection, sql);
-    readAll(statement);
-    readAll(statement);
-    ASSERT_TRUE(statement.readsBinaryRows());
+    const QString kept = QStringLiteral("SELECT * FROM pictures ORDER BY id");
+    const QString planned =
+        QStringLiteral("SELECT * FROM pictures WHERE id IN ($1, $2, $3, $4, $5, $6, $7, $8, $9) ORDER BY id");
+    std::vector<std::unique_ptr<postgres::PostgresStatement>> statements;
+    for (const QString& sql : {kept, planned, planned}) {
+        auto& statement = *statements.emplace_back(std::make_unique<postgres::PostgresStatement>(*m_connection, sql));
+        for (int position = 1; sql == planned && position <= 9; ++position)
+            statement.bind(position, Value::integer(position));
+        readAll(statement);
+        readAll(statement);
+        ASSERT_TRUE(statement.readsBinaryRows()) << sql.toStdString();
+    }
     postgres::executeSql(m_connection->handle(), QString::fromUtf8(GetParam().alter));
-    const std::vector<Value> changed = readAll(statement);
-    postgres::PostgresStatement fresh(*m_connection, sql);
+    postgres::PostgresStatement fresh(*m_connection, kept);
     const std::vector<Value> expected = readAll(fresh);
-    ASSERT_EQ(changed.size(), expected.size());
+    for (const auto& statement : {statements[0].get(), statements[1].get()}) {
+        SCOPED_TRACE(statement == statements.front().get() ? "kept prepared" : "planned at each run");
+        const std::vector<Value> changed = readAll(*statement);
+        ASSERT_EQ(changed.size(), expected.size());
+        for (std::size_t index = 0; index < expected.size(); ++index)
+            EXPECT_TRUE(sameValue(changed[index], expected[index]))
+                << "value " << index << ": " << describe(changed[index]) << ", fresh " << describe(expected[index]);
+        EXPECT_EQ(statement->readsBinaryRows(), GetParam().binaryLater);
+        const std::vector<Value> again = readAll(*statement);
+        ASSERT_EQ(again.size(), expected.size());
+        for (std::size_t index = 0; index < expected.size(); ++index)
+            EXPECT_TRUE(sameValue(again[index], expected[index])) << "value " << index << ": " << describe(again[index]);
+    }
+
+    postgres::PostgresStatement& ahead = *statements.back();
+    m_connection->begin();
+    const std::unique_ptr<EngineStatement> added =
+        m_connection->prepare(QStringLiteral("INSERT INTO pictures (id) VALUES (4)"));
+    m_connection->runAhead({&ahead, added.get()});
+    EXPECT_FALSE(added->step());
+    const std::vector<Value> before = readAll(ahead);
+    m_connection->rollback();
+    ASSERT_EQ(before.size(), expected.size());
     for (std::size_t index = 0; index < expected.size(); ++index)
-        EXPECT_TRUE(sameValue(changed[index], expected[index]))
-            << "value " << index << ": " << describe(changed[index]) << ", fresh " << describe(expected[index]);
-    EXPECT_EQ(statement.readsBinaryRows(), GetParam().binaryLater);
-    const std::vector<Value> again = readAll(statement);
-    ASSERT_EQ(again.size(), expected.size());
-    for (std::size_t index = 0; index < expected.size(); ++index)
-        EXPECT_TRUE(sameValue(again[index], expected[index])) << "value " << index << ": " << describe(again[index]);
+        EXPECT_TRUE(sameValue(before[index], expected[index])) << "value " << index << ": " << describe(before[index]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, SchemaChanges, ::testing::ValuesIn(schemaChanges),

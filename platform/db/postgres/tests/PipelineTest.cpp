@@ -268,5 +268,52 @@ TEST_F(PipelineTest, AComparisonWithManyParametersIsPlannedWithItsValuesAtEachRu
     EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{21});
 }
 
+// Statements planned at each run and prepared ones in one pipeline, a failure among them:
+// each gives what its run in its place gave, the failing one is undone alone, and the ones
+// after it run when stepped.
+TEST_F(PipelineTest, StatementsPlannedAtEachRunGoInAPipelineWithPreparedOnes)
+{
+    for (int number = 1; number <= 10; ++number)
+        insert(number)->step();
+    const QString numbers = QStringLiteral("($1, $2, $3, $4, $5, $6, $7, $8, $9)");
+    const auto bound = [](std::unique_ptr<EngineStatement> statement, int first) {
+        for (int index = 1; index <= 9; ++index)
+            statement->bind(index, Value::integer(first + index - 1));
+        return statement;
+    };
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    statements.push_back(bound(m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表 WHERE 番号 IN ") + numbers), 5));
+    statements.push_back(insert(11));
+    statements.push_back(bound(m_connection->prepare(QStringLiteral("DELETE FROM 番号表 WHERE 番号 IN ") + numbers), 9));
+    statements.push_back(count());
+    statements.push_back(insert(1));
+    statements.push_back(bound(m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表 WHERE 番号 NOT IN ") + numbers), 1));
+    m_connection->begin();
+    m_connection->runAhead(list(statements));
+    // Ran already: a row stored now shows in none of the pipeline's runs.
+    run("INSERT INTO 番号表 VALUES (12)");
+    ASSERT_TRUE(statements[0]->step());
+    EXPECT_EQ(statements[0]->column(0).integerValue(), 6);  // 5 to 10
+    EXPECT_FALSE(statements[1]->step());
+    EXPECT_FALSE(statements[2]->step());
+    EXPECT_EQ(statements[2]->rowsChanged(), 3);  // 9, 10 and 11
+    ASSERT_TRUE(statements[3]->step());
+    EXPECT_EQ(statements[3]->column(0).integerValue(), 8);
+    try {
+        statements[4]->step();
+        ADD_FAILURE() << "the duplicate key was stored";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), oracle_code::UniqueConstraint);
+    }
+    run("INSERT INTO 番号表 VALUES (20)");
+    ASSERT_TRUE(statements[5]->step());
+    EXPECT_EQ(statements[5]->column(0).integerValue(), 2);  // 12 and 20: it ran when stepped
+    m_connection->commit();
+    EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{10});  // 1 to 8, 12 and 20
+    // The lists, NOT IN too, were never kept prepared (the pattern is cut not to find itself).
+    EXPECT_EQ(run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE '%I' || 'N ($%'"),
+              std::vector<qint64>{0});
+}
+
 } // namespace
 } // namespace db
