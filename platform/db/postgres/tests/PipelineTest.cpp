@@ -216,6 +216,58 @@ TEST_F(PipelineTest, StatementsOfOneTextShareWhatTheServerPrepared)
     }
 }
 
+// A statement that comes to a text after its table changed finds the prepared form another
+// statement of the text made before the change: it reads the table as it now is, as one that
+// prepared the text itself would, and leaves the transaction whole, even where failures are not
+// undone alone and for a text of several statements.
+TEST_F(PipelineTest, AStatementNewToATextChangedSinceItWasPreparedReadsItAfresh)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool transaction;
+        bool alone;
+    };
+    const Case cases[] = {
+        {"alone outside a transaction", "SELECT * FROM 変表 ORDER BY 1", false, true},
+        {"undone alone", "SELECT * FROM 変表 ORDER BY 1", true, true},
+        {"failing the transaction", "SELECT * FROM 変表 ORDER BY 1", true, false},
+        {"several outside a transaction", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", false, true},
+        {"several, undone alone", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", true, true},
+        {"several, failing the transaction", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        run("DROP TABLE IF EXISTS 変表");
+        run("CREATE TABLE 変表 (番号 integer)");
+        run("INSERT INTO 変表 VALUES (1)");
+        const std::unique_ptr<EngineStatement> earlier =
+            m_connection->prepare(QStringLiteral("SELECT * FROM 変表 ORDER BY 1"));
+        ASSERT_TRUE(earlier->step());
+        ASSERT_EQ(earlier->columnCount(), 1);
+        run("ALTER TABLE 変表 ADD COLUMN 備考 text DEFAULT 'あ'");
+        m_connection->setUndoStatementsAlone(test.alone);
+        if (test.transaction)
+            m_connection->begin();
+        const std::unique_ptr<EngineStatement> later = m_connection->prepare(QString::fromUtf8(test.sql));
+        try {
+            ASSERT_TRUE(later->step());
+            EXPECT_EQ(later->columnCount(), 2);
+            EXPECT_EQ(later->column(0).integerValue(), 1);
+            EXPECT_EQ(later->column(1).textValue(), QStringLiteral("あ"));
+        } catch (const EngineError& error) {
+            ADD_FAILURE() << qPrintable(error.message());
+        }
+        if (test.transaction) {
+            EXPECT_NO_THROW(run("INSERT INTO 変表 VALUES (2)"));
+            EXPECT_NO_THROW(m_connection->commit());
+            m_connection->rollback();
+        }
+        m_connection->setUndoStatementsAlone(true);
+        EXPECT_EQ(run("SELECT count(*) FROM 変表"), std::vector<qint64>{test.transaction ? 2 : 1});
+    }
+}
+
 // A comparison with nine parameters or more is planned with its values at each run (the server
 // then searches the list by hash) and never kept prepared; one with fewer is prepared once.
 // Each run reads with its own values, and a first run whose parameter the server cannot type
