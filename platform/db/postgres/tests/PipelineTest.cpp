@@ -216,6 +216,92 @@ TEST_F(PipelineTest, StatementsOfOneTextShareWhatTheServerPrepared)
     }
 }
 
+// Two statements of one text in one pipeline, the first of them failing, before, between or
+// after others: its preparation refused for want of parameter types (it goes again with the
+// values' types), or its run refused for its values (a duplicate key). Each statement gives
+// what it would alone, the transaction goes on (whether failures are undone alone or not), and
+// once the statements are gone the server keeps nothing prepared for the text.
+TEST_F(PipelineTest, TwoStatementsOfATextWhoseFirstFailsEachGiveWhatTheyWouldAlone)
+{
+    const auto prepared = [this] {
+        return run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE '%値%'"
+                   " AND statement NOT LIKE '%pg_prepared_statements%'");
+    };
+    struct Case {
+        const char* name;
+        const char* layout;  // f: the first of the text, s: the second, o: another statement
+        bool untyped;        // else a duplicate key
+    };
+    const Case cases[] = {
+        {"untyped, first", "fso", true},    {"untyped, between", "ofos", true}, {"untyped, last", "ofs", true},
+        {"duplicate, first", "fso", false}, {"duplicate, between", "ofos", false}, {"duplicate, last", "ofs", false},
+    };
+    run("CREATE TABLE 値表 (番号 integer PRIMARY KEY, 値 text)");
+    for (const bool alone : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + (alone ? ", undone alone" : ", failing the transaction"));
+            run("DELETE FROM 番号表");
+            run("DELETE FROM 値表");
+            run("INSERT INTO 値表 VALUES (1, '既')");
+            m_connection->setUndoStatementsAlone(alone);
+            m_connection->begin();
+            const QString text = test.untyped ? QStringLiteral("SELECT $1 AS 値 WHERE $2 IS NULL")
+                                              : QStringLiteral("INSERT INTO 値表 VALUES ($1, 'x')");
+            std::vector<std::unique_ptr<EngineStatement>> statements;
+            int others = 0;
+            for (const char* kind = test.layout; *kind != '\0'; ++kind) {
+                if (*kind == 'o') {
+                    statements.push_back(insert(++others));
+                    continue;
+                }
+                statements.push_back(m_connection->prepare(text));
+                const bool first = *kind == 'f';
+                if (test.untyped) {
+                    statements.back()->bind(1, Value::text(first ? QStringLiteral("一") : QStringLiteral("二")));
+                    statements.back()->bind(2, Value());
+                } else
+                    statements.back()->bind(1, Value::integer(first ? 1 : 2));
+            }
+            m_connection->runAhead(list(statements));
+            for (std::size_t index = 0; index < statements.size(); ++index) {
+                const char kind = test.layout[index];
+                EngineStatement& statement = *statements[index];
+                if (kind == 'o') {
+                    EXPECT_FALSE(statement.step()) << index;
+                } else if (!test.untyped && kind == 'f') {
+                    try {
+                        statement.step();
+                        ADD_FAILURE() << "the duplicate key was stored";
+                    } catch (const EngineError& error) {
+                        EXPECT_EQ(error.nativeCode(), oracle_code::UniqueConstraint);
+                    }
+                    // Failures not undone alone leave the transaction to be rolled back.
+                    if (!alone)
+                        break;
+                } else if (test.untyped) {
+                    ASSERT_TRUE(statement.step()) << index;
+                    EXPECT_EQ(statement.column(0).textValue(), kind == 'f' ? QStringLiteral("一") : QStringLiteral("二"));
+                } else {
+                    EXPECT_FALSE(statement.step()) << index;
+                    EXPECT_EQ(statement.rowsChanged(), 1);
+                }
+            }
+            const bool failed = !alone && !test.untyped;
+            if (failed) {
+                m_connection->rollback();
+            } else {
+                EXPECT_NO_THROW(m_connection->commit());
+            }
+            EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{failed ? 0 : others});
+            EXPECT_EQ(run("SELECT 番号 FROM 値表 ORDER BY 1"),
+                      (failed || test.untyped ? std::vector<qint64>{1} : std::vector<qint64>{1, 2}));
+            statements.clear();
+            EXPECT_EQ(prepared(), std::vector<qint64>{0});
+        }
+    }
+    m_connection->setUndoStatementsAlone(true);
+}
+
 // A statement that comes to a text after its table changed finds the prepared form another
 // statement of the text made before the change: it reads the table as it now is, as one that
 // prepared the text itself would, and leaves the transaction whole, even where failures are not
