@@ -302,6 +302,48 @@ TEST_F(PipelineTest, TwoStatementsOfATextWhoseFirstFailsEachGiveWhatTheyWouldAlo
     m_connection->setUndoStatementsAlone(true);
 }
 
+// Two statements of one text alive whose values change kinds between runs (a BLOB, then none;
+// none, then a BLOB): each runs as prepared for its values' kinds, in one pipeline with the
+// other, and the server's form another statement still runs is not taken from it.
+TEST_F(PipelineTest, StatementsOfATextWhoseValuesChangeKindsEachRunWithTheirOwn)
+{
+    run("CREATE TABLE 画表 (番号 integer PRIMARY KEY, 画 bytea)");
+    const QByteArray picture("\x00\x01\xff\\x", 5);
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    for (int index = 0; index < 2; ++index)
+        statements.push_back(m_connection->prepare(QStringLiteral("INSERT INTO 画表 VALUES ($1, $2)")));
+    int number = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        m_connection->begin();
+        for (std::size_t index = 0; index < statements.size(); ++index) {
+            statements[index]->reset();
+            statements[index]->bind(1, Value::integer(++number));
+            // The first holds a picture in even rounds, the second in odd ones.
+            statements[index]->bind(2, (round + int(index)) % 2 == 0 ? Value::blob(picture) : Value());
+        }
+        m_connection->runAhead(list(statements));
+        for (const auto& statement : statements) {
+            EXPECT_FALSE(statement->step());
+            EXPECT_EQ(statement->rowsChanged(), 1);
+        }
+        EXPECT_NO_THROW(m_connection->commit());
+    }
+    const std::unique_ptr<EngineStatement> read =
+        m_connection->prepare(QStringLiteral("SELECT 番号, 画 FROM 画表 ORDER BY 番号"));
+    for (int expected = 1; expected <= number; ++expected) {
+        ASSERT_TRUE(read->step());
+        EXPECT_EQ(read->column(0).integerValue(), expected);
+        const int round = (expected - 1) / 2;
+        const int index = (expected - 1) % 2;
+        if ((round + index) % 2 == 0)
+            EXPECT_EQ(read->column(1).blobValue(), picture) << expected;
+        else
+            EXPECT_TRUE(read->column(1).isNull()) << expected;
+    }
+    EXPECT_FALSE(read->step());
+}
+
 // A statement that comes to a text after its table changed finds the prepared form another
 // statement of the text made before the change: it reads the table as it now is, as one that
 // prepared the text itself would, and leaves the transaction whole, even where failures are not
