@@ -510,6 +510,8 @@ void Database::runReadyStatements(EngineStatement* next)
             m_cache.giveBack(ready.translation, std::move(ready.statement));
         }
     } catch (...) {
+        // Those after the refused insert did not run: not counted, as when each ran alone.
+        m_executedStatements -= qint64(statements.size() - std::min(statements.size(), index + 1));
         // The refused insert and those after it (which did not run) go back ready to run again.
         for (std::size_t later = index; later < statements.size(); ++later) {
             if (statements[later].statement) {

@@ -48,8 +48,9 @@ private:
 // statement runs after a savepoint that stands for the transaction's state
 // just before it, so a failing statement is undone alone and the transaction
 // goes on, as the layer promises; unless the caller rolls the transaction back
-// whole on any failure, when a statement runs without one (a first run's
-// preparation keeps it: it may be retried). The savepoint is left standing
+// whole on any failure, when a statement runs without one (a first run keeps
+// it, whether it prepares its text or takes what another statement of the
+// text prepared: it may be retried). The savepoint is left standing
 // after a statement that changed nothing (a plain query), so a run of reads
 // sets it once, and set afresh, the old one released, before the statement
 // after one that changed something. Rows read

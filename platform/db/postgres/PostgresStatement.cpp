@@ -180,9 +180,15 @@ void PostgresStatement::runSequence(const std::vector<const char*>& values)
                 executeSql(m_connection.handle(), statement);
             if (!m_prepared)
                 prepareStatement();
-            m_result = checked(m_connection.handle(),
-                               PQexecPrepared(m_connection.handle(), m_prepared->name().constData(), int(values.size()),
-                                              values.data(), nullptr, nullptr, 0));
+            Result executed(PQexecPrepared(m_connection.handle(), m_prepared->name().constData(), int(values.size()),
+                                           values.data(), nullptr, nullptr, 0));
+            // Its prepared form no longer fits its tables: the whole text goes again, prepared
+            // afresh (what the statements before it did is undone with it).
+            if (stateOf(executed.get()) == "0A000") {
+                m_connection.forget(*m_prepared);
+                throw StatementOutdated(resultError(m_connection.handle(), executed.get()));
+            }
+            m_result = checked(m_connection.handle(), executed.release());
         },
         true, true);
 }
@@ -240,8 +246,13 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         // want of parameter types, and the statement is then sent again with the values' types.
         const bool parsed = statement->m_asStepped
                             || (statement->m_plannedWithValues ? !statement->m_typesKnown : sending.prepares);
+        // So does one whose first run takes what another statement of the text prepared: that
+        // may no longer fit its tables (one changed since), and the statement is then prepared
+        // afresh and sent again.
+        const bool takesShared = sending.server && !statement->m_prepared && sending.server->prepared();
         sending.savepoint = inTransaction
-                            && (owner.undoesStatementsAlone() || (parsed && !statement->m_typesFromValues));
+                            && (owner.undoesStatementsAlone() || (parsed && !statement->m_typesFromValues)
+                                || takesShared);
         if (statement->m_asStepped)
             sending.name = owner.newStatementName();
     }
@@ -375,6 +386,12 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         // A preparation refused, or a prepared statement outdated: none of its text uses it again.
         if (step.kind == Kind::Prepare || failure == Failure::Outdated)
             owner.forget(*sending.server);
+        // Else the server ran what another statement prepared for this one (which failed for
+        // its own values): it serves the statement's next runs as if the statement had prepared it.
+        else if (step.kind == Kind::Execute && sending.server) {
+            statement.m_prepared = sending.server;
+            statement.m_preparedTypes = sending.types;
+        }
         if (sending.savepoint)
             owner.undoStatement();
         statement.m_outcome = Outcome{failure, error, {}};

@@ -376,6 +376,66 @@ TEST_P(WriteBehindTest, TheStatementThatHasTheRowsWrittenRunsOnlyAfterThemAll)
     }
 }
 
+// A table's rows of many statements' worth, one of its statements refused (first, in the
+// middle, last): the statement that had them written reports the refused insert; the inserts
+// counted are those up to the refused one, as if each had run alone; nothing after goes
+// through. Under AllOrNothing the transaction is lost; else a savepoint set before the rows
+// were held takes the refusal back with them, and the same rows held again are stored in the
+// order held, after the row written before the savepoint.
+TEST_P(WriteBehindTest, ARefusedStatementAmongATablesManyTakesTheRowsBackWithTheSavepoint)
+{
+    constexpr int batches = 4;
+    const auto holdAll = [&](WriteBehind& held, int refused) {
+        for (int number = 1; number <= batches * kLimit; ++number) {
+            const bool refusedRow = (number - 1) / kLimit + 1 == refused && (number - 1) % kLimit == 5;
+            held.hold(kRows, {QStringLiteral("番号"), QStringLiteral("名前")},
+                      {refusedRow ? Value() : Value::integer(number), Value::text(QString::number(number))});
+        }
+    };
+    QStringList expected{QStringLiteral("0|前")};
+    for (int number = 1; number <= batches * kLimit; ++number)
+        expected << QStringLiteral("%1|%1").arg(number);
+    for (const bool allOrNothing : {false, true}) {
+        for (const int refused : {1, 2, batches}) {
+            SCOPED_TRACE(QStringLiteral("%1, statement %2 refused")
+                             .arg(allOrNothing ? QStringLiteral("all or nothing") : QStringLiteral("alone"))
+                             .arg(refused)
+                             .toStdString());
+            testing::runStatements(database(), {"delete from 行"});
+            database().startTransaction();
+            {
+                std::optional<AllOrNothing> whole;
+                if (allOrNothing)
+                    whole.emplace(database());
+                WriteBehind held(database());
+                holdRow(held, 0, QStringLiteral("前"));
+                Savepoint item(database());
+                holdAll(held, refused);
+                const qint64 before = statements();
+                try {
+                    stored(kOther);
+                    ADD_FAILURE() << "the refused insert went unreported";
+                } catch (const EngineError& error) {
+                    EXPECT_EQ(error.nativeCode(), oracle_code::CannotInsertNull);
+                    EXPECT_TRUE(error.sql().startsWith(QStringLiteral("insert into 行"))) << qPrintable(error.sql());
+                }
+                EXPECT_EQ(statements() - before, refused);
+                EXPECT_THROW(stored(kOther), EngineError);
+                item.rollback();
+                if (allOrNothing) {
+                    EXPECT_THROW(database().commit(), EngineError);
+                } else {
+                    EXPECT_EQ(stored(kRows), QStringList{QStringLiteral("0|前")});
+                    holdAll(held, 0);
+                    EXPECT_NO_THROW(database().commit());
+                }
+            }
+            EXPECT_FALSE(database().inTransaction());
+            EXPECT_EQ(stored(kRows), allOrNothing ? QStringList() : expected);
+        }
+    }
+}
+
 // Rows held after a savepoint and written with a statement after it go back with it, that
 // statement's work too; rows held before it stay, and the transaction goes on.
 TEST_P(WriteBehindTest, RowsWrittenWithAStatementAfterASavepointGoBackWithIt)

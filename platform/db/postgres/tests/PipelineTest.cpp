@@ -216,6 +216,186 @@ TEST_F(PipelineTest, StatementsOfOneTextShareWhatTheServerPrepared)
     }
 }
 
+// Two statements of one text in one pipeline, the first of them failing, before, between or
+// after others: its preparation refused for want of parameter types (it goes again with the
+// values' types), or its run refused for its values (a duplicate key). Each statement gives
+// what it would alone, the transaction goes on (whether failures are undone alone or not), and
+// once the statements are gone the server keeps nothing prepared for the text.
+TEST_F(PipelineTest, TwoStatementsOfATextWhoseFirstFailsEachGiveWhatTheyWouldAlone)
+{
+    const auto prepared = [this] {
+        return run("SELECT count(*) FROM pg_catalog.pg_prepared_statements WHERE statement LIKE '%値%'"
+                   " AND statement NOT LIKE '%pg_prepared_statements%'");
+    };
+    struct Case {
+        const char* name;
+        const char* layout;  // f: the first of the text, s: the second, o: another statement
+        bool untyped;        // else a duplicate key
+    };
+    const Case cases[] = {
+        {"untyped, first", "fso", true},    {"untyped, between", "ofos", true}, {"untyped, last", "ofs", true},
+        {"duplicate, first", "fso", false}, {"duplicate, between", "ofos", false}, {"duplicate, last", "ofs", false},
+    };
+    run("CREATE TABLE 値表 (番号 integer PRIMARY KEY, 値 text)");
+    for (const bool alone : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + (alone ? ", undone alone" : ", failing the transaction"));
+            run("DELETE FROM 番号表");
+            run("DELETE FROM 値表");
+            run("INSERT INTO 値表 VALUES (1, '既')");
+            m_connection->setUndoStatementsAlone(alone);
+            m_connection->begin();
+            const QString text = test.untyped ? QStringLiteral("SELECT $1 AS 値 WHERE $2 IS NULL")
+                                              : QStringLiteral("INSERT INTO 値表 VALUES ($1, 'x')");
+            std::vector<std::unique_ptr<EngineStatement>> statements;
+            int others = 0;
+            for (const char* kind = test.layout; *kind != '\0'; ++kind) {
+                if (*kind == 'o') {
+                    statements.push_back(insert(++others));
+                    continue;
+                }
+                statements.push_back(m_connection->prepare(text));
+                const bool first = *kind == 'f';
+                if (test.untyped) {
+                    statements.back()->bind(1, Value::text(first ? QStringLiteral("一") : QStringLiteral("二")));
+                    statements.back()->bind(2, Value());
+                } else
+                    statements.back()->bind(1, Value::integer(first ? 1 : 2));
+            }
+            m_connection->runAhead(list(statements));
+            for (std::size_t index = 0; index < statements.size(); ++index) {
+                const char kind = test.layout[index];
+                EngineStatement& statement = *statements[index];
+                if (kind == 'o') {
+                    EXPECT_FALSE(statement.step()) << index;
+                } else if (!test.untyped && kind == 'f') {
+                    try {
+                        statement.step();
+                        ADD_FAILURE() << "the duplicate key was stored";
+                    } catch (const EngineError& error) {
+                        EXPECT_EQ(error.nativeCode(), oracle_code::UniqueConstraint);
+                    }
+                    // Failures not undone alone leave the transaction to be rolled back.
+                    if (!alone)
+                        break;
+                } else if (test.untyped) {
+                    ASSERT_TRUE(statement.step()) << index;
+                    EXPECT_EQ(statement.column(0).textValue(), kind == 'f' ? QStringLiteral("一") : QStringLiteral("二"));
+                } else {
+                    EXPECT_FALSE(statement.step()) << index;
+                    EXPECT_EQ(statement.rowsChanged(), 1);
+                }
+            }
+            const bool failed = !alone && !test.untyped;
+            if (failed) {
+                m_connection->rollback();
+            } else {
+                EXPECT_NO_THROW(m_connection->commit());
+            }
+            EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{failed ? 0 : others});
+            EXPECT_EQ(run("SELECT 番号 FROM 値表 ORDER BY 1"),
+                      (failed || test.untyped ? std::vector<qint64>{1} : std::vector<qint64>{1, 2}));
+            statements.clear();
+            EXPECT_EQ(prepared(), std::vector<qint64>{0});
+        }
+    }
+    m_connection->setUndoStatementsAlone(true);
+}
+
+// Two statements of one text alive whose values change kinds between runs (a BLOB, then none;
+// none, then a BLOB): each runs as prepared for its values' kinds, in one pipeline with the
+// other, and the server's form another statement still runs is not taken from it.
+TEST_F(PipelineTest, StatementsOfATextWhoseValuesChangeKindsEachRunWithTheirOwn)
+{
+    run("CREATE TABLE 画表 (番号 integer PRIMARY KEY, 画 bytea)");
+    const QByteArray picture("\x00\x01\xff\\x", 5);
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    for (int index = 0; index < 2; ++index)
+        statements.push_back(m_connection->prepare(QStringLiteral("INSERT INTO 画表 VALUES ($1, $2)")));
+    int number = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        m_connection->begin();
+        for (std::size_t index = 0; index < statements.size(); ++index) {
+            statements[index]->reset();
+            statements[index]->bind(1, Value::integer(++number));
+            // The first holds a picture in even rounds, the second in odd ones.
+            statements[index]->bind(2, (round + int(index)) % 2 == 0 ? Value::blob(picture) : Value());
+        }
+        m_connection->runAhead(list(statements));
+        for (const auto& statement : statements) {
+            EXPECT_FALSE(statement->step());
+            EXPECT_EQ(statement->rowsChanged(), 1);
+        }
+        EXPECT_NO_THROW(m_connection->commit());
+    }
+    const std::unique_ptr<EngineStatement> read =
+        m_connection->prepare(QStringLiteral("SELECT 番号, 画 FROM 画表 ORDER BY 番号"));
+    for (int expected = 1; expected <= number; ++expected) {
+        ASSERT_TRUE(read->step());
+        EXPECT_EQ(read->column(0).integerValue(), expected);
+        const int round = (expected - 1) / 2;
+        const int index = (expected - 1) % 2;
+        if ((round + index) % 2 == 0)
+            EXPECT_EQ(read->column(1).blobValue(), picture) << expected;
+        else
+            EXPECT_TRUE(read->column(1).isNull()) << expected;
+    }
+    EXPECT_FALSE(read->step());
+}
+
+// A statement that comes to a text after its table changed finds the prepared form another
+// statement of the text made before the change: it reads the table as it now is, as one that
+// prepared the text itself would, and leaves the transaction whole, even where failures are not
+// undone alone and for a text of several statements.
+TEST_F(PipelineTest, AStatementNewToATextChangedSinceItWasPreparedReadsItAfresh)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool transaction;
+        bool alone;
+    };
+    const Case cases[] = {
+        {"alone outside a transaction", "SELECT * FROM 変表 ORDER BY 1", false, true},
+        {"undone alone", "SELECT * FROM 変表 ORDER BY 1", true, true},
+        {"failing the transaction", "SELECT * FROM 変表 ORDER BY 1", true, false},
+        {"several outside a transaction", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", false, true},
+        {"several, undone alone", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", true, true},
+        {"several, failing the transaction", "SELECT 1; SELECT * FROM 変表 ORDER BY 1", true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        run("DROP TABLE IF EXISTS 変表");
+        run("CREATE TABLE 変表 (番号 integer)");
+        run("INSERT INTO 変表 VALUES (1)");
+        const std::unique_ptr<EngineStatement> earlier =
+            m_connection->prepare(QStringLiteral("SELECT * FROM 変表 ORDER BY 1"));
+        ASSERT_TRUE(earlier->step());
+        ASSERT_EQ(earlier->columnCount(), 1);
+        run("ALTER TABLE 変表 ADD COLUMN 備考 text DEFAULT 'あ'");
+        m_connection->setUndoStatementsAlone(test.alone);
+        if (test.transaction)
+            m_connection->begin();
+        const std::unique_ptr<EngineStatement> later = m_connection->prepare(QString::fromUtf8(test.sql));
+        try {
+            ASSERT_TRUE(later->step());
+            EXPECT_EQ(later->columnCount(), 2);
+            EXPECT_EQ(later->column(0).integerValue(), 1);
+            EXPECT_EQ(later->column(1).textValue(), QStringLiteral("あ"));
+        } catch (const EngineError& error) {
+            ADD_FAILURE() << qPrintable(error.message());
+        }
+        if (test.transaction) {
+            EXPECT_NO_THROW(run("INSERT INTO 変表 VALUES (2)"));
+            EXPECT_NO_THROW(m_connection->commit());
+            m_connection->rollback();
+        }
+        m_connection->setUndoStatementsAlone(true);
+        EXPECT_EQ(run("SELECT count(*) FROM 変表"), std::vector<qint64>{test.transaction ? 2 : 1});
+    }
+}
+
 // A comparison with nine parameters or more is planned with its values at each run (the server
 // then searches the list by hash) and never kept prepared; one with fewer is prepared once.
 // Each run reads with its own values, and a first run whose parameter the server cannot type
