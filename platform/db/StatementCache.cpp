@@ -46,7 +46,7 @@ std::unique_ptr<EngineStatement> StatementCache::take(EngineConnection& connecti
 void StatementCache::giveBack(const std::shared_ptr<const oracle::Translation>& translation,
                               std::unique_ptr<EngineStatement> statement)
 {
-    if (m_statementLimit == 0)
+    if (m_statementLimit == 0 || m_idleByTranslation.count(translation.get()) >= IdlePerTranslation)
         return;
     m_idle.push_front(IdleStatement{translation, std::move(statement)});
     m_idleByTranslation.emplace(translation.get(), m_idle.begin());

@@ -15,9 +15,14 @@ namespace db {
 // What one connection keeps so that a statement run again is cheap: the
 // translations of recent statements, keyed by the SQL as the system wrote it,
 // and the idle prepared engine statements of those translations. The least
-// recently used entries make way when a cache is full.
+// recently used entries make way when a cache is full. A few idle statements
+// of one translation are kept (a table's many batches of held rows take
+// several at once): a statement given back beyond them is let go, so that they
+// do not push out the statements of other translations.
 class StatementCache {
 public:
+    static constexpr std::size_t IdlePerTranslation = 16;
+
     StatementCache(const StatementTranslator& translator, std::size_t translationLimit,
                    std::size_t statementLimit);
 

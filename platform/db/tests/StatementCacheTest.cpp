@@ -122,6 +122,28 @@ TEST_F(StatementCacheTest, TwoStatementsOfOneSqlInUseAtOnceAreBothKept)
                 || (first.get() == innerAddress && second.get() == outerAddress));
 }
 
+// Many statements of one translation in use at once (a table's batches of held rows) keep a
+// few of them idle once given back: the statements of other translations stay.
+TEST_F(StatementCacheTest, AFewIdleStatementsOfOneTranslationAreKeptAndTheOthersStay)
+{
+    // Room for the few kept and the other, not for all the batches.
+    db::StatementCache cache(translator, 16, db::StatementCache::IdlePerTranslation + 4);
+    run(cache, QStringLiteral("select other"));
+    const auto translation = cache.translation(QStringLiteral("insert x"));
+    std::vector<std::unique_ptr<db::EngineStatement>> batches;
+    for (std::size_t batch = 0; batch < db::StatementCache::IdlePerTranslation + 20; ++batch)
+        batches.push_back(cache.take(connection, translation));
+    for (auto& batch : batches)
+        cache.giveBack(translation, std::move(batch));
+    batches.clear();
+    connection.prepared.clear();
+    for (std::size_t batch = 0; batch < db::StatementCache::IdlePerTranslation + 1; ++batch)
+        batches.push_back(cache.take(connection, translation));
+    EXPECT_EQ(connection.prepared, QStringList{QStringLiteral("INSERT X")});
+    run(cache, QStringLiteral("select other"));
+    EXPECT_EQ(connection.prepared.size(), 1);
+}
+
 TEST_F(StatementCacheTest, NoRoomPreparesEveryRunAndDroppingEmptiesTheCache)
 {
     db::StatementCache none(translator, 16, 0);
