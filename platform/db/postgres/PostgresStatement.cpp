@@ -68,6 +68,18 @@ bool changesNothing(const QByteArray& sql)
     return plainQuery.match(text).hasMatch() && !lockOrTable.match(text).hasMatch();
 }
 
+// An insert of several rows of values (rows written together): its plan is the same whatever
+// the values.
+bool insertsRowsOfValues(const QByteArray& sql)
+{
+    return sql.startsWith("INSERT INTO ") && sql.contains(") VALUES (") && sql.contains("), (");
+}
+
+// Set around a pipeline's inserts of rows of values, so that the server plans each text once
+// for every value instead of afresh with the values of each of its first runs.
+const char* const genericPlansSql = "SET plan_cache_mode = force_generic_plan";
+const char* const plansResetSql = "RESET plan_cache_mode";
+
 // A comparison with a list of parameters long enough that the server would search it by hash
 // were they constants (it does so from nine values on).
 bool comparesWithManyParameters(const QByteArray& sql)
@@ -124,6 +136,7 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, const QStri
     // A cursor declared after the standing savepoint would be closed by going back to it.
     m_changes = !m_leading.isEmpty() || m_asStepped || !changesNothing(m_main);
     m_plannedWithValues = m_leading.isEmpty() && !m_asStepped && comparesWithManyParameters(m_main);
+    m_rowsOfValues = m_leading.isEmpty() && !m_asStepped && !m_plannedWithValues && insertsRowsOfValues(m_main);
 }
 
 PostgresStatement::~PostgresStatement()
@@ -266,7 +279,7 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         return;
     }
 
-    enum class Kind { Savepoint, Prepare, Execute };
+    enum class Kind { Savepoint, Setting, Prepare, Execute };
     struct Step {
         std::size_t sending;
         Kind kind;
@@ -281,14 +294,30 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
     // The statements' savepoint as each statement finds it once those before it have run.
     using Mark = PostgresConnection::StatementMark;
     Mark mark = owner.statementMark();
+    const auto sendSetting = [&](const char* sql, std::size_t index) {
+        send(PQsendQueryParams(connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0), index, Kind::Setting);
+    };
+    // Inserts of rows of values in a row are planned once for every value: set after the first
+    // one's savepoint (so that going back to it undoes the setting) and reset before the next
+    // statement's.
+    bool generic = false;
     for (std::size_t index = 0; index < sendings.size() && sent; ++index) {
         const Sending& sending = sendings[index];
         const PostgresStatement& statement = *sending.statement;
+        const bool rowsOfValues = statement.m_rowsOfValues && sending.server;
+        if (generic && !rowsOfValues) {
+            sendSetting(plansResetSql, index);
+            generic = false;
+        }
         if (sending.savepoint) {
             for (const char* step : PostgresConnection::statementMarkSteps(mark))
                 send(PQsendQueryParams(connection, step, 0, nullptr, nullptr, nullptr, nullptr, 0), index,
                      Kind::Savepoint);
             mark = Mark::Current;
+        }
+        if (rowsOfValues && !generic) {
+            sendSetting(genericPlansSql, index);
+            generic = true;
         }
         const unsigned int* types = sending.types.empty() ? nullptr : sending.types.data();
         const int count = int(sending.values.size());
@@ -317,6 +346,8 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         if (statement.m_changes && mark == Mark::Current)
             mark = Mark::Overtaken;
     }
+    if (generic && sent)
+        sendSetting(plansResetSql, sendings.size() - 1);
     sent = sent && PQpipelineSync(connection) == 1;
 
     // One result per step (each followed by a null), then the sync point.
@@ -339,6 +370,7 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
     }
 
     // The results in order up to the first failure: the server skipped every step after it.
+    bool genericInEffect = false;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         Sending& sending = sendings[step.sending];
@@ -351,6 +383,9 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
                 if (index + 1 == steps.size() || steps[index + 1].kind != Kind::Savepoint
                     || steps[index + 1].sending != step.sending)
                     owner.statementMarkSet();
+                break;
+            case Kind::Setting:
+                genericInEffect = !genericInEffect;
                 break;
             case Kind::Prepare:
                 sending.server->setPrepared();
@@ -394,6 +429,10 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         }
         if (sending.savepoint)
             owner.undoStatement();
+        // The reset did not run: unless the failure ended the transaction's work (which takes
+        // the setting back with it), the session plans as before from now on.
+        if (genericInEffect && PQtransactionStatus(connection) != PQTRANS_INERROR)
+            PQclear(PQexec(connection, plansResetSql));
         statement.m_outcome = Outcome{failure, error, {}};
         return;
     }

@@ -99,6 +99,8 @@ private:
     // the types in m_preparedTypes: the server then knows them from the statement.
     bool m_plannedWithValues = false;
     bool m_typesKnown = false;
+    // An insert of rows of values: planned once for every value (see runTogether).
+    bool m_rowsOfValues = false;
     bool m_typesFromValues = false;
     std::vector<Value> m_values;  // by position - 1
     Result m_result;

@@ -396,6 +396,70 @@ TEST_F(PipelineTest, AStatementNewToATextChangedSinceItWasPreparedReadsItAfresh)
     }
 }
 
+// Inserts of rows of values are planned once for every value (their plan is the same whatever
+// the values), and the statements after them are planned as before: after the inserts in the
+// same pipeline, after a failed insert undone alone, and after a failed transaction.
+TEST_F(PipelineTest, RowsOfValuesArePlannedOnceForEveryValueAndTheRestAsBefore)
+{
+    const auto rows = [this](int first, int second) {
+        std::unique_ptr<EngineStatement> statement =
+            m_connection->prepare(QStringLiteral("INSERT INTO 番号表 (番号) VALUES ($1), ($2)"));
+        statement->bind(1, Value::integer(first));
+        statement->bind(2, Value::integer(second));
+        return statement;
+    };
+    const auto plans = [this](const char* text) {
+        const QString sql = QStringLiteral("SELECT generic_plans * 100 + custom_plans FROM pg_catalog.pg_prepared_statements "
+                                           "WHERE statement = '%1'")
+                                .arg(QString::fromUtf8(text));
+        return run(sql.toUtf8().constData());
+    };
+    const auto mode = [this] {
+        const std::unique_ptr<EngineStatement> show = m_connection->prepare(QStringLiteral("SHOW plan_cache_mode"));
+        return show->step() ? show->column(0).textValue() : QString();
+    };
+    m_connection->begin();
+    std::vector<std::unique_ptr<EngineStatement>> statements;
+    statements.push_back(rows(1, 2));
+    statements.push_back(rows(3, 4));
+    statements.push_back(m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表 WHERE 番号 > $1")));
+    statements.back()->bind(1, Value::integer(1));
+    m_connection->runAhead(list(statements));
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_FALSE(statements[1]->step());
+    ASSERT_TRUE(statements[2]->step());
+    EXPECT_EQ(statements[2]->column(0).integerValue(), 3);
+    EXPECT_EQ(plans("INSERT INTO 番号表 (番号) VALUES ($1), ($2)"), std::vector<qint64>{200});
+    EXPECT_EQ(plans("SELECT count(*) FROM 番号表 WHERE 番号 > $1"), std::vector<qint64>{1});
+    EXPECT_EQ(mode(), QStringLiteral("auto"));
+
+    // The second insert of the pipeline is refused (a duplicate key) and undone alone.
+    statements.clear();
+    statements.push_back(rows(5, 6));
+    statements.push_back(rows(6, 7));
+    m_connection->runAhead(list(statements));
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_THROW(statements[1]->step(), EngineError);
+    EXPECT_EQ(mode(), QStringLiteral("auto"));
+    m_connection->commit();
+    EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{6});
+
+    // Refused in a transaction whose statements are not undone alone: its rollback takes the
+    // setting back.
+    m_connection->setUndoStatementsAlone(false);
+    m_connection->begin();
+    statements.clear();
+    statements.push_back(rows(8, 9));
+    statements.push_back(rows(1, 10));
+    m_connection->runAhead(list(statements));
+    EXPECT_FALSE(statements[0]->step());
+    EXPECT_THROW(statements[1]->step(), EngineError);
+    m_connection->rollback();
+    m_connection->setUndoStatementsAlone(true);
+    EXPECT_EQ(mode(), QStringLiteral("auto"));
+    EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{6});
+}
+
 // A comparison with nine parameters or more is planned with its values at each run (the server
 // then searches the list by hash) and never kept prepared; one with fewer is prepared once.
 // Each run reads with its own values, and a first run whose parameter the server cannot type
