@@ -127,11 +127,24 @@ void readResultFile(benchmark::State& state, db::EngineKind engine)
         state.SkipWithError("the media file could not be read");
         return;
     }
-    // Every tenth debit failed; the trailer carries the bank's counts.
+    // Every tenth debit failed; the trailer carries the bank's counts and amounts of the
+    // debited and the failed records.
     QList<QByteArray> records = written.readAll().split('\n');
     for (qsizetype row = 1; row <= kRecipients; row += 10)
         records[row][111] = '1';
-    records[kRecipients + 1].replace(19, 6, "009000");
+    qint64 debited[2] = {0, 0};
+    qint64 failed[2] = {0, 0};
+    for (qsizetype row = 1; row <= kRecipients; ++row) {
+        qint64* totals = records[row][111] == '1' ? failed : debited;
+        ++totals[0];
+        totals[1] += records[row].mid(80, 10).toLongLong();
+    }
+    const auto digits = [](qint64 value, int width) { return QByteArray::number(value).rightJustified(width, '0'); };
+    QByteArray& trailer = records[kRecipients + 1];
+    trailer.replace(19, 6, digits(debited[0], 6));
+    trailer.replace(25, 12, digits(debited[1], 12));
+    trailer.replace(37, 6, digits(failed[0], 6));
+    trailer.replace(43, 12, digits(failed[1], 12));
     const QByteArray returned = records.join('\n');
 
     db::Database& database = host->database();
