@@ -430,9 +430,13 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         if (sending.savepoint)
             owner.undoStatement();
         // The reset did not run: unless the failure ended the transaction's work (which takes
-        // the setting back with it), the session plans as before from now on.
-        if (genericInEffect && PQtransactionStatus(connection) != PQTRANS_INERROR)
+        // the setting back with it; outside a transaction the pipeline's own one), the session
+        // plans as before from now on. Going back to the savepoint left standing would take
+        // the reset back: the next statement sets its savepoint afresh.
+        if (genericInEffect && inTransaction && PQtransactionStatus(connection) != PQTRANS_INERROR) {
             PQclear(PQexec(connection, plansResetSql));
+            owner.statementMarkOvertaken();
+        }
         statement.m_outcome = Outcome{failure, error, {}};
         return;
     }

@@ -2,6 +2,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/WriteBehind.h"
 #include "platform/db/tests/TestDatabases.h"
 #include "platform/testing/EngineDatabases.h"
@@ -433,6 +434,52 @@ TEST_P(WriteBehindTest, ARefusedStatementAmongATablesManyTakesTheRowsBackWithThe
             EXPECT_FALSE(database().inTransaction());
             EXPECT_EQ(stored(kRows), allOrNothing ? QStringList() : expected);
         }
+    }
+}
+
+// More statements' worth of one table's rows than the statement cache keeps idle, written
+// again and again in one transaction: the statements let go and those taken afresh store every
+// row once, a statement a batch, under AllOrNothing too; on the server they share one prepared
+// statement and the session plans as before once they ran.
+TEST_P(WriteBehindTest, MoreBatchesOfATableThanTheCacheKeepsIdleStoreEveryRowAtEachWrite)
+{
+    constexpr int batches = int(StatementCache::IdlePerTranslation) + 4;
+    constexpr int writes = 3;
+    const auto count = [this] { return stored(QStringLiteral("(select count(*) from 他表) t")); };
+    QStringList expected;
+    for (int number = 1; number <= writes * batches * kLimit; ++number)
+        expected << QString::number(number);
+    for (const bool allOrNothing : {false, true}) {
+        SCOPED_TRACE(allOrNothing ? "all or nothing" : "statements undone alone");
+        testing::runStatements(database(), {"delete from 他表"});
+        database().startTransaction();
+        {
+            std::optional<AllOrNothing> whole;
+            if (allOrNothing)
+                whole.emplace(database());
+            WriteBehind held(database());
+            for (int write = 0; write < writes; ++write) {
+                for (int number = 1; number <= batches * kLimit; ++number)
+                    holdNumber(held, kOther, write * batches * kLimit + number);
+                const qint64 before = statements();
+                // Written by the next statement (they go with it on the server), the last time by
+                // themselves.
+                if (write == writes - 1)
+                    held.write();
+                EXPECT_EQ(count(), QStringList{QString::number((write + 1) * batches * kLimit)});
+                EXPECT_EQ(statements() - before, batches + 1);
+            }
+            if (GetParam() == EngineKind::PostgreSQL) {
+                EXPECT_EQ(stored(QStringLiteral("(select count(*) from \"pg_catalog\".\"pg_prepared_statements\" "
+                                                "where \"statement\" like 'INSERT INTO %他表%') t")),
+                          QStringList{QStringLiteral("1")});
+                EXPECT_EQ(stored(QStringLiteral("(select \"setting\" from \"pg_catalog\".\"pg_settings\" "
+                                                "where \"name\" = 'plan_cache_mode') t")),
+                          QStringList{QStringLiteral("auto")});
+            }
+            database().commit();
+        }
+        EXPECT_EQ(stored(kOther, QStringLiteral("番号")), expected);
     }
 }
 

@@ -42,6 +42,23 @@ protected:
         statement->bind(1, Value::integer(number));
         return statement;
     }
+    // An insert of several rows of values, one number a row.
+    std::unique_ptr<EngineStatement> rows(const std::vector<int>& numbers)
+    {
+        QStringList places;
+        for (std::size_t place = 1; place <= numbers.size(); ++place)
+            places << QStringLiteral("($%1)").arg(place);
+        std::unique_ptr<EngineStatement> statement = m_connection->prepare(
+            QStringLiteral("INSERT INTO 番号表 (番号) VALUES %1").arg(places.join(QStringLiteral(", "))));
+        for (std::size_t place = 1; place <= numbers.size(); ++place)
+            statement->bind(int(place), Value::integer(numbers[place - 1]));
+        return statement;
+    }
+    QString planCacheMode()
+    {
+        const std::unique_ptr<EngineStatement> show = m_connection->prepare(QStringLiteral("SHOW plan_cache_mode"));
+        return show->step() ? show->column(0).textValue() : QString();
+    }
     std::unique_ptr<EngineStatement> count()
     {
         return m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表"));
@@ -401,27 +418,16 @@ TEST_F(PipelineTest, AStatementNewToATextChangedSinceItWasPreparedReadsItAfresh)
 // same pipeline, after a failed insert undone alone, and after a failed transaction.
 TEST_F(PipelineTest, RowsOfValuesArePlannedOnceForEveryValueAndTheRestAsBefore)
 {
-    const auto rows = [this](int first, int second) {
-        std::unique_ptr<EngineStatement> statement =
-            m_connection->prepare(QStringLiteral("INSERT INTO 番号表 (番号) VALUES ($1), ($2)"));
-        statement->bind(1, Value::integer(first));
-        statement->bind(2, Value::integer(second));
-        return statement;
-    };
     const auto plans = [this](const char* text) {
         const QString sql = QStringLiteral("SELECT generic_plans * 100 + custom_plans FROM pg_catalog.pg_prepared_statements "
                                            "WHERE statement = '%1'")
                                 .arg(QString::fromUtf8(text));
         return run(sql.toUtf8().constData());
     };
-    const auto mode = [this] {
-        const std::unique_ptr<EngineStatement> show = m_connection->prepare(QStringLiteral("SHOW plan_cache_mode"));
-        return show->step() ? show->column(0).textValue() : QString();
-    };
     m_connection->begin();
     std::vector<std::unique_ptr<EngineStatement>> statements;
-    statements.push_back(rows(1, 2));
-    statements.push_back(rows(3, 4));
+    statements.push_back(rows({1, 2}));
+    statements.push_back(rows({3, 4}));
     statements.push_back(m_connection->prepare(QStringLiteral("SELECT count(*) FROM 番号表 WHERE 番号 > $1")));
     statements.back()->bind(1, Value::integer(1));
     m_connection->runAhead(list(statements));
@@ -431,16 +437,16 @@ TEST_F(PipelineTest, RowsOfValuesArePlannedOnceForEveryValueAndTheRestAsBefore)
     EXPECT_EQ(statements[2]->column(0).integerValue(), 3);
     EXPECT_EQ(plans("INSERT INTO 番号表 (番号) VALUES ($1), ($2)"), std::vector<qint64>{200});
     EXPECT_EQ(plans("SELECT count(*) FROM 番号表 WHERE 番号 > $1"), std::vector<qint64>{1});
-    EXPECT_EQ(mode(), QStringLiteral("auto"));
+    EXPECT_EQ(planCacheMode(), QStringLiteral("auto"));
 
     // The second insert of the pipeline is refused (a duplicate key) and undone alone.
     statements.clear();
-    statements.push_back(rows(5, 6));
-    statements.push_back(rows(6, 7));
+    statements.push_back(rows({5, 6}));
+    statements.push_back(rows({6, 7}));
     m_connection->runAhead(list(statements));
     EXPECT_FALSE(statements[0]->step());
     EXPECT_THROW(statements[1]->step(), EngineError);
-    EXPECT_EQ(mode(), QStringLiteral("auto"));
+    EXPECT_EQ(planCacheMode(), QStringLiteral("auto"));
     m_connection->commit();
     EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{6});
 
@@ -449,15 +455,68 @@ TEST_F(PipelineTest, RowsOfValuesArePlannedOnceForEveryValueAndTheRestAsBefore)
     m_connection->setUndoStatementsAlone(false);
     m_connection->begin();
     statements.clear();
-    statements.push_back(rows(8, 9));
-    statements.push_back(rows(1, 10));
+    statements.push_back(rows({8, 9}));
+    statements.push_back(rows({1, 10}));
     m_connection->runAhead(list(statements));
     EXPECT_FALSE(statements[0]->step());
     EXPECT_THROW(statements[1]->step(), EngineError);
     m_connection->rollback();
     m_connection->setUndoStatementsAlone(true);
-    EXPECT_EQ(mode(), QStringLiteral("auto"));
+    EXPECT_EQ(planCacheMode(), QStringLiteral("auto"));
     EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{6});
+}
+
+// Wherever an insert or the statement after inserts of rows of values is refused, the session
+// plans as before from then on: also once a later statement is refused and undone alone (which
+// goes back to the savepoint the refused one left standing) and the transaction commits.
+TEST_F(PipelineTest, ARefusalAmongRowsOfValuesLeavesTheSessionPlanningAsBefore)
+{
+    struct Case {
+        const char* name;
+        bool inTransaction;
+        bool undoneAlone;
+        std::vector<std::vector<int>> statements;  // 1 is stored already: a row of it is refused
+        std::size_t refused;                       // the statement refused
+        std::vector<qint64> stored;                // once the transaction committed
+    };
+    const std::vector<Case> cases{
+        {"the first insert refused", true, true, {{1, 2}, {3, 4}}, 0, {1}},
+        {"a later insert refused", true, true, {{2, 3}, {4, 1}}, 1, {1, 2, 3}},
+        {"a later insert of other rows refused, not undone alone", true, false, {{2, 3}, {4, 5, 1}}, 1, {1, 2, 3}},
+        {"the statement after the inserts refused", true, true, {{2, 3}, {4, 5}, {1}}, 2, {1, 2, 3, 4, 5}},
+        {"refused outside a transaction", false, true, {{2, 1}}, 0, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM 番号表");
+        run("INSERT INTO 番号表 VALUES (1)");
+        m_connection->setUndoStatementsAlone(c.undoneAlone);
+        if (c.inTransaction)
+            m_connection->begin();
+        std::vector<std::unique_ptr<EngineStatement>> statements;
+        for (const std::vector<int>& numbers : c.statements)
+            statements.push_back(rows(numbers));
+        m_connection->runAhead(list(statements));
+        std::size_t refused = statements.size();
+        for (std::size_t index = 0; index < statements.size() && refused == statements.size(); ++index) {
+            try {
+                statements[index]->step();
+            } catch (const EngineError&) {
+                refused = index;
+            }
+        }
+        EXPECT_EQ(refused, c.refused);
+        // A read, then a statement refused and undone alone (the setting is not looked at
+        // before: that would set the statements' savepoint afresh).
+        EXPECT_EQ(run("SELECT count(*) FROM 番号表"), std::vector<qint64>{qint64(c.stored.size())});
+        EXPECT_THROW(insert(1)->step(), EngineError);
+        EXPECT_EQ(planCacheMode(), QStringLiteral("auto"));
+        if (c.inTransaction)
+            m_connection->commit();
+        EXPECT_EQ(planCacheMode(), QStringLiteral("auto"));
+        EXPECT_EQ(run("SELECT 番号 FROM 番号表 ORDER BY 番号"), c.stored);
+    }
+    m_connection->setUndoStatementsAlone(true);
 }
 
 // A comparison with nine parameters or more is planned with its values at each run (the server
