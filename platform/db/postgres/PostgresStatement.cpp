@@ -306,7 +306,9 @@ void PostgresStatement::runTogether(PostgresConnection& owner, const std::vector
         const PostgresStatement& statement = *sending.statement;
         const bool rowsOfValues = statement.m_rowsOfValues && sending.server;
         if (generic && !rowsOfValues) {
-            sendSetting(plansResetSql, index);
+            // The reset goes with the inserts before it: were it refused, the last of them
+            // would fail with it (undone), not this statement, whose savepoint comes after.
+            sendSetting(plansResetSql, index - 1);
             generic = false;
         }
         if (sending.savepoint) {
