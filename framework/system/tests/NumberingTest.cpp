@@ -158,7 +158,7 @@ protected:
 
 TEST_P(EventNumberingTest, ALaggingCounterGoesOnPastTheStoredEventsOfTheDay)
 {
-    Workstation station(*host, QStringLiteral("CARE\WS-A"));
+    Workstation station(*host, QStringLiteral("CARE\\WS-A"));
     EXPECT_EQ(takeEventNo(station, kDay), 6);
     EXPECT_EQ(host->scalar(QStringLiteral("select 最終番号 from GROUPWARE.SC運用採番管理 where 管理区分 = 1")),
               QStringLiteral("6"))
@@ -189,7 +189,7 @@ TEST_P(EventNumberingTest, TwoWorkstationsSavingEventsAtOnceNeverShareAnID)
             int status = 1;
             try {
                 gFuncParam = nullptr;
-                Workstation station(*host, QStringLiteral("CARE\WS-%1").arg(writer));
+                Workstation station(*host, QStringLiteral("CARE\\WS-%1").arg(writer));
                 QStringList lines;
                 bool stored = true;
                 for (int event = 0; event < kPerWriter && stored; ++event) {
