@@ -49,18 +49,24 @@ protected:
         params.SyosikiCopyKbn->SetText(QStringLiteral("1"));
     }
 
-    // A plan of the recipient's month with its goal text and a report with a visit day
-    // and GAF score.
-    void storePlan(int year, int month, const QString& goal, const char* kind = "2",
-                   const QString& recipient = kRecipient)
+    // The key of a plan of the recipient's month and its forms (the kind of document given).
+    static void formOf(TZLKangoKeikakusyo& p, const QString& recipient, int year, int month, const char* kind = "2")
     {
-        TZLKangoKeikakusyo p;
         keyOf(*p.ZXOpenKey(), recipient);
         p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(year, month, 1));
         p.UnyoGroupID->SetNumber(1);
         p.UnyoProjectID->SetNumber(2);
         p.SyosikiKbn->SetText(QString::fromLatin1(kind));
         p.YosikiKbn->SetText(QStringLiteral("7"));
+    }
+
+    // A plan of the recipient's month with its goal text and a report with a visit day
+    // and GAF score.
+    void storePlan(int year, int month, const QString& goal, const char* kind = "2",
+                   const QString& recipient = kRecipient)
+    {
+        TZLKangoKeikakusyo p;
+        formOf(p, recipient, year, month, kind);
         p.SakuseisyaCD->SetNumber(7);
         p.RihaMokuhyo->SetText(goal);
         TZLKangoHokokusyo& r = *p.ZLKangoHokokusyo;
@@ -447,12 +453,7 @@ TEST_P(BatchRunTest, ACopyStoresEveryColumnOfThePlanItsProblemsAndItsReportAsThe
     host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000043', '青木', '太郎')"));
     for (const QString& recipient : recipients) {
         TZLKangoKeikakusyo p;
-        keyOf(*p.ZXOpenKey(), recipient);
-        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
-        p.UnyoGroupID->SetNumber(1);
-        p.UnyoProjectID->SetNumber(2);
-        p.SyosikiKbn->SetText(QStringLiteral("2"));
-        p.YosikiKbn->SetText(QStringLiteral("7"));
+        formOf(p, recipient, 2024, 3);
         p.SakuseiDate->SetDate(ymd(2024, 3, 2));
         p.SakuseisyaCD->SetNumber(7);
         p.SakuseisyaCD2->SetNumber(8);
@@ -653,12 +654,7 @@ TEST_P(BatchRunTest, ARunReadingAheadCopiesWhatEachRecipientsWorkAloneCopies)
                      .arg(recipient));
     const auto plan = [&](const QString& recipient, int month, const QString& goal, int problems) {
         TZLKangoKeikakusyo p;
-        keyOf(*p.ZXOpenKey(), recipient);
-        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, month, 1));
-        p.UnyoGroupID->SetNumber(1);
-        p.UnyoProjectID->SetNumber(2);
-        p.SyosikiKbn->SetText(QStringLiteral("2"));
-        p.YosikiKbn->SetText(QStringLiteral("7"));
+        formOf(p, recipient, 2024, month);
         p.SakuseisyaCD->SetNumber(month % 2 == 0 ? 7 : 8);
         p.RihaMokuhyo->SetText(goal);
         p.NinteiNo->SetNumber(99);
@@ -760,12 +756,7 @@ TEST_P(BatchRunTest, ARecipientWhoseHeldRowsTheEngineRefusesFailsAloneAndLeavesN
     // A plan with problems and a report with visit days: the copy holds its plan row and
     // problems and writes them at the end of the recipient's work.
     TZLKangoKeikakusyo p;
-    keyOf(*p.ZXOpenKey(), kRecipient);
-    p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
-    p.UnyoGroupID->SetNumber(1);
-    p.UnyoProjectID->SetNumber(2);
-    p.SyosikiKbn->SetText(QStringLiteral("2"));
-    p.YosikiKbn->SetText(QStringLiteral("7"));
+    formOf(p, kRecipient, 2024, 3);
     p.SakuseisyaCD->SetNumber(7);
     for (const char* text : {"転倒", "服薬"})
         zx::zx_cast<TZLMondaiten>(p.MondaitenList->ZXAdd())->Mondaiten->SetText(QString::fromUtf8(text));
@@ -815,12 +806,7 @@ protected:
                          .arg(recipient)
                          .arg(number));
             TZLKangoKeikakusyo p;
-            keyOf(*p.ZXOpenKey(), recipient);
-            p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 3, 1));
-            p.UnyoGroupID->SetNumber(1);
-            p.UnyoProjectID->SetNumber(2);
-            p.SyosikiKbn->SetText(QStringLiteral("2"));
-            p.YosikiKbn->SetText(QStringLiteral("7"));
+            formOf(p, recipient, 2024, 3);
             p.SakuseisyaCD->SetNumber(7);
             p.RihaMokuhyo->SetText(QStringLiteral("目標%1").arg(number));
             for (int index = 1; index <= 2; ++index) {
